@@ -1,0 +1,33 @@
+// The content that the engine itself reads. It never changes, so launches can share it.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/localization/text_table.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace pluck {
+
+struct ContentFolders {
+  // The JSON files.
+  std::filesystem::path Content;
+  // What the build made of the art, the scores and the fonts.
+  std::filesystem::path Baked;
+};
+
+class Assets {
+ public:
+  // Throws ContentError.
+  explicit Assets(const ContentFolders& folders)
+      : Folders(folders), Texts(folders.Content), Sprites(folders.Baked), Audio(folders.Baked) {}
+
+  static const Assets& Current();
+
+  const ContentFolders Folders;
+  const TextTable Texts;
+  const SpriteAtlas Sprites;
+  const AudioCatalogue Audio;
+};
+
+}  // namespace pluck

@@ -1,0 +1,57 @@
+// The frame loop, and the owner of everything that lives while the game runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/app_local.h"
+#include "engine/base/math.h"
+#include "engine/base/time.h"
+#include "engine/ports/ports.h"
+
+namespace pluck {
+
+class Assets;
+
+class Engine {
+ public:
+  // `assets` outlives the engine.
+  Engine(const Ports& ports, const Assets& assets, Vec2Int screenSize);
+  // Tears the scenes down and saves nothing more: without Quit, this is a kill.
+  ~Engine();
+
+  static Engine& Current();
+
+  void RunFrame(Seconds length);
+  // Runs the quit hooks, once, and saves what they wrote.
+  void Quit();
+
+  // Queues a message for the node of that name. It is delivered at the beginning of the next frame.
+  void SendMessage(std::string nodeName, std::string method, std::string argument);
+
+  const Ports& GetPorts() const { return _ports; }
+  const Assets& GetAssets() const { return _assets; }
+
+  // What the game asks of the platform's loop.
+  int TargetFrameRate = 30;
+  bool RunInBackground = true;
+  bool QuitRequested = false;
+
+ private:
+  struct Message {
+    std::string NodeName, Method, Argument;
+  };
+
+  void ReadPlatform();
+  void StepPhysics();
+
+  Ports _ports;
+  const Assets& _assets;
+  std::vector<Message> _messages;
+  Seconds _physicsDebt{};
+  bool _hasQuit = false;
+  // Last, so that the locals can use the rest while they are destroyed.
+  AppLocals _locals;
+};
+
+}  // namespace pluck

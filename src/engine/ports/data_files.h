@@ -1,0 +1,19 @@
+// Whole files in the game's data folder. A name is a plain file name, never a path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pluck {
+
+class DataFiles {
+ public:
+  virtual ~DataFiles() = default;
+  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  // Replaces the file atomically. False, with the old file intact, when that fails.
+  virtual bool Write(std::string_view name, std::string_view contents) = 0;
+  virtual void Delete(std::string_view name) = 0;
+};
+
+}  // namespace pluck

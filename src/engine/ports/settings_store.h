@@ -1,0 +1,44 @@
+// Integers, floats and texts kept by key between runs.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pluck {
+
+// Reads and writes go to memory. The engine commits at the end of each frame, so what one frame wrote is
+// kept whole or not at all.
+class SettingsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  virtual ~SettingsStore() = default;
+
+  virtual const Values& All() const = 0;
+  virtual void Set(std::string_view key, Value value) = 0;
+  virtual void Delete(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // False while something written is not yet safe; the next commit tries again.
+  virtual bool Commit() = 0;
+
+  bool Has(std::string_view key) const { return All().contains(key); }
+  // An absent key, or a value of another type, reads as the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+  std::string GetString(std::string_view key, std::string fallback = {}) const {
+    return Get(key, std::move(fallback));
+  }
+
+ private:
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const auto found = All().find(key);
+    const T* value = found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+};
+
+}  // namespace pluck

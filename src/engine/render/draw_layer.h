@@ -1,0 +1,27 @@
+// Says through which camera, and when, the nodes below are drawn.
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace pluck {
+
+// Only what lies below a layer is drawn or touched. Outermost layers are drawn by rising Order. Within a
+// layer, flat things are drawn in the order of the tree, and then all its cubes in one depth-tested pass.
+// A layer inside another is drawn in its place in the tree: that is how a popup shows cubes of its own.
+class DrawLayer : public Component {
+ public:
+  // A layer without a camera uses that of the layer round it.
+  explicit DrawLayer(Handle<Camera> camera = nullptr, int order = 0) : Order(order), _camera(std::move(camera)) {}
+
+  Camera* GetCamera() const;
+
+  int Order;
+  // Leaves this layer's cubes to the pass of the next outermost layer, which must have the same camera.
+  // Cubes can then fly between the two and still hide each other properly.
+  bool SharesCubePass = false;
+
+ private:
+  Handle<Camera> _camera;
+};
+
+}  // namespace pluck

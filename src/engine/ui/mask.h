@@ -1,0 +1,10 @@
+// Clips the drawing and the touches of everything below its node to the node's rectangle.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pluck {
+
+class Mask : public Component {};
+
+}  // namespace pluck
