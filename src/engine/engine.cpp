@@ -24,7 +24,8 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine(const Ports& ports, const Assets& assets, Vec2Int screenSize) : _ports(ports), _assets(assets) {
+Engine::Engine(const Ports& ports, const Assets& assets, Vec2Int screenSize)
+    : _ports(ports), _assets(assets) {
   current = this;
   Screen::Resize(screenSize);
 }

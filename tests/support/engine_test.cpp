@@ -41,7 +41,8 @@ void EngineTest::Restart() {
 }
 
 bool EngineTest::Logged(std::string_view text) const {
-  return std::ranges::any_of(_ports.Log.Lines, [&](const auto& line) { return line.Text.find(text) != std::string::npos; });
+  return std::ranges::any_of(_ports.Log.Lines,
+                             [&](const auto& line) { return line.Text.find(text) != std::string::npos; });
 }
 
 std::vector<std::string> EngineTest::TakeFaults() {

@@ -88,7 +88,8 @@ struct TestHttp : HttpClient {
 
 // A store that never starts.
 struct TestPurchases : PurchaseService {
-  void Initialize(std::vector<ProductDefinition> /*products*/, PurchaseListener& /*listener*/, Lifeline /*life*/) override {}
+  void Initialize(std::vector<ProductDefinition> /*products*/, PurchaseListener& /*listener*/,
+                  Lifeline /*life*/) override {}
   std::string PriceText(std::string_view /*productId*/) const override { return {}; }
   void InitiatePurchase(std::string_view /*productId*/) override {}
   void Acknowledge(std::string_view /*transactionId*/) override {}
@@ -96,7 +97,9 @@ struct TestPurchases : PurchaseService {
 };
 
 struct TestPorts {
-  Ports Bundle() { return {Clock, Log, Settings, Files, Http, Audio, Device, Native, Analytics, Purchases, Seed}; }
+  Ports Bundle() {
+    return {Clock, Log, Settings, Files, Http, Audio, Device, Native, Analytics, Purchases, Seed};
+  }
 
   ManualClock Clock;
   MemoryLog Log;

@@ -6,7 +6,8 @@ namespace pluck {
 
 AudioCatalogue::AudioCatalogue(const std::filesystem::path& bakedFolder) {
   for (const auto& [name, entry] : Json::Load(bakedFolder / "audio.json")["clips"].Members()) {
-    _clips[name] = {name, bakedFolder / entry["file"].Text(), entry["seconds"].Duration(), entry["music"].Bool()};
+    _clips[name] = {name, bakedFolder / entry["file"].Text(), entry["seconds"].Duration(),
+                    entry["music"].Bool()};
   }
 }
 

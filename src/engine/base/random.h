@@ -27,7 +27,8 @@ class RandomStream {
   }
   template <class Items>
   void Shuffle(Items& items) {
-    for (std::size_t left = std::size(items); left > 1; --left) std::swap(items[left - 1], items[Index(left)]);
+    for (std::size_t left = std::size(items); left > 1; --left)
+      std::swap(items[left - 1], items[Index(left)]);
   }
 
  private:

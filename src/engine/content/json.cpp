@@ -75,7 +75,8 @@ std::vector<std::pair<std::string, Json>> Json::LoadAll(const std::filesystem::p
   std::error_code error;
   std::vector<std::pair<std::string, Json>> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".json") files.emplace_back(entry.path().stem().string(), Load(entry.path()));
+    if (entry.path().extension() == ".json")
+      files.emplace_back(entry.path().stem().string(), Load(entry.path()));
   }
   if (error) throw ContentError(fmt::format("{}: the folder is missing or can't be read", folder.string()));
   std::ranges::sort(files, {}, &std::pair<std::string, Json>::first);
@@ -101,7 +102,8 @@ std::optional<Json> Json::Find(std::string_view field) const {
 std::vector<std::pair<std::string, Json>> Json::Members() const {
   Require(IsObject(), "an object");
   std::vector<std::pair<std::string, Json>> members;
-  for (const auto& member : Raw()->items()) members.emplace_back(member.key(), Member(member.key(), &member.value()));
+  for (const auto& member : Raw()->items())
+    members.emplace_back(member.key(), Member(member.key(), &member.value()));
   return members;
 }
 
@@ -118,7 +120,8 @@ std::vector<Json> Json::Items(std::size_t atLeast) const {
   Require(IsList(), "a list");
   if (Raw()->size() < atLeast) Fail(fmt::format("a list of at least {}", atLeast));
   std::vector<Json> items;
-  for (const Tree& item : *Raw()) items.push_back({_document, &item, fmt::format("{}[{}]", _path, items.size())});
+  for (const Tree& item : *Raw())
+    items.push_back({_document, &item, fmt::format("{}[{}]", _path, items.size())});
   return items;
 }
 
@@ -153,7 +156,8 @@ int Json::Int(int min, int max) const {
 
 float Json::Float(float min, float max) const {
   const bool fits = Raw()->is_number() && std::abs(Raw()->get<double>()) <= std::numeric_limits<float>::max();
-  if (!fits || Raw()->get<float>() < min || Raw()->get<float>() > max) Fail(DescribeRange("a number", min, max));
+  if (!fits || Raw()->get<float>() < min || Raw()->get<float>() > max)
+    Fail(DescribeRange("a number", min, max));
   return Raw()->get<float>();
 }
 

@@ -49,7 +49,8 @@ class Json {
 
   bool Bool() const;
   int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
-  float Float(float min = std::numeric_limits<float>::lowest(), float max = std::numeric_limits<float>::max()) const;
+  float Float(float min = std::numeric_limits<float>::lowest(),
+              float max = std::numeric_limits<float>::max()) const;
   // A number of seconds that isn't negative.
   Seconds Duration() const { return Seconds(Float(0)); }
   std::string Text() const;

@@ -11,7 +11,8 @@
 namespace pluck {
 
 Localization::Localization()
-    : _table(Assets::Current().Texts), _language(_table.FindLanguage(Ports::Current().Device.LanguageCode()).value_or(0)) {}
+    : _table(Assets::Current().Texts),
+      _language(_table.FindLanguage(Ports::Current().Device.LanguageCode()).value_or(0)) {}
 
 Localization& Localization::Current() {
   return AppLocal<Localization>();

@@ -33,7 +33,8 @@ void TextTable::AddTerm(const std::string& term, const Json& translations) {
     const Json text = translations[language.Code];
     texts.push_back(text.Text());
     text.Require(!texts.back().empty(), "a translation");
-    text.Require(ParametersOf(texts.back()) == ParametersOf(texts.front()), "the parameters of the first language");
+    text.Require(ParametersOf(texts.back()) == ParametersOf(texts.front()),
+                 "the parameters of the first language");
   }
 }
 

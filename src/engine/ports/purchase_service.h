@@ -36,7 +36,8 @@ class PurchaseService {
  public:
   virtual ~PurchaseService() = default;
   // `listener` is called only while `life` lasts.
-  virtual void Initialize(std::vector<ProductDefinition> products, PurchaseListener& listener, Lifeline life) = 0;
+  virtual void Initialize(std::vector<ProductDefinition> products, PurchaseListener& listener,
+                          Lifeline life) = 0;
   // In the player's currency; empty for an unknown product or before the store has started.
   virtual std::string PriceText(std::string_view productId) const = 0;
   virtual void InitiatePurchase(std::string_view productId) = 0;

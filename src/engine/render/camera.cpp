@@ -39,7 +39,8 @@ Ray Camera::ScreenPointToRay(Vec2 pixels) const {
 Mat4 Camera::ViewProjection() const {
   const Vec2 zoom = 2.0f / ViewSizeAt(1);
   const float range = kFarPlane - kNearPlane;
-  const Mat4 projection(Vec4(zoom.x, 0, 0, 0), Vec4(0, zoom.y, 0, 0), Vec4(0, 0, (kFarPlane + kNearPlane) / range, 1),
+  const Mat4 projection(Vec4(zoom.x, 0, 0, 0), Vec4(0, zoom.y, 0, 0),
+                        Vec4(0, 0, (kFarPlane + kNearPlane) / range, 1),
                         Vec4(0, 0, -2 * kFarPlane * kNearPlane / range, 0));
   const Quat toCamera = glm::inverse(GetNode().Rotation());
   Mat4 view = glm::mat4_cast(toCamera);

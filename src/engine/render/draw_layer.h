@@ -11,7 +11,8 @@ namespace pluck {
 class DrawLayer : public Component {
  public:
   // A layer without a camera uses that of the layer round it.
-  explicit DrawLayer(Handle<Camera> camera = nullptr, int order = 0) : Order(order), _camera(std::move(camera)) {}
+  explicit DrawLayer(Handle<Camera> camera = nullptr, int order = 0)
+      : Order(order), _camera(std::move(camera)) {}
 
   Camera* GetCamera() const;
 

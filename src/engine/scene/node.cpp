@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/world.h"
 #include "engine/task/task.h"
@@ -45,7 +46,8 @@ void Node::SetParent(Node& parent, Keep keep) {
   Invalidate();
   if (keep == Keep::World) {
     const Vec3 parentScale = parent.WorldScale();
-    for (int axis = 0; axis < 3; ++axis) _scale[axis] = ScaleWithin(scale[axis], parentScale[axis], _scale[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+      _scale[axis] = ScaleWithin(scale[axis], parentScale[axis], _scale[axis]);
     SetPosition(position);
     SetRotation(rotation);
   }
@@ -75,7 +77,8 @@ bool Node::IsInside(const Node& ancestor) const {
 
 std::size_t Node::SiblingIndex() const {
   const auto& siblings = _parent->_children;
-  return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+  return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                                  siblings.begin());
 }
 
 void Node::SetSiblingIndex(std::size_t index) {

@@ -43,7 +43,8 @@ class Node final : public Object {
   Node& Child(std::size_t index) const { return *_children.at(index); }
   // As references. Don't add, move or reorder children while walking them; Destroy is fine.
   auto Children() const {
-    return std::views::transform(_children, [](const std::unique_ptr<Node>& child) -> Node& { return *child; });
+    return std::views::transform(_children,
+                                 [](const std::unique_ptr<Node>& child) -> Node& { return *child; });
   }
   // The first descendant of that name, depth first.
   Node* Find(std::string_view name) const;

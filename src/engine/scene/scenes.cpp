@@ -20,7 +20,8 @@ void Scenes::Register(std::string name, std::vector<BuildStep> steps) {
 }
 
 std::shared_ptr<LoadOperation> Scenes::Load(std::string_view name, LoadSceneMode mode, bool allowActivation) {
-  if (!_definitions.contains(name)) throw std::out_of_range(fmt::format("There is no scene named '{}'", name));
+  if (!_definitions.contains(name))
+    throw std::out_of_range(fmt::format("There is no scene named '{}'", name));
   Node& root = World::Current().Root().AddChild(std::string(name)).SetActive(false);
   auto operation = std::make_shared<LoadOperation>(LoadOperation{.AllowActivation = allowActivation});
   _scenes.push_back(std::make_unique<Scene>(Scene{std::string(name), root, mode, 0, operation}));
@@ -34,8 +35,9 @@ void Scenes::Unload(std::string_view name) {
 }
 
 bool Scenes::IsLoaded(std::string_view name) const {
-  return std::ranges::any_of(
-      _scenes, [&](const auto& scene) { return scene->Name == name && scene->Root && scene->Operation->IsDone; });
+  return std::ranges::any_of(_scenes, [&](const auto& scene) {
+    return scene->Name == name && scene->Root && scene->Operation->IsDone;
+  });
 }
 
 void Scenes::DontDestroyOnLoad(Node& node) {
@@ -54,7 +56,8 @@ void Scenes::Advance(Scene& scene) {
   const std::vector<BuildStep>& steps = _definitions.at(scene.Name);
   if (scene.StepsDone < steps.size()) RunGuarded([&] { steps[scene.StepsDone++](*scene.Root); });
   if (scene.StepsDone < steps.size()) {
-    scene.Operation->Progress = kBuiltProgress * static_cast<float>(scene.StepsDone) / static_cast<float>(steps.size());
+    scene.Operation->Progress =
+        kBuiltProgress * static_cast<float>(scene.StepsDone) / static_cast<float>(steps.size());
     return;
   }
   scene.Operation->Progress = kBuiltProgress;

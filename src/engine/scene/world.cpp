@@ -117,7 +117,8 @@ void World::DestroyPending() {
     }
     AppLocal<Scheduler>().Sweep();
   } while (!_doomed.empty());
-  if (!destroyed.empty()) std::erase_if(_created, [](const Handle<Component>& component) { return !component; });
+  if (!destroyed.empty())
+    std::erase_if(_created, [](const Handle<Component>& component) { return !component; });
 }
 
 void World::RunDestroyHooks(Node& node) {

@@ -9,13 +9,15 @@ namespace pluck {
 Task<HttpResponse> HttpGet(HttpRequest request) {
   // Shared, because the answer may come after the engine has gone.
   const auto answer = std::make_shared<std::optional<HttpResponse>>();
-  Ports::Current().Http.Get(std::move(request), [answer](HttpResponse response) { *answer = std::move(response); });
+  Ports::Current().Http.Get(std::move(request),
+                            [answer](HttpResponse response) { *answer = std::move(response); });
   co_await WaitUntil([answer] { return answer->has_value(); });
   co_return std::move(**answer);
 }
 
 std::string UrlEncode(std::string_view text) {
-  constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  constexpr std::string_view kUnreserved =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
   std::string encoded;
   for (const char c : text) {
     if (kUnreserved.find(c) != std::string_view::npos) {

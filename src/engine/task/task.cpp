@@ -56,9 +56,7 @@ bool Wait::Advance() {
     case Kind::RealTime: _left -= Time::UnscaledDelta().count(); break;
     case Kind::Frames: _left -= 1; break;
     case Kind::EndOfFrame: return true;
-    case Kind::Condition:
-      try {
-        return _condition();
+    case Kind::Condition: try { return _condition();
       } catch (...) {
         _error = std::current_exception();
         return true;

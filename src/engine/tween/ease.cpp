@@ -62,7 +62,8 @@ Curve Curve::Read(const Json& json) {
 
 float Curve::Evaluate(float time) const {
   if (_keys.empty()) return time;
-  const auto next = static_cast<std::size_t>(std::ranges::upper_bound(_keys, time, {}, &Key::Time) - _keys.begin());
+  const auto next =
+      static_cast<std::size_t>(std::ranges::upper_bound(_keys, time, {}, &Key::Time) - _keys.begin());
   if (next == 0) return _keys.front().Value;
   if (next == _keys.size()) return _keys.back().Value;
   const Key& a = _keys[next - 1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/app_local.h"
 #include "engine/tween/tween_runner.h"
@@ -128,7 +129,8 @@ Sequence Sequence::Insert(Seconds at, const Tween& tween) const {
   const float start = std::max(at.count(), 0.0f) + std::exchange(child.Delay, 0.0f);
   auto& entries = _state->Entries;
   const float latest = start + kTimeTolerance.count();
-  entries.insert(std::ranges::upper_bound(entries, latest, {}, &TweenState::Entry::At), {start, tween._state});
+  entries.insert(std::ranges::upper_bound(entries, latest, {}, &TweenState::Entry::At),
+                 {start, tween._state});
   _state->Duration = std::max(_state->Duration, start + child.Length());
   return *this;
 }

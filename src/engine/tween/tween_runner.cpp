@@ -18,14 +18,15 @@ float Eased(const Easing& easing, float t) {
 }
 
 // A copy is called, since a callback may replace itself.
-void Call(const std::function<void()>& callback) {
-  if (callback) std::function(callback)();
+void Call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
+  if (callback) callback();
 }
 
 }  // namespace
 
 float TweenState::Length() const {
-  return Plays == kLoopForever ? std::numeric_limits<float>::infinity() : Duration * static_cast<float>(Plays);
+  return Plays == kLoopForever ? std::numeric_limits<float>::infinity()
+                               : Duration * static_cast<float>(Plays);
 }
 
 void TweenState::Seek(float time) {

@@ -31,7 +31,9 @@ class Path {
     const int last = static_cast<int>(_points.size()) - 1;
     const int segment = std::min(static_cast<int>(sample / kSamplesPerSegment), last - 1);
     const float t = sample / kSamplesPerSegment - static_cast<float>(segment);
-    const auto point = [&](int offset) { return _points[static_cast<std::size_t>(std::clamp(segment + offset, 0, last))]; };
+    const auto point = [&](int offset) {
+      return _points[static_cast<std::size_t>(std::clamp(segment + offset, 0, last))];
+    };
     const Vec3 a = point(-1), b = point(0), c = point(1), d = point(2);
     return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
   }
@@ -44,7 +46,8 @@ using Getter = Vec3 (Node::*)() const;
 using Setter = Node& (Node::*)(Vec3);
 
 Tween TweenVector(Node& node, Getter get, Setter set, Vec3 to, Seconds duration) {
-  return TweenTo(node, [&node, get] { return (node.*get)(); }, [&node, set](Vec3 v) { (node.*set)(v); }, to, duration);
+  return TweenTo(
+      node, [&node, get] { return (node.*get)(); }, [&node, set](Vec3 v) { (node.*set)(v); }, to, duration);
 }
 
 Tween TweenAxis(Node& node, Getter get, Setter set, int axis, float to, Seconds duration) {
@@ -77,7 +80,8 @@ Tween TweenVectorBy(Node& node, Getter get, Setter set, Vec3 change, Seconds dur
 
 }  // namespace
 
-Tween TweenFloat(const Object& target, float from, float to, Seconds duration, std::function<void(float)> set) {
+Tween TweenFloat(const Object& target, float from, float to, Seconds duration,
+                 std::function<void(float)> set) {
   return TweenTo(target, [from] { return from; }, std::move(set), to, duration);
 }
 
@@ -116,7 +120,9 @@ Tween TweenLocalMoveY(Node& node, float to, Seconds duration) {
 }
 
 Tween TweenAnchoredMove(Node& node, Vec2 to, Seconds duration) {
-  return TweenTo(node, [&node] { return node.AnchoredPosition(); }, [&node](Vec2 p) { node.SetAnchoredPosition(p); }, to, duration);
+  return TweenTo(
+      node, [&node] { return node.AnchoredPosition(); }, [&node](Vec2 p) { node.SetAnchoredPosition(p); }, to,
+      duration);
 }
 
 Tween TweenPath(Node& node, std::vector<Vec3> points, Seconds duration) {
@@ -135,13 +141,16 @@ Tween TweenRotate(Node& node, Quat to, Seconds duration) {
 
 Tween TweenLocalRotate(Node& node, Quat to, Seconds duration) {
   return Tween(node, duration, [&node, to]() -> Tween::Apply {
-    return [&node, to, from = node.LocalRotation()](float t) { node.SetLocalRotation(glm::slerp(from, to, t)); };
+    return
+        [&node, to, from = node.LocalRotation()](float t) { node.SetLocalRotation(glm::slerp(from, to, t)); };
   });
 }
 
 Tween TweenLocalRotateBy(Node& node, Vec3 degrees, Seconds duration) {
   return Tween(node, duration, [&node, degrees]() -> Tween::Apply {
-    return [&node, degrees, from = node.LocalRotation()](float t) { node.SetLocalRotation(from * FromEuler(degrees * t)); };
+    return [&node, degrees, from = node.LocalRotation()](float t) {
+      node.SetLocalRotation(from * FromEuler(degrees * t));
+    };
   });
 }
 
@@ -154,7 +163,8 @@ Tween TweenScale(Node& node, float to, Seconds duration) {
 }
 
 Tween TweenSize(Node& node, Vec2 to, Seconds duration) {
-  return TweenTo(node, [&node] { return node.Size(); }, [&node](Vec2 size) { node.SetSize(size); }, to, duration);
+  return TweenTo(
+      node, [&node] { return node.Size(); }, [&node](Vec2 size) { node.SetSize(size); }, to, duration);
 }
 
 Tween TweenPunchScale(Node& node, Vec3 punch, Seconds duration, int vibrato, float elasticity) {

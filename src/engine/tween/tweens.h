@@ -16,18 +16,22 @@ Tween TweenTo(const Object& target, Getter get, Setter set, T to, Seconds durati
   });
 }
 
-Tween TweenFloat(const Object& target, float from, float to, Seconds duration, std::function<void(float)> set);
+Tween TweenFloat(const Object& target, float from, float to, Seconds duration,
+                 std::function<void(float)> set);
 Tween TweenInt(const Object& target, int from, int to, Seconds duration, std::function<void(int)> set);
 Tween DelayedCall(const Object& owner, Seconds delay, std::function<void()> call);
 
 // Of anything that has an alpha or a colour: an image, a label, a canvas group.
 template <class Target>
 Tween TweenAlpha(Target& target, float to, Seconds duration) {
-  return TweenTo(target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to, duration);
+  return TweenTo(
+      target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to, duration);
 }
 template <class Target>
 Tween TweenColor(Target& target, Color to, Seconds duration) {
-  return TweenTo(target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to, duration);
+  return TweenTo(
+      target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to,
+      duration);
 }
 
 Tween TweenMove(Node& node, Vec3 to, Seconds duration);

@@ -8,7 +8,8 @@ namespace pluck {
 // It moves, scales and sizes its own node, so widgets have world positions like anything else.
 class Canvas : public DrawLayer {
  public:
-  Canvas(Camera& camera, int order, float planeDistance) : DrawLayer(camera, order), _planeDistance(planeDistance) {}
+  Canvas(Camera& camera, int order, float planeDistance)
+      : DrawLayer(camera, order), _planeDistance(planeDistance) {}
 
   float PlaneDistance() const { return _planeDistance; }
   void SetPlaneDistance(float distance);

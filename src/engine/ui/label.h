@@ -11,7 +11,8 @@
 
 namespace pluck {
 
-// Rich text knows <color=#RRGGBB>, <size=120%>, <u>, <link=id> and their closing tags, and <sprite=icons/coin>.
+// Rich text knows <color=#RRGGBB>, <size=120%>, <u>, <link=id> and their closing tags, and
+// <sprite=icons/coin>.
 class Label : public Graphic {
  public:
   explicit Label(const TextStyle& style = {}, std::string text = {});
