@@ -20,6 +20,10 @@ if(PLUCK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PLUCK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})

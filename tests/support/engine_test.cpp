@@ -12,6 +12,10 @@ const Assets& ShippedAssets() {
   return kAssets;
 }
 
+std::filesystem::path ShippedContentFolder() {
+  return PLUCK_CONTENT_FOLDER;
+}
+
 EngineTest::EngineTest() {
   Restart();
 }

@@ -16,6 +16,8 @@ namespace pluck {
 
 // The shipped content, loaded once for all tests.
 const Assets& ShippedAssets();
+// Where it lies, for tests that read a part of it themselves.
+std::filesystem::path ShippedContentFolder();
 
 // An error that nobody handled fails the test, unless TakeFaults took it.
 class EngineTest : public testing::Test {
