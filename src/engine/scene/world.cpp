@@ -81,7 +81,7 @@ void World::StartNewComponents() {
 void World::Run(Phase phase) {
   const auto index = static_cast<std::size_t>(phase);
   auto& list = _phases[index];
-  // NOLINTNEXTLINE(modernize-loop-convert): a hook may add to the list.
+  // By index: a hook may add to the list.
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* component = list[i].Get();
     if (!component || !component->_live || (!component->_started && phase != Phase::Layout)) continue;

@@ -35,7 +35,7 @@ void Scheduler::Resume(std::vector<Waiting>& list) {
 }
 
 void Scheduler::Sweep() {
-  // NOLINTNEXTLINE(modernize-loop-convert): an awaiter that is resumed here may start tasks.
+  // By index: an awaiter that is resumed here may start tasks.
   for (std::size_t i = 0; i < _tasks.size(); ++i) {
     if (_tasks[i]->Frame && !_tasks[i]->MayRun()) TaskPointer(_tasks[i])->Finish();
   }

@@ -18,7 +18,7 @@ float Eased(const Easing& easing, float t) {
 }
 
 // A copy is called, since a callback may replace itself.
-void Call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
+void Call(std::function<void()> callback) {
   if (callback) callback();
 }
 
