@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/ports/http_client.h"
 #include "engine/ports/purchase_service.h"
 #include "engine/ports/settings_store.h"
@@ -74,6 +75,7 @@ void Engine::ReadPlatform() {
   for (const Message& message : std::exchange(_messages, {})) {
     World::Current().Deliver(message.NodeName, message.Method, message.Argument);
   }
+  Input::Current().Dispatch();
 }
 
 void Engine::StepPhysics() {

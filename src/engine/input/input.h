@@ -3,6 +3,8 @@
 
 #include <span>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
@@ -42,7 +44,7 @@ class Input {
   static Input& Current();
 
   // Those on the screen, and those that lifted in this frame.
-  std::span<const Finger> Fingers() const;
+  std::span<const Finger> Fingers() const { return _fingers; }
 
   // Raised for every finger, after the interface has had its turn. The update comes each frame.
   Signal<const Finger&> OnFingerDown, OnFingerUpdate, OnFingerUp, OnFingerSwipe;
@@ -54,6 +56,21 @@ class Input {
   void Push(const TouchEvent& event);
   void Push(Key key);
   void PushText(std::string text);
+
+  // For the frame loop.
+  void Dispatch();
+
+ private:
+  using Event = std::variant<TouchEvent, Key, std::string>;
+
+  void Apply(const TouchEvent& event);
+  void Apply(Key key) const { OnKey.Invoke(key); }
+  void Apply(const std::string& text) const { OnText.Invoke(text); }
+  void Land(const TouchEvent& event);
+  void Lift(Finger& finger, bool cancelled) const;
+
+  std::vector<Event> _events;
+  std::vector<Finger> _fingers;
 };
 
 }  // namespace pluck

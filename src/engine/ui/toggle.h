@@ -10,15 +10,20 @@ class ToggleGroup : public Component {};
 
 class Toggle : public Selectable {
  public:
-  bool IsOn() const;
-  void SetOn(bool on);
+  bool IsOn() const { return _on; }
+  void SetOn(bool on) { Switch(on, true); }
   // The look follows, but OnValueChanged isn't raised.
-  void SetOnWithoutNotify(bool on);
+  void SetOnWithoutNotify(bool on) { Switch(on, false); }
   void Submit() override;
 
   Signal<bool> OnValueChanged;
   // For the widget's look.
   Signal<bool> OnShownChanged;
+
+ private:
+  void Switch(bool on, bool notify);
+
+  bool _on = false;
 };
 
 }  // namespace pluck
