@@ -1,0 +1,61 @@
+#include "platform/storage/folder_files.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace pluck {
+namespace {
+
+bool WriteToDisk(const std::filesystem::path& path, std::string_view contents) {
+  std::FILE* file = std::fopen(path.c_str(), "wbe");
+  if (!file) return false;
+  const bool written = (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1) &&
+                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+std::optional<std::string> FolderFiles::Read(std::string_view name) const {
+  const std::filesystem::path path = PathOf(name);
+  std::error_code error;
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool FolderFiles::Write(std::string_view name, std::string_view contents) {
+  const std::filesystem::path path = PathOf(name);
+  const std::filesystem::path draft = path.string() + ".new";
+  if (WriteToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+
+  const std::string reason = std::generic_category().message(errno);
+  Log::Error(fmt::format("Cannot write {}: {}", path.string(), reason));
+  unlink(draft.c_str());
+  return false;
+}
+
+void FolderFiles::Delete(std::string_view name) {
+  std::error_code error;
+  std::filesystem::remove(PathOf(name), error);
+  if (error) Log::Error(fmt::format("Cannot delete {}: {}", PathOf(name).string(), error.message()));
+}
+
+std::filesystem::path FolderFiles::PathOf(std::string_view name) const {
+  if (name.empty() || name.starts_with('.') || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    throw std::invalid_argument(fmt::format("'{}' is not a plain file name", name));
+  }
+  return _folder / name;
+}
+
+}  // namespace pluck

@@ -1,0 +1,25 @@
+// Whole files in a folder on the disk.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports/data_files.h"
+
+namespace pluck {
+
+// A name that could reach outside the folder throws std::invalid_argument.
+class FolderFiles : public DataFiles {
+ public:
+  explicit FolderFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+  std::optional<std::string> Read(std::string_view name) const override;
+  bool Write(std::string_view name, std::string_view contents) override;
+  void Delete(std::string_view name) override;
+
+ private:
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  std::filesystem::path _folder;
+};
+
+}  // namespace pluck

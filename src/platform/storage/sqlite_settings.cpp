@@ -1,0 +1,220 @@
+#include "platform/storage/sqlite_settings.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "platform/storage/storage_error.h"
+
+namespace pluck {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SqliteError {
+  // As against a full disk or a missing permission, which say nothing about the file. SQLITE_ERROR is what
+  // the statements get from a table of another form.
+  bool MeansDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+
+  int Code;
+};
+
+struct Closer {
+  void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+void Check(int code) {
+  if (code != SQLITE_OK) throw SqliteError{code};
+}
+
+// True while there is a row to read.
+bool Step(const Statement& statement) {
+  const int code = sqlite3_step(statement.get());
+  if (code == SQLITE_ROW) return true;
+  sqlite3_reset(statement.get());
+  if (code != SQLITE_DONE) throw SqliteError{code};
+  return false;
+}
+
+void Bind(const Statement& statement, int place, int value) {
+  Check(sqlite3_bind_int(statement.get(), place, value));
+}
+
+void Bind(const Statement& statement, int place, float value) {
+  Check(sqlite3_bind_double(statement.get(), place, value));
+}
+
+void Bind(const Statement& statement, int place, const std::string& value) {
+  Check(
+      sqlite3_bind_text64(statement.get(), place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+std::string ReadText(const Statement& row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+  if (!text) throw SqliteError{SQLITE_CORRUPT};
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
+}
+
+SettingsStore::Value ReadValue(const Statement& row, int column) {
+  switch (sqlite3_column_type(row.get(), column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
+    case SQLITE_TEXT: return ReadText(row, column);
+    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN so.
+    default: throw SqliteError{SQLITE_CORRUPT};
+  }
+}
+
+// Moves the file, with its write-ahead log, to a name that nothing has yet.
+fs::path SetAside(const fs::path& file) {
+  const auto logOf = [](const fs::path& database) { return fs::path(database.string() + "-wal"); };
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(logOf(aside)); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  // The log goes first: SQLite deletes one that it finds without its database.
+  if (fs::exists(logOf(file))) fs::rename(logOf(file), logOf(aside));
+  fs::rename(file, aside);
+  return aside;
+}
+
+}  // namespace
+
+// Every operation throws SqliteError.
+class SqliteSettings::Database {
+ public:
+  explicit Database(const fs::path& file) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(fs::absolute(file).c_str(), &connection);
+    _connection.reset(connection);
+    Check(code);
+
+    // Until the file is known to be sound, closing it must not write its log into it.
+    CheckpointOnClose(false);
+    const Statement integrity = Prepare("PRAGMA integrity_check(1)");
+    if (!Step(integrity) || ReadText(integrity, 0) != "ok") throw SqliteError{SQLITE_CORRUPT};
+    sqlite3_reset(integrity.get());
+
+    // A commit then survives the death of the process without waiting for the disk. A power cut may lose
+    // the last few, but never part of one.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    _put = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+    _remove = Prepare("DELETE FROM settings WHERE key = ?");
+  }
+
+  Values ReadAll() {
+    Values values;
+    const Statement rows = Prepare("SELECT key, value FROM settings");
+    while (Step(rows)) values.emplace(ReadText(rows, 0), ReadValue(rows, 1));
+    CheckpointOnClose(true);
+    return values;
+  }
+
+  // Brings `keys` in line with `values`: all of them, or none.
+  void Save(const std::set<std::string, std::less<>>& keys, const Values& values) {
+    try {
+      Execute("BEGIN IMMEDIATE");
+      for (const std::string& key : keys) {
+        const auto found = values.find(key);
+        const Statement& statement = found == values.end() ? _remove : _put;
+        Bind(statement, 1, key);
+        if (found != values.end())
+          std::visit([&](const auto& value) { Bind(_put, 2, value); }, found->second);
+        Step(statement);
+      }
+      Execute("COMMIT");
+    } catch (const SqliteError&) {
+      // Some errors have rolled back already, which makes this fail harmlessly.
+      sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+ private:
+  void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+  }
+
+  void CheckpointOnClose(bool wanted) {
+    Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, wanted ? 0 : 1, nullptr));
+  }
+
+  std::unique_ptr<sqlite3, Closer> _connection;
+  Statement _put, _remove;
+};
+
+SqliteSettings::SqliteSettings(fs::path file) : _file(std::move(file)) {
+  try {
+    try {
+      Open();
+    } catch (const SqliteError& error) {
+      if (!error.MeansDamage()) throw;
+      _database.reset();
+      _damagedFile = SetAside(_file);
+      Log::Warning(
+          fmt::format("The saved game is damaged. It was set aside as {} and the game starts afresh.",
+                      _damagedFile->string()));
+      Open();
+    }
+  } catch (const SqliteError& error) {
+    throw StorageError(
+        fmt::format("Cannot open the saved game {}: {}", _file.string(), sqlite3_errstr(error.Code)));
+  } catch (const fs::filesystem_error& error) {
+    throw StorageError(fmt::format("Cannot set the damaged saved game {} aside: {}", _file.string(),
+                                   error.code().message()));
+  }
+}
+
+SqliteSettings::~SqliteSettings() = default;
+
+void SqliteSettings::Open() {
+  _database = std::make_unique<Database>(_file);
+  _values = _database->ReadAll();
+}
+
+void SqliteSettings::Set(std::string_view key, Value value) {
+  const auto found = _values.find(key);
+  if (found != _values.end() && found->second == value) return;
+  _values.insert_or_assign(std::string(key), std::move(value));
+  _unsaved.emplace(key);
+}
+
+void SqliteSettings::Delete(std::string_view key) {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return;
+  _unsaved.emplace(key);
+  _values.erase(found);
+}
+
+void SqliteSettings::DeleteAll() {
+  for (const auto& [key, value] : _values) _unsaved.insert(key);
+  _values.clear();
+}
+
+bool SqliteSettings::Commit() {
+  if (_unsaved.empty()) return true;
+  try {
+    _database->Save(_unsaved, _values);
+  } catch (const SqliteError& error) {
+    if (!std::exchange(_failing, true)) {
+      Log::Error(fmt::format("Cannot save the game to {}: {}. It will be tried again.", _file.string(),
+                             sqlite3_errstr(error.Code)));
+    }
+    return false;
+  }
+  _unsaved.clear();
+  if (std::exchange(_failing, false)) Log::Info("The game is being saved again.");
+  return true;
+}
+
+}  // namespace pluck
