@@ -1,0 +1,169 @@
+// One cube: its cell, its picture and its obstacle, and its motions in the shape and in the tray.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "board/cube/faces_visibility.h"
+#include "core/namespaces.h"
+#include "engine/scene/node.h"
+#include "engine/task/task.h"
+#include "engine/tween/tween.h"
+
+namespace pluck {
+class BoxCollider;
+class CubeRenderer;
+class PositionShaker;
+}  // namespace pluck
+
+namespace Vaskel {
+
+class CubeDebugLabel;
+class ObstacleInfo;
+class StickyHandler;
+class SymbolScriptableObject;
+class TraySlot;
+struct ShapeDisplayerConfiguration;
+enum class TrayCollectBehaviour;
+
+enum class CubeState { idle = 0, flying = 1, flyingBack = 2, bouncing = 3, shiftingTray = 4 };
+
+// A punch that has begun. Callbacks may be inserted into its sequence.
+struct CubePunch {
+  Sequence Seq;
+  Seconds Delay{};  // Until the cube gives way.
+};
+
+class CubeElement : public Component {
+ public:
+  using Callback = std::function<void()>;
+
+  static constexpr int kFaceCount = 6;
+
+  CubeElement();
+  ~CubeElement() override;
+
+  // For a new stage.
+  void Setup(Vec3Int coords);
+  // For a return from the tray: keeps the cell and the obstacle.
+  void SetupForShape();
+  // Its cell. In the tray, the cell that it would go back to.
+  Vec3Int Coords() const { return _coords; }
+  // These two change the cell only; the node stays where it is.
+  void Place(Vec3Int coords) { _coords = coords; }
+  void UpdateCoords(Vec3Int coords) { Place(coords); }
+
+  // Null until the cube is dealt a face.
+  const SymbolScriptableObject* LinkedSymbol() const { return _linkedSymbol; }
+  int LinkedSkinIndex() const { return _linkedSkinIndex; }
+  // The picture follows in InstantiateContent.
+  void SetFace(const SymbolScriptableObject& symbol, int skinIndex);
+  // Shows the face and the obstacle.
+  void InstantiateContent();
+  void SetDebugText(std::string_view text, bool active);
+
+  // A finger can hit it.
+  bool IsInteractible() const;
+  // A finger can hit it, and no obstacle holds it.
+  bool IsAvailable() const;
+  void SetInteractive(bool isOn);
+  // IsAvailable, after letting an obstacle show its refusal.
+  bool PeekInteractive();
+  // True when `cube` went into the tray.
+  virtual Task<bool> TryCollect(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour);
+
+  // The hint: the cube glows and breathes.
+  void SwitchHighlight(bool isActive);
+  bool IsHighlighted() const { return _highlightFX.IsActive(); }
+
+  Node& Tr() const { return GetNode(); }
+  // Where the picture hangs unless glue holds it. A cube needs no node of its own for that.
+  Node& CubeHolder() const { return GetNode(); }
+  // The picture. Glue may move it under another cube, so it may go before this one does.
+  Node& RendererHolder() const { return *_rendererHolder; }
+  CubeRenderer& Renderer() const { return *_renderer; }
+  PositionShaker& Shaker() const { return *_shaker; }
+  // Few cubes are ever glued, so this is made at first use, switched off.
+  StickyHandler& StickyWrapper();
+
+  // Motions. A flight returns the time after which the tray may start a merge, and calls `onFinish`, which
+  // may be empty, once the slot's bump is over.
+
+  CubeState State() const { return _state; }
+  Seconds AnimateFlyToTray(TraySlot& availableTray, const ShapeDisplayerConfiguration& config,
+                           Callback onFinish);
+  // Hovers at `presentationHolder`, the longer the lower its `index`.
+  Seconds AnimateFlyToTrayMagnet(TraySlot& availableSlot, const Node& presentationHolder, int index,
+                                 Callback onFinish);
+  // `delay` is for the second cube of the pair.
+  Seconds AnimateFlyToTraySticky(TraySlot& availableSlot, const Node& presentationHolder, bool delay,
+                                 Callback onFinish);
+  // Replaces a shift that is still waiting. Does nothing to a cube that is set to die.
+  void AnimateShiftTrayTo(TraySlot& destinationTray, Seconds duration, Seconds delay, Ease ease,
+                          Callback onFinish = {});
+  // The cube must be back under the board already.
+  Sequence AnimateFlyRevertToShape(Seconds delay, Vec3 localDestination, const Curve& flyEase);
+  void AnimateGravityMove(Vec3 localPosition, const Curve& flyEase);
+  // For the board's own motions: a sequence that stops when the cube takes off for the tray.
+  Sequence BeginMotion();
+  // Into the slot at once.
+  void TeleportToTry(TraySlot& availableTray);
+
+  CubePunch DoPunchScale(const Curve& fxDecreaseCurve);
+  void DoSmallPunchScale();
+
+  // Never null. Glue and the shuffle replace it.
+  std::shared_ptr<Vaskel::ObstacleInfo> ObstacleInfo;
+  Vaskel::FacesVisibility FacesVisibility;
+  // The gravity pass that last moved it.
+  int Mark = 0;
+  // 6 less its neighbours, of which there may be 14.
+  int OpenFaces = kFaceCount;
+  bool DeathByLightning = false;
+  // It is part of a match.
+  bool SetToDie = false;
+
+ protected:
+  void OnBuild() override;
+  void OnDestroy() override;
+
+ private:
+  void StopMotions();
+  void TakeOff(TraySlot& slot);
+  Tween FlightPath(Vec3 lift, Vec3 to, Seconds duration);
+  Tween DropIntoSlot();
+  void Land(Seconds bumpTime, Callback onFinish);
+  void BeginShift(TraySlot& destination, Seconds duration, Ease ease, Callback onFinish);
+
+  Vec3Int _coords{0};
+  const SymbolScriptableObject* _linkedSymbol = nullptr;
+  int _linkedSkinIndex = 0;
+  CubeState _state = CubeState::idle;
+
+  BoxCollider* _collider = nullptr;
+  Handle<Node> _rendererHolder;
+  Handle<CubeRenderer> _renderer;
+  Handle<PositionShaker> _shaker;
+  StickyHandler* _stickyWrapper = nullptr;
+  Handle<CubeDebugLabel> _debugText;
+
+  Tween _highlightFX;
+  Tween _waitingShift;
+  Handle<TraySlot> _cachedTraySlot;
+};
+
+// What makes two cubes equal: the same symbol in the same skin.
+namespace CubeElementExtensions {
+
+inline bool Matches(const CubeElement& cube, const SymbolScriptableObject* symbol, int skinIndex) {
+  return cube.LinkedSymbol() == symbol && cube.LinkedSkinIndex() == skinIndex;
+}
+
+inline bool Matches(const CubeElement& cube, const CubeElement& other) {
+  return Matches(cube, other.LinkedSymbol(), other.LinkedSkinIndex());
+}
+
+}  // namespace CubeElementExtensions
+
+}  // namespace Vaskel
