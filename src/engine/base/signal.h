@@ -12,21 +12,30 @@
 namespace pluck {
 
 // One handler: a method or a function that is called only while its owner lives. A result, such as a task,
-// is dropped. Two delegates are equal when they were made from the same object and method.
+// is dropped, and a handler without parameters ignores the arguments. Two delegates are equal when they were
+// made from the same object and method.
 template <class... Args>
 class Delegate {
  public:
   template <class Owner, class Function>
   Delegate(Owner* owner, Function function) : _owner(owner), _life(owner->Life()) {
     if constexpr (std::is_member_function_pointer_v<Function>) {
-      _call = [owner, function](Args... args) { (owner->*function)(args...); };
+      _call = [owner, function]([[maybe_unused]] Args... args) {
+        if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
+          (owner->*function)(args...);
+        } else {
+          (owner->*function)();
+        }
+      };
       _method = function;
       _sameMethod = [](const std::any& a, const std::any& b) {
         const auto* other = std::any_cast<Function>(&b);
         return other && *other == std::any_cast<Function>(a);
       };
-    } else {
+    } else if constexpr (std::is_invocable_v<Function&, Args...>) {
       _call = std::move(function);
+    } else {
+      _call = [function = std::move(function)](Args...) mutable { function(); };
     }
   }
 

@@ -1,0 +1,24 @@
+#include "core/config/game_configuration.h"
+
+#include "core/saved/saved_values.h"
+
+namespace Vaskel {
+namespace {
+
+PlayerInt AdminSwitch() {
+  return {"admin_dev", 0};
+}
+
+}  // namespace
+
+bool GameConfiguration::IsDebugAdmin() const {
+  if (!_isDebugAdminCache) _isDebugAdminCache = AdminSwitch() == 1;
+  return *_isDebugAdminCache;
+}
+
+void GameConfiguration::SetAdminDebug(bool value) {
+  AdminSwitch().Set(value ? 1 : 0);
+  _isDebugAdminCache.reset();
+}
+
+}  // namespace Vaskel
