@@ -6,6 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/localization/text_table.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/text/font_library.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace pluck {
 
@@ -20,7 +22,12 @@ class Assets {
  public:
   // Throws ContentError.
   explicit Assets(const ContentFolders& folders)
-      : Folders(folders), Texts(folders.Content), Sprites(folders.Baked), Audio(folders.Baked) {}
+      : Folders(folders),
+        Texts(folders.Content),
+        Sprites(folders.Baked),
+        Audio(folders.Baked),
+        Fonts(folders.Baked),
+        Glyphs(Fonts, Sprites.PageSize()) {}
 
   static const Assets& Current();
 
@@ -28,6 +35,9 @@ class Assets {
   const TextTable Texts;
   const SpriteAtlas Sprites;
   const AudioCatalogue Audio;
+  const FontLibrary Fonts;
+  // A cache, which fills as letters are drawn.
+  mutable GlyphAtlas Glyphs;
 };
 
 }  // namespace pluck

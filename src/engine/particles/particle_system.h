@@ -10,6 +10,8 @@
 
 namespace pluck {
 
+struct Sprite;
+
 // A value drawn anew for each particle.
 struct Spread {
   float Min = 0, Max = Min;
@@ -49,6 +51,7 @@ struct Emitter {
   Curve AlphaOverLife{{0, 1}, {0.6f, 1}, {1, 0}};
 };
 
+// Particles move and scale with the node, but don't turn with it: +y is up on the screen.
 class ParticleSystem : public Component {
  public:
   enum class Start { OnPlay, OnEnable };
@@ -61,7 +64,44 @@ class ParticleSystem : public Component {
   void Stop();
   // Removes the particles too, as disabling does.
   void Clear();
+  // It has more to emit, or particles are still out.
   bool IsPlaying() const;
+  std::size_t ParticleCount() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { Clear(); }
+
+ private:
+  struct Particle {
+    const Sprite* Picture;
+    Color Tint;
+    Vec2 Position, Velocity;
+    float Size, Angle, Spin, Life;
+    float Age = 0;
+  };
+
+  struct Source {
+    Emitter Settings;
+    std::vector<const Sprite*> Pictures;
+    std::vector<Particle> Particles;
+    bool Emitting = false;
+    bool HasBurst = false;
+    // Since Play.
+    float Clock = 0;
+    // The fraction of a particle that the rate has earned so far.
+    float Owed = 0;
+
+    void Move(float delta);
+    void Emit(float delta);
+    void Spawn(int count);
+  };
+
+  void OnUpdate() override;
+  void OnDraw(Painter& painter) const override;
+
+  std::vector<Source> _sources;
+  Start _start;
 };
 
 }  // namespace pluck

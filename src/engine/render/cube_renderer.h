@@ -14,10 +14,16 @@ class CubeRenderer : public Component {
   const Sprite* Overlay = nullptr;
   float OverlayAlpha = 1;
 
-  // Under the picture. A cube whose alpha is below 1 is drawn after the others.
+  // Under the picture. Its alpha fades the whole cube.
   Color Body = Color::Hex(0xFFF6E4);
   // Mixed over the finished cube by its alpha, for flashes and highlights.
   Color Glow = kClear;
+
+  // Set it for a cube with a neighbour on all six sides: nothing can see it, so it isn't drawn.
+  bool Enclosed = false;
+
+ private:
+  void OnDraw(Painter& painter) const override;
 };
 
 }  // namespace pluck

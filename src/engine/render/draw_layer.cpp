@@ -1,5 +1,8 @@
 #include "engine/render/draw_layer.h"
 
+#include "engine/render/painter.h"
+#include "engine/ui/canvas.h"
+
 namespace pluck {
 
 Camera* DrawLayer::GetCamera() const {
@@ -7,6 +10,11 @@ Camera* DrawLayer::GetCamera() const {
   const Node* parent = GetNode().Parent();
   const DrawLayer* outer = parent ? parent->GetComponentInParent<DrawLayer>() : nullptr;
   return outer ? outer->GetCamera() : nullptr;
+}
+
+void DrawLayer::OnPrepareDraw(Painter& painter) const {
+  const bool inSpace = _camera && !dynamic_cast<const Canvas*>(this);
+  painter.OpenLayer({.Camera = _camera.Get(), .CubesFirst = inSpace, .SharesCubePass = SharesCubePass});
 }
 
 }  // namespace pluck

@@ -6,8 +6,9 @@
 namespace pluck {
 
 // Only what lies below a layer is drawn or touched. Outermost layers are drawn by rising Order. Within a
-// layer, flat things are drawn in the order of the tree, and then all its cubes in one depth-tested pass.
-// A layer inside another is drawn in its place in the tree: that is how a popup shows cubes of its own.
+// layer, flat things are drawn in the order of the tree, and all its cubes in one depth-tested pass: after
+// the flat things on a canvas, before them in a layer that has a camera of its own and is no canvas. A layer
+// inside another is drawn in its place in the tree: that is how a popup shows cubes of its own.
 class DrawLayer : public Component {
  public:
   // A layer without a camera uses that of the layer round it.
@@ -22,6 +23,8 @@ class DrawLayer : public Component {
   bool SharesCubePass = false;
 
  private:
+  void OnPrepareDraw(Painter& painter) const override;
+
   Handle<Camera> _camera;
 };
 

@@ -20,6 +20,8 @@ struct Sprite {
   Vec2 Size;
   // The borders that don't stretch, in canvas units; all 0 for a plain picture.
   Insets Slice;
+  // Nothing shows through any of it.
+  bool Opaque = false;
 };
 
 // By its path below content/art, without the ending: "ui/button_green". Throws for an unknown name.

@@ -22,7 +22,8 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& bakedFolder) {
     Sprite sprite{.Name = name,
                   .Page = entry["page"].Int(0, static_cast<int>(_pages.size()) - 1),
                   .Uv = {corner / pageSize, (corner + extent) / pageSize},
-                  .Size = entry["size"].Vector2()};
+                  .Size = entry["size"].Vector2(),
+                  .Opaque = entry.Find("opaque").has_value()};
     if (const auto slice = entry.Find("slice")) {
       const std::vector<Json> sides = slice->Items(4);
       sprite.Slice = {sides[0].Float(), sides[1].Float(), sides[2].Float(), sides[3].Float()};

@@ -9,6 +9,7 @@
 namespace pluck {
 
 class Node;
+class Painter;
 
 // The hooks that come round every frame, in the order in which they do.
 enum class Phase { FixedUpdate, Update, LateUpdate, Layout };
@@ -42,6 +43,7 @@ class Component : public Object {
   virtual void OnMessage(std::string_view /*method*/, std::string_view /*argument*/) {}
 
  private:
+  friend class DrawListBuilder;
   friend class Node;
   friend class World;
 
@@ -52,6 +54,11 @@ class Component : public Object {
   virtual void OnLateUpdate() { Skip(Phase::LateUpdate); }
   // Just before drawing, from OnEnable on, so that nothing is ever drawn out of place.
   virtual void OnLayout() { Skip(Phase::Layout); }
+
+  // While a draw list is built, which a game without a window seldom does: neither may change the game. The
+  // first runs for all of a node's components before the second, and what it sets holds for all below too.
+  virtual void OnPrepareDraw(Painter& /*painter*/) const {}
+  virtual void OnDraw(Painter& /*painter*/) const {}
 
   using Object::Expire;
   void Skip(Phase phase) { _skipped.set(static_cast<std::size_t>(phase)); }

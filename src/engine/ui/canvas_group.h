@@ -16,6 +16,8 @@ class CanvasGroup : public Component {
   bool BlocksRaycasts = true;
 
  private:
+  void OnPrepareDraw(Painter& painter) const override;
+
   float _alpha = 1;
 };
 

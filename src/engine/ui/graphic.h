@@ -13,6 +13,10 @@ class Graphic : public Component {
   float Alpha() const { return _color.A; }
   void SetAlpha(float alpha) { _color.A = alpha; }
 
+  // For what is stuck on a cube: it is drawn after its layer's cubes, hidden behind them, and seen only from
+  // its front (from -z).
+  bool DepthTested = false;
+
  private:
   Color _color = kWhite;
 };

@@ -34,6 +34,8 @@ class Image : public Graphic {
   bool Additive = false;
 
  private:
+  void OnDraw(Painter& painter) const override;
+
   const Sprite* _sprite;
 };
 

@@ -1,6 +1,7 @@
 // Text in a rectangle, centred vertically.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,16 @@
 
 namespace pluck {
 
+class TextLayout;
+struct RichText;
+
+// Its colour multiplies the style's fill. A side of the rectangle that is 0 sets the text no limit.
 // Rich text knows <color=#RRGGBB>, <size=120%>, <u>, <link=id> and their closing tags, and
 // <sprite=icons/coin>.
 class Label : public Graphic {
  public:
   explicit Label(const TextStyle& style = {}, std::string text = {});
+  ~Label() override;
 
   const std::string& Text() const { return _text; }
   // Costs nothing when the text is the same. The label no longer follows a term.
@@ -40,8 +46,21 @@ class Label : public Graphic {
   std::optional<std::string> LinkAt(Vec2 local) const;
 
  private:
+  void OnDraw(Painter& painter) const override;
+  void Show(std::string_view text);
+  void ShowTerm();
+  RichText Parse() const;
+  TextLayout& Shaped() const;
+  const TextLayout& Arranged() const;
+
   TextStyle _style;
   std::string _text;
+  bool _rich = true;
+  std::string _term;
+  TextParameters _parameters;
+  bool _followsLanguage = false;
+  // Made when it is first needed, so a label that is never drawn or measured costs no shaping.
+  mutable std::unique_ptr<TextLayout> _layout;
 };
 
 }  // namespace pluck

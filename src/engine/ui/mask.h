@@ -5,6 +5,9 @@
 
 namespace pluck {
 
-class Mask : public Component {};
+class Mask : public Component {
+ private:
+  void OnPrepareDraw(Painter& painter) const override;
+};
 
 }  // namespace pluck

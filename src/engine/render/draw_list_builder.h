@@ -1,0 +1,26 @@
+// Turns the running engine's world into a draw list.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/layer_order.h"
+#include "engine/render/painter.h"
+
+namespace pluck {
+
+// Keep one from frame to frame: it reuses its memory. It holds nothing of an engine, so it may outlive one.
+class DrawListBuilder {
+ public:
+  // Call it after Engine::RunFrame. The list is good until the next call.
+  const DrawList& Build();
+
+ private:
+  void PaintWorld();
+  void Paint(const Node& node);
+  void PrepareWith(const Node& node);
+  void PrepareWithAncestors(const Node& node);
+
+  LayerOrder _layers;
+  Painter _painter;
+};
+
+}  // namespace pluck
