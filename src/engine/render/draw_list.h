@@ -17,8 +17,8 @@ struct TexelFilter {
   float Gain = 1;
   float Bias = 0;
   float Saturation = 1;
-  // Added to the mip level.
-  float LevelBias = 0;
+  // Added to the mip level. Pictures lean a little to the sharper one.
+  float LevelBias = -0.3f;
 };
 
 struct QuadVertex {
@@ -67,7 +67,7 @@ struct CubeView {
 struct DrawBatch {
   enum class Kind {
     Quads,
-    // They cover the screen and need no blending.
+    // They cover the screen and need neither blending nor their filter.
     OpaqueQuads,
     // Hidden where the last pass of cubes is nearer.
     DepthTestedQuads,

@@ -174,7 +174,7 @@ void Painter::DrawQuad(const Plane& plane, const Corners& corners, const Corners
   if (plane.DepthTested || _layers.back().CubesFirst) {
     _lateQuads.push_back(
         {quad, plane.DepthTested ? DrawBatch::Kind::DepthTestedQuads : DrawBatch::Kind::Quads, _scope.Clip});
-  } else if (ink.Opaque && tint[3] == 255 && CoversScreen(projected)) {
+  } else if (ink.Opaque && ink.Filter.Saturation == 1 && tint[3] == 255 && CoversScreen(projected)) {
     _list.Batches.clear();
     _list.Quads.clear();
     _list.Cubes.clear();
@@ -235,9 +235,12 @@ void Painter::FinishPass(const Layer& layer) {
 void Painter::AppendCubes(const Layer& layer) {
   _sortKeys.clear();
   for (std::size_t i = layer.FirstCube; i < _cubes.size(); ++i) {
-    const Vec3 away = _cubes[i].Instance.Center - layer.View.Eye;
+    const CubeInstance& cube = _cubes[i].Instance;
+    // By the far side, so that a floor comes before what stands on it.
+    const float distance =
+        glm::distance(cube.Center, layer.View.Eye) + glm::length(cube.AxisX + cube.AxisY + cube.AxisZ) / 2;
     // Floats above 0 sort as their bits do.
-    const std::uint64_t nearness = ~std::bit_cast<std::uint32_t>(glm::dot(away, away));
+    const std::uint64_t nearness = ~std::bit_cast<std::uint32_t>(distance);
     _sortKeys.push_back(nearness << 32 | i);
   }
   std::ranges::sort(_sortKeys);

@@ -77,6 +77,15 @@ Image Paint(const Page& page) {
   return sheet;
 }
 
+bool IsOpaque(const Image& image) {
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.At(x, y).A < 255) return false;
+    }
+  }
+  return true;
+}
+
 std::string PageName(size_t index) {
   return fmt::format("atlas_{}.png", index);
 }
@@ -91,6 +100,7 @@ nlohmann::json Index(const std::vector<Page>& pages) {
       entry["rect"] = {x, y, sprite->Pixels.Width(), sprite->Pixels.Height()};
       entry["size"] = sprite->Size;
       if (sprite->Slice) entry["slice"] = *sprite->Slice;
+      if (IsOpaque(sprite->Pixels)) entry["opaque"] = true;
     }
   }
   return index;

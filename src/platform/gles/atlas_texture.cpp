@@ -1,0 +1,71 @@
+#include "platform/gles/atlas_texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <stb_image.h>
+
+#include <future>
+#include <utility>
+
+#include "engine/content/assets.h"
+#include "engine/content/json.h"
+#include "platform/gles/graphics_error.h"
+
+namespace pluck {
+namespace {
+
+// The baker keeps sprites far enough apart for this many.
+constexpr int kMipLevels = 3;
+constexpr int kChannels = 4;
+
+using Pixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+Pixels Decode(const std::filesystem::path& file, int pageSize) {
+  Vec2Int size;
+  Pixels pixels(stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels), stbi_image_free);
+  if (!pixels || size != Vec2Int(pageSize))
+    throw ContentError(fmt::format("{}: the picture is damaged", file.string()));
+  return pixels;
+}
+
+void Copy(int page, Vec2Int corner, Vec2Int size, const void* pixels) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, page, size.x, size.y, 1, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace
+
+AtlasTexture::AtlasTexture(const Assets& assets, bool blendLevels)
+    : _glyphs(assets.Glyphs), _glyphPage(static_cast<int>(assets.Sprites.Pages().size())) {
+  const int pageSize = assets.Sprites.PageSize();
+  std::vector<std::future<Pixels>> pages;
+  for (const std::filesystem::path& file : assets.Sprites.Pages())
+    pages.push_back(std::async(std::launch::async, Decode, file, pageSize));
+
+  glBindTexture(GL_TEXTURE_2D_ARRAY, _texture.Id());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, pageSize, pageSize, _glyphPage + 1);
+  if (glGetError() == GL_OUT_OF_MEMORY)
+    throw GraphicsError("There is not enough graphics memory for the game's pictures");
+  for (int page = 0; page < _glyphPage; ++page)
+    Copy(page, {0, 0}, Vec2Int(pageSize), pages[page].get().get());
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                  blendLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void AtlasTexture::Bind() {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, _texture.Id());
+  if (std::exchange(_glyphGeneration, _glyphs.Generation()) != _glyphs.Generation()) _copiedPatches = 0;
+  for (; _copiedPatches < _glyphs.Patches().size(); ++_copiedPatches) {
+    // The distance goes in all four channels, which makes a letter a premultiplied white picture.
+    const GlyphAtlas::Patch& patch = _glyphs.Patches()[_copiedPatches];
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(patch.Texels.size());
+    for (const std::uint8_t distance : patch.Texels) pixels.push_back(distance * 0x01010101U);
+    Copy(_glyphPage, patch.Corner, patch.Size, pixels.data());
+  }
+}
+
+}  // namespace pluck
