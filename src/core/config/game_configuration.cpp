@@ -1,5 +1,6 @@
 #include "core/config/game_configuration.h"
 
+#include "core/bridge/vaskel_manager_proxy.h"
 #include "core/saved/saved_values.h"
 
 namespace Vaskel {
@@ -19,6 +20,10 @@ bool GameConfiguration::IsDebugAdmin() const {
 void GameConfiguration::SetAdminDebug(bool value) {
   AdminSwitch().Set(value ? 1 : 0);
   _isDebugAdminCache.reset();
+}
+
+bool GameConfiguration::FullModeStartUpBoosters() const {
+  return DebugBuild() ? StartUpBoosters : VaskelManagerProxy::RemoteConfigGetBool("_sop_boosters", true);
 }
 
 }  // namespace Vaskel

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/config/remote_int.h"
 #include "core/data/data_assets.h"
 
 namespace Drovane::DataSystem {
@@ -48,16 +49,6 @@ struct WebSettings {
   std::string CountryLookupAddress;
   std::string CountryLookupKey;
   std::string PrivacyPolicyAddress;
-};
-
-// A whole number that the remote configuration may replace.
-struct RemoteInt {
-  int Default = 0;
-  // Empty for none.
-  std::string Key;
-
-  // Stays as it was first read for the rest of the run.
-  int Get() const;
 };
 
 // Loaded anew for each launch (app/content_loader.h), and it outlives the engine. The game manager registers

@@ -1,0 +1,86 @@
+#include "app/content_loader.h"
+
+#include <fmt/format.h>
+
+#include "board/blueprint/shape_library.h"
+#include "core/audio/sound_catalogue.h"
+#include "core/config/content_reader.h"
+#include "core/config/levels_db.h"
+#include "economy/effects/game_effects_db.h"
+#include "economy/rewards/level_rewards.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+
+void ReadSettings(const Json& json, GameConfiguration& config) {
+  json.Only({"debugBuild", "abTestResultsAddress", "countryLookupAddress", "countryLookupKey",
+             "privacyPolicyAddress"});
+  const auto address = [&](std::string_view field) {
+    std::string text = json[field].Text();
+    json[field].Require(text.empty() || text.starts_with("https://") || text.starts_with("http://"),
+                        "a web address, or an empty text");
+    return text;
+  };
+  config.Build.DebugBuild = json["debugBuild"].Bool();
+  config.Web = {.AbTestResultsAddress = address("abTestResultsAddress"),
+                .CountryLookupAddress = address("countryLookupAddress"),
+                .CountryLookupKey = json["countryLookupKey"].Text(),
+                .PrivacyPolicyAddress = address("privacyPolicyAddress")};
+}
+
+void ReadGeneralTuning(const Json& json, GameConfiguration& config) {
+  config.GameVersion = json["gameVersion"].Text();
+  config.TimerEndingDuration = std::chrono::seconds(json["timerEndingDuration"].Int(0));
+  config.TimerEndingWarning = std::chrono::seconds(json["timerEndingWarning"].Int(0));
+  config.InitialCoins = RemoteInt::Read(json["initialCoins"], 0);
+  config.InitialLives = json["initialLives"].Int(0);
+  config.SkipHomeUntilLevelNumber = RemoteInt::Read(json["skipHomeUntilLevelNumber"], 0);
+  config.SkipEndRewardsUntilLevelNumber = RemoteInt::Read(json["skipEndRewardsUntilLevelNumber"], 0);
+  config.ShowAdsStartingLevel = json["showAdsStartingLevel"].Int(0);
+  config.ShowSafeOutOfSpaceUntilLevel = json["showSafeOutOfSpaceUntilLevel"].Int();
+  config.ShowFreeOutOfSpaceUntilLevelIndex = json["showFreeOutOfSpaceUntilLevelIndex"].Int();
+  config.ShowCompassStartingLevel = json["showCompassStartingLevel"].Int(0);
+}
+
+void ReadItems(const Json& list, ContentReader& content) {
+  for (const Json& json : list.Items()) {
+    json.Only({"id", "name", "icon", "arriveSound", "amountIcons", "amountIsMinutes"});
+    content.AddItem(std::make_shared<EconomySourceIntDataSO>(), json);
+  }
+  for (const char* id : {"coins", "stars", "lives", "infinite_lives", "road_total"}) {
+    list.Require(content.Config().Items.contains(id), fmt::format("an item with the id \"{}\"", id));
+  }
+}
+
+void ReadEffects(const Json& json, ContentReader& content, GameConfiguration& config) {
+  const EffectTypes types = {};
+  json.Only({"powerUps", "boosters"});
+  config.PowerUpsDB = PowerUpsDBScriptableObject::Read(json["powerUps"], content, types);
+  config.BoostersDB = GameEffectsDBScriptableObject::Read(json["boosters"], content, types);
+}
+
+}  // namespace
+
+std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
+  auto loaded = std::make_unique<GameConfiguration>();
+  GameConfiguration& config = *loaded;
+  ContentReader content(assets, config);
+  const std::filesystem::path& folder = assets.Folders.Content;
+
+  ReadSettings(Json::Load(folder / "settings.json"), config);
+  ReadGeneralTuning(content.File("game"), config);
+
+  // What the rest refers to by name.
+  config.Sounds = SoundCatalogue::Read(content.File("sounds"), content);
+  config.Shapes = std::make_shared<ShapeLibrary>(ShapeLibrary::Load(folder / "shapes"));
+  ReadItems(content.File("items"), content);
+  ReadEffects(content.File("effects"), content, config);
+
+  config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
+  config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
+  return loaded;
+}
+
+}  // namespace pluck

@@ -1,0 +1,30 @@
+#include "app/game_scene.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/config/game_configuration.h"
+#include "core/flow/game_manager.h"
+#include "core/saved/player_data.h"
+#include "core/state/state_machine.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+
+void AddServices(Node& root, GameConfiguration& config) {
+  Node& services = root.AddChild("Services");
+  services.Add<StateMachine>();
+  services.Add<GameManager>(config);
+  services.Add<PlayerData>(config);
+  services.AddChild("Sound").Add<SoundManager>(*config.Sounds);
+}
+
+}  // namespace
+
+std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
+  return {
+      [&config](Node& root) { AddServices(root, config); },
+  };
+}
+
+}  // namespace pluck

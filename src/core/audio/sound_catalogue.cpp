@@ -1,0 +1,105 @@
+#include "core/audio/sound_catalogue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/config/content_reader.h"
+#include "economy/effects/game_effect.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr std::pair<std::string_view, SoundClip SoundCatalogue::*> kNamedClips[] = {
+    {"UITap", &SoundCatalogue::UITap},
+    {"UIPopupOpen", &SoundCatalogue::UIPopupOpen},
+    {"UIPopupClose", &SoundCatalogue::UIPopupClose},
+    {"UISmallSuccess", &SoundCatalogue::UISmallSuccess},
+    {"Refusal", &SoundCatalogue::Refusal},
+    {"AdTrigger", &SoundCatalogue::AdTrigger},
+    {"ItemPurchased", &SoundCatalogue::ItemPurchased},
+    {"GameplayStart", &SoundCatalogue::GameplayStart},
+    {"GameplayTap", &SoundCatalogue::GameplayTap},
+    {"GameplayBarFilling", &SoundCatalogue::GameplayBarFilling},
+    {"GamePlayTimeFinishing", &SoundCatalogue::GamePlayTimeFinishing},
+    {"GameplayTutorialWin", &SoundCatalogue::GameplayTutorialWin},
+    {"RegroupBegin", &SoundCatalogue::RegroupBegin},
+    {"RegroupEnd", &SoundCatalogue::RegroupEnd},
+    {"CombobarReward", &SoundCatalogue::CombobarReward},
+    {"PowerUpUnlock", &SoundCatalogue::PowerUpUnlock},
+    {"UIWin", &SoundCatalogue::UIWin},
+    {"UILose", &SoundCatalogue::UILose},
+    {"UILoseLife", &SoundCatalogue::UILoseLife},
+    {"ChestArrive", &SoundCatalogue::ChestArrive},
+    {"ChestOpen", &SoundCatalogue::ChestOpen},
+    {"StarsParticles", &SoundCatalogue::StarsParticles},
+    {"BarFill", &SoundCatalogue::BarFill},
+    {"BarFillRoad", &SoundCatalogue::BarFillRoad},
+    {"UIPresentSmallReward", &SoundCatalogue::UIPresentSmallReward},
+    {"UIConArrive", &SoundCatalogue::UIConArrive},
+    {"UIStarArrive", &SoundCatalogue::UIStarArrive},
+    {"UIGemArrive", &SoundCatalogue::UIGemArrive},
+    {"UIStarsPop", &SoundCatalogue::UIStarsPop},
+    {"UICoinsPop", &SoundCatalogue::UICoinsPop},
+    {"UIRewardMove", &SoundCatalogue::UIRewardMove},
+    {"UISwooshSlide", &SoundCatalogue::UISwooshSlide},
+    {"UIDiceThrow", &SoundCatalogue::UIDiceThrow},
+    {"UIDiceBounce", &SoundCatalogue::UIDiceBounce},
+    {"UITada", &SoundCatalogue::UITada},
+    {"UIRankingLand", &SoundCatalogue::UIRankingLand},
+    {"LeaderClimbUp", &SoundCatalogue::LeaderClimbUp},
+    {"SuccessShow", &SoundCatalogue::SuccessShow},
+    {"RankUpSuccess", &SoundCatalogue::RankUpSuccess},
+};
+
+std::vector<SoundClip> ReadList(const Json& json, const AudioCatalogue& clips) {
+  std::vector<SoundClip> list;
+  for (const Json& entry : json.Items(1)) list.push_back(SoundClip::Read(entry, clips));
+  return list;
+}
+
+}  // namespace
+
+std::shared_ptr<SoundCatalogue> SoundCatalogue::Read(const Json& json, const ContentReader& content) {
+  json.Only({"clips", "merges", "music", "effects", "obstacles"});
+  const AudioCatalogue& clips = content.GetAssets().Audio;
+  auto sounds = std::make_shared<SoundCatalogue>();
+  for (const auto& [name, clip] : kNamedClips) (*sounds).*clip = SoundClip::Read(json["clips"][name], clips);
+  sounds->GamePlayMerges = ReadList(json["merges"], clips);
+  sounds->BackgroundMusicNormal = ReadList(json["music"]["classic"], clips);
+  sounds->BackgroundMusicDailyPuzzle = ReadList(json["music"]["dailyPuzzle"], clips);
+  for (const auto& [id, sound] : json["effects"].Members()) {
+    sounds->GameEffectsExecuteSounds.push_back({id, SoundClip::Read(sound, clips)});
+  }
+  for (const auto& [id, tiers] : json["obstacles"].Members()) {
+    sounds->ObstacleExecuteSounds.push_back({id, ReadList(tiers, clips)});
+  }
+  return sounds;
+}
+
+std::optional<SoundClip> SoundCatalogue::GetArriveSound(SoundID type) const {
+  switch (type) {
+    case SoundID::Coin: return UIConArrive;
+    case SoundID::Star: return UIStarArrive;
+    case SoundID::Gem: return UIGemArrive;
+    case SoundID::StarsPop: return UIStarsPop;
+    case SoundID::RewardMove: return UIRewardMove;
+    case SoundID::SwooshSlide: return UISwooshSlide;
+    case SoundID::CoinsPop: return UICoinsPop;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<SoundClip> SoundCatalogue::GetGameEffectSound(const GameEffectSO& effect) const {
+  const auto found = std::ranges::find(GameEffectsExecuteSounds, effect.Id, &GameEffectSound::GameEffect);
+  return found == GameEffectsExecuteSounds.end() ? std::nullopt : std::optional(found->Sound);
+}
+
+std::optional<SoundClip> SoundCatalogue::GetObstacleSound(std::string_view obstacleId, int tier) const {
+  const auto found = std::ranges::find(ObstacleExecuteSounds, obstacleId, &ObstacleSound::Obstacle);
+  if (found == ObstacleExecuteSounds.end() || tier < 0 || tier >= std::ssize(found->SoundByTier)) {
+    return std::nullopt;
+  }
+  return found->SoundByTier[static_cast<std::size_t>(tier)];
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,45 @@
+// The service that plays the sounds, and runs the music along with the game's states.
+#pragma once
+
+#include <optional>
+
+#include "core/audio/sound_catalogue.h"
+#include "engine/audio/audio_source.h"
+#include "engine/tween/tween.h"
+
+namespace Vaskel {
+
+class SoundManager : public Component, public SoundCatalogue {
+ public:
+  using SoundID = Vaskel::SoundID;
+
+  explicit SoundManager(const SoundCatalogue& catalogue) : SoundCatalogue(catalogue) {}
+
+  // Sounds overlap freely. The player's switch is looked at before the delay.
+  void PlaySound(const std::optional<SoundClip>& clip, Seconds delay = 0s);
+
+ private:
+  void OnBuild() override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Task<> PlayOneShot(SoundClip clip, Seconds delay);
+  void PlayNewRandomBackgroundSong(bool forceNew);
+  void FadeMusic(float volume, Seconds duration);
+  void OnPause_BEGIN();
+  void OnGameEnded_BEGIN();
+  void OnMusicFlag(bool isOn);
+
+  AudioSource* _backgroundAudioSource = nullptr;
+  AudioMixerGroup _uiGroup;
+  Tween _backgroundFade;
+  SoundClip _currentBackgroundClip;
+  // In its playlist. Empty when no song is to follow the one that may still be heard.
+  std::optional<int> _backgroundMusicIndex;
+};
+
+// PlaySound(&SoundManager::UITap);
+void PlaySound(SoundClip SoundCatalogue::* clip, Seconds delay = 0s);
+
+}  // namespace Vaskel

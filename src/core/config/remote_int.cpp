@@ -1,0 +1,26 @@
+#include "core/config/remote_int.h"
+
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "engine/content/json.h"
+
+namespace Vaskel {
+
+RemoteInt RemoteInt::Read(const Json& json, int min) {
+  if (!json.IsObject()) return {json.Int(min), ""};
+  json.Only({"value", "remoteKey"});
+  return {json["value"].Int(min), json["remoteKey"].Text()};
+}
+
+int RemoteInt::Get() const {
+  return VaskelManagerProxy::RemoteConfigGetInt(Key, Default);
+}
+
+UnlockState RemoteConfigStartingLevelNumber::IsUnlocked() const {
+  const int level = Get<PlayerData>().GetLevelNumber();
+  const int start = GetStartingLevelNumber();
+  return {.Unlocked = level >= start, .ThisLevel = level == start};
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,47 @@
+// Configured whole numbers that the remote configuration may replace.
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "core/namespaces.h"
+
+namespace pluck {
+class Json;
+}
+
+namespace Vaskel {
+
+struct RemoteInt {
+  int Default = 0;
+  // Empty for none.
+  std::string Key;
+
+  // Either a number, or {"value": 100, "remoteKey": "_initial_coins"}.
+  static RemoteInt Read(const Json& json, int min = std::numeric_limits<int>::min());
+
+  // Stays as it was first read for the rest of the run.
+  int Get() const;
+};
+
+// Whether the player has come as far as a feature.
+struct UnlockState {
+  bool Unlocked = false;
+  // The current level is the one that unlocks it.
+  bool ThisLevel = false;
+
+  explicit operator bool() const { return Unlocked; }
+};
+
+// The level number from which a feature is open.
+struct RemoteConfigStartingLevelNumber {
+  RemoteInt Number{32, ""};
+
+  static RemoteConfigStartingLevelNumber Read(const Json& json) { return {RemoteInt::Read(json, 1)}; }
+
+  int GetStartingLevelNumber() const { return Number.Get(); }
+  explicit operator int() const { return GetStartingLevelNumber(); }
+  UnlockState IsUnlocked() const;
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,80 @@
+#include "core/flow/game_manager.h"
+
+#include <algorithm>
+
+#include "core/bridge/vaskel_manager.h"
+#include "core/config/game_configuration.h"
+#include "core/config/levels_db.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "engine/engine.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+// Systems subscribe to the states as they start, so their order is part of the game's behaviour: time, lives,
+// chapter rewards, power-ups, daily gift, road, boosters and win streak, obstacles, dice, daily puzzles,
+// combo box, leagues, impulse offer.
+std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
+  std::vector<std::unique_ptr<LateStartSystem>> systems;
+  return systems;
+}
+
+void StartFromFirstStage() {
+  auto& states = Get<StateMachine>();
+  Get<PlayerData>().LevelStageData.Set(0);
+  states.GoToState(states.StartingReset);
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  GameServiceLocator::Register(_configuration);
+  _systems = CreateSystems();
+  GameServiceLocator::Register(*this);
+  for (const auto& system : _systems) system->Register();
+  Engine::Current().TargetFrameRate = kTargetFrameRate;
+  Engine::Current().RunInBackground = false;
+}
+
+Task<> GameManager::StartGame() {
+  for (const auto& system : _systems) system->OnStart();
+  // The rest of the scene starts, and subscribes to the states, in this frame.
+  co_await NextFrame();
+  auto& states = Get<StateMachine>();
+  states.GoToState(states.Menu);
+}
+
+void GameManager::OnDestroy() {
+  for (const auto& system : _systems) system->OnDestroy();
+}
+
+// A hook that fails mustn't keep the others from saving.
+void GameManager::OnApplicationQuit() {
+  RunGuarded([&] { OnQuitting.Invoke(); });
+  for (const auto& system : _systems) RunGuarded([&] { system->OnApplicationQuit(); });
+}
+
+bool GameManager::RemoteConfigInitialized() const {
+  return VaskelManagerInitializer::IsInitialized() || _configuration.FakeRemoteConfig;
+}
+
+void GameManager::OnUserStartCurrentLevel() {
+  StartFromFirstStage();
+}
+
+void GameManager::OnDevRestartLevel() {
+  CustomLevel = std::max(CustomLevel, 1);
+  Get<StateMachine>().GameMode.Set(GameMode::Classic);
+  Get<PlayerData>().LevelIndexData.Set(CustomLevel - 1);
+  StartFromFirstStage();
+}
+
+int GameManager::GetCurrentLevelDbIndex() const {
+  return _configuration.LevelsDB->GetLevel(Get<PlayerData>().LevelIndexData.Value()).DbIndex;
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,64 @@
+#include "core/saved/player_data.h"
+
+#include "core/config/game_configuration.h"
+#include "core/saved/player_data_saver.h"
+#include "core/services/game_service_locator.h"
+#include "engine/base/app_local.h"
+
+namespace Vaskel {
+namespace {
+
+struct PlainValues {
+  PlayerInt FreeContinues{"FREE_CONTINUE", 3};
+  PlayerInt SavedRemainingTime{"REMAINING_TIME", -1};
+  PlayerString RoadActiveEventId{"ROAD_ID", "-1"};
+  PlayerInt WinStreak{"WIN_STREAK", 0};
+  PlayerInt AppFistDay{"APP_FIST_DAY", -1};
+  PlayerString Language{"LANGUAGE", ""};
+};
+
+}  // namespace
+
+PlayerData::PlayerData(GameConfiguration& config)
+    : Config(config),
+      LivesData(*config.Items.at("lives")),
+      InfiniteLivesData(*config.Items.at("infinite_lives")),
+      CoinsData(*config.Items.at("coins")),
+      StarsData(*config.Items.at("stars")),
+      RoadTotalData(*config.Items.at("road_total")) {}
+
+// Loads first, so that nobody finds it half loaded.
+void PlayerData::OnCreate() {
+  PlayerDataSaver::Init(*this);
+  GameServiceLocator::Register(*this);
+}
+
+void PlayerData::OnDestroy() {
+  PlayerDataSaver::Disable();
+}
+
+PlayerInt& PlayerData::FreeContinues() {
+  return AppLocal<PlainValues>().FreeContinues;
+}
+
+PlayerString& PlayerData::RoadActiveEventId() {
+  return AppLocal<PlainValues>().RoadActiveEventId;
+}
+
+PlayerInt& PlayerData::WinStreak() {
+  return AppLocal<PlainValues>().WinStreak;
+}
+
+PlayerInt& PlayerData::SavedRemainingTime() {
+  return AppLocal<PlainValues>().SavedRemainingTime;
+}
+
+PlayerInt& PlayerData::AppFistDay() {
+  return AppLocal<PlainValues>().AppFistDay;
+}
+
+PlayerString& PlayerData::Language() {
+  return AppLocal<PlainValues>().Language;
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,36 @@
+#include "economy/effects/game_effect.h"
+
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/content_reader.h"
+#include "core/services/game_actions_flags.h"
+
+namespace Vaskel {
+
+GameEffectSO::GameEffectSO(const Json& json, const ContentReader& content)
+    : IconGray(&content.GetAssets().Sprites.Read(json["iconGray"])),
+      NeedsDarkness(json.BoolOr("needsDarkness", false)),
+      BlocksGameplay(json.BoolOr("blocksGameplay", false)),
+      Index(json["index"].Int(0)),
+      UnlocksAtLevel(json["unlocksAtLevel"].Int()),
+      RewardBOP(json.IntOr("rewardBOP", 0, kUnlimited)),
+      RewardEOP(json.IntOr("rewardEOP", 0, 0)),
+      ShineOnAlmostFullTray(json.BoolOr("shineOnAlmostFullTray", false)) {
+  if (const auto delay = json.Find("delay")) Delay = delay->Duration();
+}
+
+bool GameEffectSO::Execute(Node* /*fromItem*/, bool free) {
+  if (Total() >= 1 && !free) {
+    Increment(-1);
+    VaskelManagerProxy::GameAnalyticsRange("level_bonus_used", Id);
+    GameActionsFlags::PowerUpUsed().Invoke(Index);
+  }
+  return true;
+}
+
+void GameEffectSO::OnFirstTimeClaim(Node* source) {
+  if (Total() <= 0) Set(0);
+  const bool raisesCount = RewardBOP == kUnlimited ? Total() == 0 : RewardBOP > Total();
+  if (raisesCount) Set(RewardBOP, source);
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,88 @@
+#include "core/saved/player_data.h"
+
+#include <gmock/gmock.h>
+
+#include "core/bridge/haptics_proxy.h"
+#include "engine/localization/localization.h"
+#include "support/game_test.h"
+
+namespace Vaskel {
+namespace {
+
+using PlayerDataTest = GameTest;
+
+std::string LevelText() {
+  return Localization::Current().Format("{[CURRENT LEVEL]}");
+}
+
+TEST_F(PlayerDataTest, AFreshInstallStartsFromTheDefaults) {
+  _ports.Clock.Set(std::chrono::local_days(2028y / 12 / 31));
+  _remoteConfig = R"({"_initial_coins": 250})";
+  Launch();
+
+  EXPECT_EQ(Player().CoinsData.Total(), 250);
+  EXPECT_EQ(Player().LivesData.Total(), Config().InitialLives);
+  EXPECT_EQ(Player().RoadTotalData.Total(), -3);
+  EXPECT_TRUE(Player().VolumeFlag.Value() && Player().MusicFlag.Value() && Player().GyroFlag.Value());
+  EXPECT_EQ(PlayerData::FreeContinues(), 3);
+  EXPECT_EQ(PlayerData::RoadActiveEventId().Value(), "-1");
+  EXPECT_EQ(LevelText(), "1");
+  EXPECT_EQ(_ports.Settings.GetInt("APP_FIST_DAY"), 366);
+  EXPECT_EQ(_ports.Settings.GetInt("LEVEL_INDEX", -1), 0);
+  EXPECT_FALSE(_ports.Settings.Has("MUSIC_VOLUME")) << "Loading writes nothing else";
+}
+
+TEST_F(PlayerDataTest, ChangesAreSavedAtOnceAndComeBackAtTheNextLaunch) {
+  Launch();
+  const int firstDay = PlayerData::AppFistDay();
+  Player().CoinsData.Increment(-30);
+  Player().StarsData.Set(250);
+  Player().MusicFlag.Switch();
+  Player().LevelIndexData.Set(9);
+  PlayerData::WinStreak().Set(2);
+  PlayerData::Language().Set("German");
+  EXPECT_EQ(_ports.Settings.GetInt("COINS"), 70);
+  EXPECT_EQ(_ports.Settings.GetInt("MUSIC_VOLUME", -1), 0);
+  EXPECT_EQ(LevelText(), "10");
+
+  _ports.Clock.Advance(48h);
+  Relaunch();
+
+  EXPECT_TRUE(States().IsIn(States().Menu));
+  EXPECT_EQ(Player().CoinsData.Total(), 70);
+  EXPECT_EQ(Player().StarsData.Total(), 0);
+  EXPECT_FALSE(Player().MusicFlag.Value());
+  EXPECT_EQ(Player().GetLevelNumber(), 10);
+  EXPECT_EQ(PlayerData::WinStreak(), 2);
+  EXPECT_EQ(PlayerData::AppFistDay(), firstDay);
+  EXPECT_EQ(Localization::Current().CurrentLanguage().Code, "de");
+}
+
+TEST_F(PlayerDataTest, TheLatestTotalIsSavedWhenAnEarlierSubscriberChangesTheItem) {
+  const Object owner;
+  _adjustConfig = [&](GameConfiguration& config) {
+    config.Items.at("coins")->Subscribe(&owner, [&](const SourceInt& coins) {
+      if (coins.Total > 500) Player().CoinsData.Set(500);
+    });
+  };
+  Launch();
+  Player().CoinsData.Set(900);
+  EXPECT_EQ(_ports.Settings.GetInt("COINS"), 500);
+}
+
+TEST_F(PlayerDataTest, HapticsFollowTheSwitch) {
+  Launch();
+  for (const bool isOn : {true, false}) {
+    Player().HaptcisFlag.Set(isOn);
+    _ports.Device.Haptics = 0;
+    HapticsProxy::PlayLightTap();
+    HapticsProxy::PlayLighterTap();
+    HapticsProxy::PlayMerge();
+    HapticsProxy::PlayWin();
+    HapticsProxy::PlayLose();
+    EXPECT_EQ(_ports.Device.Haptics, isOn ? 5 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace Vaskel
