@@ -114,9 +114,9 @@ TEST_F(KitGallery, Popup) {
 
   auto& offer = kit::Row(kit::Card(popup.Frame, Centered({0, -640}, {1000, 300})), Fill({.Bottom = 18}), 16);
   kit::Tile(offer, kit::Sized(220, 220), "icons/coins_4", "x900").Back.SetEnabled(false);
-  auto& items = kit::Row(kit::Well(offer, kit::Sized(380, 200)), Fill(), -20);
+  auto& items = kit::Row(offer, kit::Sized(400, 200), 8);
   for (const char* icon : {"icons/magnet", "icons/shuffle", "icons/lightning"}) {
-    kit::Tile(items, kit::Sized(130, 140), icon, "x2").Back.SetEnabled(false);
+    kit::Tile(items, kit::Sized(128, 140), icon, "x2");
   }
   Captioned(offer, kit::Sized(280, 140), kit::Green, "$1.99");
   Inspect("popup");

@@ -123,16 +123,20 @@ void Image::OnDraw(Painter& painter) const {
   grid[0].Crop(shown.Min.x, shown.Max.x);
   grid[1].Crop(shown.Min.y, shown.Max.y);
   const Plane plane = painter.PlaneOf(GetNode(), DepthTested);
-  const Ink ink{.Page = _sprite->Page,
-                .Tint = GetColor(),
-                .Additive = Additive,
-                .Opaque = _sprite->Opaque,
-                .Filter = {.Saturation = Saturation}};
-  if (Filling == FillMethod::Clockwise && FillAmount < 1) {
-    PaintDial(painter, plane, grid, FillAmount, ink);
-  } else {
-    PaintGrid(painter, plane, grid, ink);
-  }
+  Ink ink{.Page = _sprite->Page,
+          .Additive = Additive,
+          .Opaque = _sprite->Opaque,
+          .Filter = {.Saturation = Saturation}};
+  const auto paint = [&](const Plane& where, Color tint) {
+    ink.Tint = tint;
+    if (Filling == FillMethod::Clockwise && FillAmount < 1) {
+      PaintDial(painter, where, grid, FillAmount, ink);
+    } else {
+      PaintGrid(painter, where, grid, ink);
+    }
+  };
+  if (Shadow.A > 0) paint(plane.MovedTo({0, -ShadowDrop}), Shadow.WithAlpha(Shadow.A * Alpha()));
+  paint(plane, GetColor());
 }
 
 }  // namespace pluck

@@ -32,6 +32,9 @@ class Image : public Graphic {
   float Saturation = 1;
   // Adds light instead of covering.
   bool Additive = false;
+  // The sprite is drawn once more beneath itself, in this colour and that many units lower.
+  Color Shadow = kClear;
+  float ShadowDrop = 0;
 
  private:
   void OnDraw(Painter& painter) const override;

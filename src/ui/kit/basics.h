@@ -11,6 +11,11 @@
 
 namespace Vaskel::kit {
 
+// Glyphs are solid white, where the other pictures have colours and an outline.
+constexpr bool IsGlyph(std::string_view sprite) {
+  return sprite.starts_with("glyphs/");
+}
+
 // An empty node, to switch or move several widgets as one.
 Node& Group(Host parent, std::string name, const Placement& placement = Fill());
 

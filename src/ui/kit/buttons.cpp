@@ -1,7 +1,5 @@
 #include "ui/kit/buttons.h"
 
-#include <algorithm>
-
 #include "engine/tween/tweens.h"
 #include "ui/kit/icon_text.h"
 
@@ -16,21 +14,22 @@ constexpr Vec2 kDeepestSquash{0.07f, 0.12f};
 
 // Below this height the thick art would leave no room for a face.
 constexpr float kThickArtHeight = 136;
-constexpr Insets kThickFace{30, 12, 30, 32};
-constexpr Insets kThinFace{18, 6, 18, 20};
+constexpr Insets kThickFace{34, 16, 34, 36};
+constexpr Insets kThinFace{20, 6, 20, 20};
 
 // Parts of the button's height.
 constexpr float kLetterSize = 0.39f;
-constexpr float kLeastLetterSize = 38;
+constexpr float kThinLetterSize = 0.44f;
+constexpr float kIconShadowDrop = 0.03f;
 constexpr float kRoundMargin = 0.14f;
 constexpr float kRoundLift = 0.04f;
 
 constexpr Vec2 kCloseSize{124, 124};
 constexpr Vec2 kCloseInset{-30, -30};
 
-// Glyphs are solid white, and look as large as a picture when they are smaller.
+// A glyph looks as large as a picture when it is smaller.
 float IconSize(std::string_view icon, bool alone) {
-  if (icon.starts_with("glyphs/")) return alone ? 0.52f : 0.42f;
+  if (IsGlyph(icon)) return alone ? 0.55f : 0.48f;
   return alone ? 0.68f : 0.56f;
 }
 
@@ -60,6 +59,7 @@ void ButtonWidget::OnBuild() {
   SquashButton::OnBuild();
   const Vec2 size = GetNode().Size();
   Insets face = kThickFace;
+  TextStyle style = Style::Button.Sized(size.y * kLetterSize).Wrapped();
   _art = "ui/button";
   if (_shape == Shape::Round) {
     face = Insets::All(size.y * kRoundMargin);
@@ -68,15 +68,16 @@ void ButtonWidget::OnBuild() {
     _art = "ui/round";
   } else if (size.y < kThickArtHeight) {
     face = kThinFace;
+    style = Style::Button.Sized(size.y * kThinLetterSize);
     _art = "ui/button_small";
   }
   _face = &Picture(*this, Fill(), {});
 
   const bool iconAlone = size.x < 1.5f * size.y;
-  auto& front = Content().AddChild<IconTextWidget>(
-      "Front", Fill(face), Style::Button.Sized(std::max(size.y * kLetterSize, kLeastLetterSize)),
-      size.y * IconSize(_iconName, iconAlone));
+  auto& front =
+      Content().AddChild<IconTextWidget>("Front", Fill(face), style, size.y * IconSize(_iconName, iconAlone));
   _icon = &front.Icon();
+  _icon->ShadowDrop = size.y * kIconShadowDrop;
   _caption = &front.Caption();
   if (!_iconName.empty()) _icon->SetSprite(_iconName);
 
@@ -103,6 +104,7 @@ void ButtonWidget::Paint() {
   const Hue& hue = grey ? Grey : _hue;
   _face->SetSprite(hue.Of(_art));
   _caption->SetMaterial(Outlined(hue.Line));
+  _icon->Shadow = hue.Line;
   _icon->Saturation = grey ? 0 : 1;
 }
 

@@ -6,7 +6,7 @@ namespace Vaskel::kit {
 namespace {
 
 // Of the icon's size.
-constexpr float kGap = 0.14f;
+constexpr float kGap = 0.16f;
 // Keeps a text that just fits from shrinking through rounding.
 constexpr float kSlack = 2;
 

@@ -10,12 +10,13 @@ namespace {
 // Parts of the widget's height.
 constexpr float kPillIconSize = 1.25f;
 constexpr float kPillIconCenter = 0.3f;
+constexpr float kPillGlyphCenter = 0.55f;
 constexpr float kPillMargin = 0.3f;
 constexpr float kPillLetterSize = 0.6f;
-constexpr float kTileIconSize = 0.7f;
+constexpr float kTileIconSize = 0.68f;
 constexpr float kTileIconLift = 0.08f;
-constexpr float kTileLetterSize = 0.27f;
-constexpr float kTileAmountLift = 0.13f;
+constexpr float kTileLetterSize = 0.25f;
+constexpr float kTileAmountLift = 0.19f;
 constexpr float kBadgeLetterSize = 0.56f;
 constexpr float kBadgeMargin = 0.14f;
 constexpr float kBarInset = 0.09f;
@@ -31,8 +32,8 @@ PillParts Pill(Host parent, const Placement& placement, std::string_view icon, s
   Node& root = Group(parent, "Pill", placement);
   const float height = root.Size().y;
   Image& back = Capsule(root, Fill(), "ui/pill");
-  const float iconSize = height * (icon.starts_with("glyphs/") ? kPillLetterSize : kPillIconSize);
-  const float iconCenter = height * (icon.starts_with("glyphs/") ? 0.55f : kPillIconCenter);
+  const float iconSize = height * (IsGlyph(icon) ? kPillLetterSize : kPillIconSize);
+  const float iconCenter = height * (IsGlyph(icon) ? kPillGlyphCenter : kPillIconCenter);
   const float margin = height * kPillMargin;
   const Insets room{.Left = icon.empty() ? margin : iconCenter + iconSize / 2 + margin / 3,
                     .Right = std::max(margin, endRoom)};
