@@ -8,6 +8,7 @@
 #include "core/config/levels_db.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/rewards/level_rewards.h"
+#include "ui/themes/theme_library.h"
 
 namespace pluck {
 namespace {
@@ -75,6 +76,7 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   // What the rest refers to by name.
   config.Sounds = SoundCatalogue::Read(content.File("sounds"), content);
   config.Shapes = std::make_shared<ShapeLibrary>(ShapeLibrary::Load(folder / "shapes"));
+  LoadThemes(config, folder / "themes", assets.Sprites);
   ReadItems(content.File("items"), content);
   ReadEffects(content.File("effects"), content, config);
 

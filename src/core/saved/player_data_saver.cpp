@@ -6,6 +6,7 @@
 #include "core/saved/player_data.h"
 #include "core/time/calendar.h"
 #include "economy/effects/game_effects_db.h"
+#include "core/tools/localized_params.h"
 #include "engine/base/app_local.h"
 #include "engine/localization/localization.h"
 
@@ -36,7 +37,7 @@ std::optional<Writers>& CurrentWriters() {
 }
 
 void ShowLevelNumber(int levelIndex) {
-  Localization::Current().SetGlobalParameter("CURRENT LEVEL", std::to_string(levelIndex + 1LL));
+  Localization::Current().SetGlobalParameter(LocalizedParams::CURRENT_LEVEL, std::to_string(levelIndex + 1LL));
 }
 
 }  // namespace
