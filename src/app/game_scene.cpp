@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "app/game_screens.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_manager.h"
@@ -24,6 +25,7 @@ void AddServices(Node& root, GameConfiguration& config) {
 std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
   return {
       [&config](Node& root) { AddServices(root, config); },
+      AddInterface,
   };
 }
 

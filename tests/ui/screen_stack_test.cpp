@@ -163,12 +163,14 @@ TEST_F(ScreenStackTest, EveryTransitionSettlesAndGoes) {
   message.GetNode().AddChild("Box");
   auto& animated = Add<AnimatorScreen>("Animator");
   animated.animator = &animated.GetNode().Add<Animator>();
-  animated.animator->AddState("In", AnimationClip().Lasting(0.3s)).AddState("Out", AnimationClip().Lasting(0.2s));
+  animated.animator->AddState("In", AnimationClip().Lasting(0.3s))
+      .AddState("Out", AnimationClip().Lasting(0.2s));
   animated.animationIn = "In";
   animated.animationOut = "Out";
 
   const std::vector<BaseScreen*> screens{&message, &animated, &Add<VaskelPopupScreen>("Sinking"),
-                                         &Add<SimpleTweenScreen>("Growing"), &Add<TweenedScreen>("Scattered")};
+                                         &Add<SimpleTweenScreen>("Growing"),
+                                         &Add<TweenedScreen>("Scattered")};
   for (BaseScreen* screen : screens) {
     SCOPED_TRACE(screen->GetNode().Name());
     _stack.Show(screen);
@@ -199,8 +201,9 @@ TEST_F(ScreenStackTest, WithoutTouchModeTheSelectionReturnsWithItsScreen) {
 
 TEST_F(ScreenStackTest, MistakesAreNamed) {
   EXPECT_EQ(&ServiceLocator::Get<ScreenManager>(), &_stack);
-  EXPECT_THAT([&] { _stack.Show("C"); }, ThrowsMessage<std::out_of_range>(StrEq(
-                                             "ScreenManager: Show failed. Screen with name 'C' does not exist.")));
+  EXPECT_THAT([&] { _stack.Show("C"); },
+              ThrowsMessage<std::out_of_range>(
+                  StrEq("ScreenManager: Show failed. Screen with name 'C' does not exist.")));
   EXPECT_THROW(_stack.Show(nullptr), std::out_of_range);
   EXPECT_THROW(ServiceLocator::Register(_stack), std::logic_error);
   EXPECT_THROW(ServiceLocator::Get<Button>(), std::out_of_range);

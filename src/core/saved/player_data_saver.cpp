@@ -5,8 +5,8 @@
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/time/calendar.h"
-#include "economy/effects/game_effects_db.h"
 #include "core/tools/localized_params.h"
+#include "economy/effects/game_effects_db.h"
 #include "engine/base/app_local.h"
 #include "engine/localization/localization.h"
 
@@ -37,7 +37,8 @@ std::optional<Writers>& CurrentWriters() {
 }
 
 void ShowLevelNumber(int levelIndex) {
-  Localization::Current().SetGlobalParameter(LocalizedParams::CURRENT_LEVEL, std::to_string(levelIndex + 1LL));
+  Localization::Current().SetGlobalParameter(LocalizedParams::CURRENT_LEVEL,
+                                             std::to_string(levelIndex + 1LL));
 }
 
 }  // namespace

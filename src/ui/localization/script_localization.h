@@ -12,14 +12,14 @@
 
 namespace Vaskel {
 
-#define PLUCK_TERM(Category, Name, key)                  \
-  namespace ScriptTerms::Category {                      \
-  inline constexpr std::string_view Name = key;          \
-  }                                                      \
-  namespace ScriptLocalization::Category {               \
-  inline const std::string& Name() {                     \
-    return Localization::Current().Translation(key);     \
-  }                                                      \
+#define PLUCK_TERM(Category, Name, key)              \
+  namespace ScriptTerms::Category {                  \
+  inline constexpr std::string_view Name = key;      \
+  }                                                  \
+  namespace ScriptLocalization::Category {           \
+  inline const std::string& Name() {                 \
+    return Localization::Current().Translation(key); \
+  }                                                  \
   }
 #include "ui/localization/script_terms.inc"
 #undef PLUCK_TERM

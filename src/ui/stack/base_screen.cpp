@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/stack/cancel_trigger.h"

@@ -43,7 +43,8 @@ void VaskelPopupScreen::OnAnimationIn() {
 
 void VaskelPopupScreen::OnAnimationOut() {
   _slide.Kill();
-  if (_frameHolder) _slide = TweenLocalMoveY(*_frameHolder, kFrameSink, _fadeOutDuration).SetEase(Ease::InBack);
+  if (_frameHolder)
+    _slide = TweenLocalMoveY(*_frameHolder, kFrameSink, _fadeOutDuration).SetEase(Ease::InBack);
   FadeScreen::OnAnimationOut();
 }
 

@@ -9,7 +9,7 @@
 namespace pluck {
 class Animator;
 class Label;
-}
+}  // namespace pluck
 
 namespace Vaskel {
 

@@ -17,7 +17,10 @@ struct Slot {
   SlotKind Kind;
 };
 
-#define SLOT(key, kind) Slot{#key, AssetsCollectionKeys::key, SlotKind::kind}
+#define SLOT(key, kind)                             \
+  Slot {                                            \
+    #key, AssetsCollectionKeys::key, SlotKind::kind \
+  }
 constexpr Slot kSlots[] = {
     SLOT(difficulty_game_bar_frame, Sprite),
     SLOT(difficulty_gameplay_bg, Sprite),
@@ -129,7 +132,8 @@ const ThemeAssetsCollectionScriptableObject& ThemeLibrary::Read(const Json& name
   return *theme;
 }
 
-void LoadThemes(GameConfiguration& configuration, const std::filesystem::path& folder, const SpriteAtlas& sprites) {
+void LoadThemes(GameConfiguration& configuration, const std::filesystem::path& folder,
+                const SpriteAtlas& sprites) {
   configuration.Themes = std::make_shared<ThemeLibrary>(folder, sprites);
   const auto require = [&](const std::string& name) {
     const auto* theme = configuration.Themes->Find(name);

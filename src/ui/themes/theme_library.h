@@ -30,6 +30,7 @@ class ThemeLibrary {
 };
 
 // Gives the configuration its library and the three level themes.
-void LoadThemes(GameConfiguration& configuration, const std::filesystem::path& folder, const SpriteAtlas& sprites);
+void LoadThemes(GameConfiguration& configuration, const std::filesystem::path& folder,
+                const SpriteAtlas& sprites);
 
 }  // namespace Vaskel

@@ -40,11 +40,13 @@ void ThemeSwitcherSpriteFromCollection::SwitchTheme(const ThemeAssetsCollectionS
   _widget.SetSprite(collection.Get<const Sprite*>(_key));
 }
 
-void ThemeSwitcherTextColorFromCollection::SwitchTheme(const ThemeAssetsCollectionScriptableObject& collection) {
+void ThemeSwitcherTextColorFromCollection::SwitchTheme(
+    const ThemeAssetsCollectionScriptableObject& collection) {
   _widget.SetColor(collection.GetColor(_key));
 }
 
-void ThemeSwitcherTextMaterialFromCollection::SwitchTheme(const ThemeAssetsCollectionScriptableObject& collection) {
+void ThemeSwitcherTextMaterialFromCollection::SwitchTheme(
+    const ThemeAssetsCollectionScriptableObject& collection) {
   _widget.SetMaterial(collection.Get<TextMaterial>(_key));
 }
 

@@ -23,7 +23,8 @@ enum class ThemeSource { CurrentLevel, NextLevel, Road };
 // Applies the theme whenever it is enabled. Until one is chosen, the widget stays as it was built.
 class ThemeSwitcher : public Component {
  public:
-  explicit ThemeSwitcher(ThemeSource source, bool liveSwitch = true) : _source(source), _liveSwitch(liveSwitch) {}
+  explicit ThemeSwitcher(ThemeSource source, bool liveSwitch = true)
+      : _source(source), _liveSwitch(liveSwitch) {}
 
   virtual void SwitchTheme(const ThemeAssetsCollectionScriptableObject& collection) = 0;
 

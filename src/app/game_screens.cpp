@@ -1,0 +1,51 @@
+#include "app/game_screens.h"
+
+#include "ui/bars/bottom_navigation_menu.h"
+#include "ui/home/view_main_menu.h"
+#include "ui/layers.h"
+#include "ui/localization/popup_languages.h"
+#include "ui/options/popup_options.h"
+#include "ui/options/popup_rate_app.h"
+#include "ui/screens/add_screen.h"
+#include "ui/screens/popup_confirmation.h"
+#include "ui/screens/ui_camera.h"
+#include "ui/screens/ui_manager.h"
+#include "ui/stack/screen_manager.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+
+// The features put their widgets into its slots here.
+void AddHome(Node& screens) {
+  AddView<ViewMainMenu>(screens, {.Role = ScreenRole::Root});
+}
+
+void AddViews(Node& screens) {
+  AddHome(screens);
+}
+
+void AddPopups(Node& screens) {
+  AddPopup<PopupConfirmation>(screens);
+  AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
+  AddPopup<PopupOptions>(screens);
+  AddPopup<PopupRateApp>(screens);
+}
+
+}  // namespace
+
+void AddInterface(Node& root) {
+  Node& interface = root.AddChild("Interface");
+  auto& camera = interface.AddChild<UICamera>("UICamera");
+
+  Node& screens = camera.AddCanvas("Screens", Layers::kScreens);
+  screens.Add<ScreenManager>().screensContainer = &screens;
+  AddViews(screens);
+  AddPopups(screens);
+  screens.AddChild<BottomNavigationMenu>("BottomNavigationMenu", Fill());
+
+  interface.Add<UIManager>(camera.AddCanvas("OnTop", Layers::kOnTop));
+}
+
+}  // namespace pluck

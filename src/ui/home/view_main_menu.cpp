@@ -1,0 +1,77 @@
+#include "ui/home/view_main_menu.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_actions_flags.h"
+#include "core/state/state_machine.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "ui/options/popup_options.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr float kPopScale = 0.7f;
+constexpr Seconds kPopTime = 0.4s;
+constexpr int kLongestPokeGapMs = 100;
+constexpr int kDemoCoins = 30;
+
+Wait PokeGap() {
+  return Delay(std::chrono::milliseconds(CosmeticRandom().Range(0, kLongestPokeGapMs)));
+}
+
+}  // namespace
+
+void ViewMainMenu::OnStart() {
+  BaseMenuScreen::OnStart();
+  GameActionsFlags::OnHomePageReady().Subscribe(this, &ViewMainMenu::OnHomePageReady);
+}
+
+void ViewMainMenu::OnShowScreen() {
+  BaseMenuScreen::OnShowScreen();
+  PlayButton->GetNode().SetLocalScale(1).Child(0).SetLocalScale(1);
+  _LevelButton->SetActive(true).SetLocalScale(kPopScale);
+  _levelButtonPop.Kill();
+  _levelButtonPop = TweenScale(*_LevelButton, 1, kPopTime).SetEase(Ease::OutBack);
+}
+
+void ViewMainMenu::OnPlayPress() {
+  _stateMachine->GameMode.Set(GameMode::Classic);
+  _gameManager->OnUserStartCurrentLevel();
+}
+
+void ViewMainMenu::OnOptionsClick() {
+  UIManager::ShowScreen<PopupOptions>();
+}
+
+void ViewMainMenu::DemoClick() {
+  _playerData->CoinsData.Increment(kDemoCoins, _demoButton);
+}
+
+void ViewMainMenu::PokeWhenReady(Animation& animation) {
+  _animationsToPokeOnReady.emplace_back(animation);
+}
+
+void ViewMainMenu::PokeWhenReady(Animator& animator) {
+  _animatorsToPokeOnReady.emplace_back(animator);
+}
+
+Task<> ViewMainMenu::OnHomePageReady(bool afterRewards) {
+  if (!afterRewards) co_return;
+  for (const Handle<Animation>& animation : std::vector(_animationsToPokeOnReady)) {
+    co_await PokeGap();
+    if (animation && animation->IsActiveAndEnabled()) animation->Play();
+  }
+  for (const Handle<Animator>& animator : std::vector(_animatorsToPokeOnReady)) {
+    co_await PokeGap();
+    if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger("Poke");
+  }
+  PlaySound(&SoundManager::UISmallSuccess);
+}
+
+}  // namespace Vaskel

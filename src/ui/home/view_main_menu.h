@@ -1,0 +1,58 @@
+// The home view: the play button, the next level's shape, and room for each feature's widget.
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "ui/screens/base_menu_screen.h"
+
+namespace pluck {
+class Animation;
+class Animator;
+}  // namespace pluck
+
+namespace Vaskel {
+
+class ViewMainMenu : public BaseMenuScreen {
+ public:
+  void OnPlayPress();
+  void OnOptionsClick();
+  // A development aid, which no button of the shipped view calls.
+  void DemoClick();
+
+  // To be played when the rewards of a level have arrived. The animator is given the trigger "Poke".
+  void PokeWhenReady(Animation& animation);
+  void PokeWhenReady(Animator& animator);
+
+  Button* PlayButton = nullptr;
+  // Set by whoever fills DailySlot.
+  Button* DailyButton = nullptr;
+
+  // The features fill these in app/game_screens.cpp.
+  // 900 by 180, below the top bar.
+  Node* RoadSlot = nullptr;
+  // Columns for up to four kit::HomeButton each. An inactive one leaves no hole.
+  Node* LeftColumn = nullptr;
+  Node* RightColumn = nullptr;
+  // 680 by 120, above the play button.
+  Node* ChapterSlot = nullptr;
+  // 200 by 220, beside the play button. Inactive until it is filled, so that the play button is centred.
+  Node* DailySlot = nullptr;
+
+ protected:
+  void OnBuild() override;
+  void OnStart() override;
+  void OnShowScreen() override;
+
+ private:
+  void BuildPlayRow();
+  Task<> OnHomePageReady(bool afterRewards);
+
+  std::vector<Handle<Animation>> _animationsToPokeOnReady;
+  std::vector<Handle<Animator>> _animatorsToPokeOnReady;
+  Node* _LevelButton = nullptr;
+  Node* _demoButton = nullptr;
+  Tween _levelButtonPop;
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,23 @@
+// The order in which the game scene's canvases and layers are drawn.
+#pragma once
+
+namespace Vaskel::Layers {
+
+// Through the game's camera.
+inline constexpr int kBackdrop = 0;
+inline constexpr int kTray = 10;
+inline constexpr int kBoard = 20;
+inline constexpr int kBoardEffects = 30;
+
+// Through the interface's camera.
+// The views and popups, and between them the bottom menu.
+inline constexpr int kScreens = 100;
+// The top bar.
+inline constexpr int kBars = 110;
+// Flying rewards.
+inline constexpr int kOnTop = 120;
+inline constexpr int kTutorial = 130;
+inline constexpr int kConsole = 140;
+inline constexpr int kConsent = 150;
+
+}  // namespace Vaskel::Layers

@@ -1,0 +1,71 @@
+#include "ui/options/popup_options.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/config/game_configuration.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "engine/engine.h"
+#include "engine/ports/device.h"
+#include "engine/ui/toggle.h"
+#include "ui/localization/popup_languages.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+
+void PopupOptions::OnStart() {
+  PopupScreen::OnStart();
+  _toggleVolume->SetOnWithoutNotify(_playerData->VolumeFlag.Value());
+  _toggleHaptics->SetOnWithoutNotify(_playerData->HaptcisFlag.Value());
+  _toggleMusic->SetOnWithoutNotify(_playerData->MusicFlag.Value());
+  _toggleGyro->SetOnWithoutNotify(_playerData->GyroFlag.Value());
+}
+
+void PopupOptions::OnShowScreen() {
+  PopupScreen::OnShowScreen();
+  const StateMachine& states = *_stateMachine;
+  _buttonsHolder->SetActive(states.IsIn(states.ActivePlay) || states.IsIn(states.Pause));
+  _menuButtonsHolder->SetActive(states.IsIn(states.Menu));
+  _languageHolder->SetActive(states.IsIn(states.Menu));
+}
+
+void PopupOptions::OnVolumeToggle(bool value) {
+  PlaySound(&SoundManager::UITap);
+  _playerData->VolumeFlag.Set(value);
+}
+
+void PopupOptions::OnMusicToggle(bool value) {
+  PlaySound(&SoundManager::UITap);
+  _playerData->MusicFlag.Set(value);
+}
+
+void PopupOptions::OnHapticsToggle(bool value) {
+  CountAdminPress();
+  PlaySound(&SoundManager::UITap);
+  _playerData->HaptcisFlag.Set(value);
+}
+
+void PopupOptions::OnGyroscopeToggle(bool value) {
+  PlaySound(&SoundManager::UITap);
+  _playerData->GyroFlag.Set(value);
+}
+
+void PopupOptions::CountAdminPress() {
+  auto& configuration = Get<GameConfiguration>();
+  const bool isDebug = configuration.DebugBuild();
+  if (++_adminPressesCached != (isDebug ? kAdminOffPresses : kAdminOnPresses)) return;
+  configuration.SetAdminDebug(!isDebug);
+  _adminPressesCached = 0;
+  Engine::Current().QuitRequested = true;
+}
+
+void PopupOptions::OnPrivacyPolicyPress() {
+  const std::string& address = Get<GameConfiguration>().Web.PrivacyPolicyAddress;
+  if (!address.empty()) Engine::Current().GetPorts().Device.OpenUrl(address + "/privacy.html");
+}
+
+void PopupOptions::OnLanguagesClick() {
+  UIManager::ShowScreen<PopupLanguages>();
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,116 @@
+#include "ui/screens/base_menu_screen.h"
+
+#include <utility>
+
+#include "core/audio/sound_manager.h"
+#include "core/bridge/vaskel_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/screens/ui_manager.h"
+#include "ui/stack/screen_manager.h"
+#include "ui/stack/service_locator.h"
+
+namespace Vaskel {
+
+BaseScreen& BaseMenuScreen::GetBaseScreen() const {
+  return *GetNode().GetComponent<BaseScreen>();
+}
+
+void BaseMenuScreen::SetBackButton(Button& button) const {
+  GetBaseScreen().cancelSelection = button;
+}
+
+void BaseMenuScreen::OnCreate() {
+  BaseScreen& screen = GetBaseScreen();
+  screen.onShow.Subscribe(this, &BaseMenuScreen::OnBaseScreenInitialShow);
+  screen.onHide.Subscribe(this, &BaseMenuScreen::OnBaseScreenHidden);
+  screen.onActivated.Subscribe(this, [this](BaseScreen& /*screen*/) {
+    if (_phase == OpenPhase::Shown) OnActivateOnTop();
+  });
+}
+
+void BaseMenuScreen::OnStart() {
+  _uiManager = &Get<UIManager>();
+  _gameManager = &Get<GameManager>();
+  _playerData = &Get<PlayerData>();
+  _stateMachine = &Get<StateMachine>();
+  _soundManager = &Get<SoundManager>();
+}
+
+void BaseMenuScreen::OnBaseScreenInitialShow(BaseScreen& screen) {
+  if (screen.IsTransitioning()) GetNode().GetComponent<CanvasGroup>()->SetAlpha(0);
+}
+
+void BaseMenuScreen::OnShowScreen() {
+  _phase = OpenPhase::Shown;
+  OnActivateOnTop();
+  Result = nullptr;
+  OnShowCallbacks.Invoke(*this);
+  if (_showInterstitialAtStart) VaskelManager::ShowInterstitial();
+  OnShowedCallbacks.Invoke();
+}
+
+void BaseMenuScreen::OnActivateOnTop() {
+  OnActivatedCallbacks.Invoke();
+}
+
+void BaseMenuScreen::OnDeactivated() {
+  OnDeactivatedCallbacks.Invoke();
+}
+
+void BaseMenuScreen::TriggerHide() {
+  if (Result) Result->Handled = true;
+  if (!IsOpen()) return;
+  const bool wasShown = std::exchange(_phase, OpenPhase::Closed) == OpenPhase::Shown;
+  ServiceLocator::Get<ScreenManager>().Remove(GetBaseScreen());
+  OnHiddenCallbacks.Invoke(Result);
+  ReleasePause();
+  if (wasShown) OnClosed();
+}
+
+Task<> BaseMenuScreen::HideScreenLater(Seconds delay) {
+  const int opening = _openings;
+  co_await Delay(std::chrono::round<std::chrono::milliseconds>(delay));
+  if (opening == _openings) TriggerHide();
+}
+
+void BaseMenuScreen::Dismiss() {
+  ReleasePause();
+  _isBeingDismissed = true;
+  // One that was never shown was never set up either, so its own closing has nothing to undo.
+  if (_phase == OpenPhase::Shown) TriggerHide();
+  BaseMenuScreen::TriggerHide();
+  _isBeingDismissed = false;
+}
+
+void BaseMenuScreen::PauseGame() {
+  if (_stateMachine->IsIn(_stateMachine->ActivePlay))
+    _pausing = _stateMachine->GoToState(_stateMachine->Pause);
+}
+
+// A pause that is still on its way would otherwise outlast the screen that asked for it.
+Task<> BaseMenuScreen::UnPauseGame() {
+  if (_pausing.IsRunning()) co_await _pausing;
+  if (_stateMachine->IsIn(_stateMachine->Pause)) _stateMachine->GoToState(_stateMachine->StartingContinue);
+}
+
+// A popup above this one resumes the level as it closes, so the level is paused again whenever it resumes.
+void BaseMenuScreen::HoldPause() {
+  ReleasePause();
+  PauseGame();
+  OnHiddenCallbacks.Subscribe(this, &BaseMenuScreen::UnPauseGame);
+  _stateMachine->ActivePlay.SubscribeBegin(this, &BaseMenuScreen::PauseGame);
+  _holdsPause = true;
+}
+
+void BaseMenuScreen::ReleasePause() {
+  if (!std::exchange(_holdsPause, false)) return;
+  OnHiddenCallbacks.Unsubscribe(this, &BaseMenuScreen::UnPauseGame);
+  _stateMachine->ActivePlay.Unsubscribe(this, &BaseMenuScreen::PauseGame);
+}
+
+}  // namespace Vaskel

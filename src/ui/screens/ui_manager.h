@@ -1,0 +1,89 @@
+// Opens and finds screens by their class, and shows the right one for each event of the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/base/type_name.h"
+#include "ui/screens/base_menu_screen.h"
+
+namespace Vaskel {
+
+class GameStateEventSO;
+
+struct ShowOptions {
+  // Runs as the screen closes.
+  std::function<void(HideResult)> OnHide;
+  // This state is held until the screen has opened, or, for an awaited screen, closed.
+  GameStateEventSO* StateLock = nullptr;
+  // Closes the top screen first.
+  bool HideCurrent = false;
+};
+
+//   UIManager::ShowScreen<PopupOutOfTime>([](PopupOutOfTime& popup) { popup.Setup(); });
+//   const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRateApp, RateAppResponse>();
+//
+// Screens open in the order in which they were asked for, one a frame, from the next frame on. A screen
+// stands on the stack once: opening it again brings it to the top.
+class UIManager : public Component {
+ public:
+  static constexpr const char* LOCK_SCREEN = "screen";
+
+  explicit UIManager(Node& onTopCanvas) : _onTopCanvas(&onTopCanvas) {}
+
+  // Shown or not. Throws for a class that app/game_screens.cpp doesn't list.
+  template <class T>
+  static T& GetScreen() {
+    return dynamic_cast<T&>(Find(TypeName<T>()));
+  }
+
+  // Ends when the screen has been pushed. `onShow` runs when it opens, usually a frame later.
+  template <class T>
+  static Task<> ShowScreen(std::function<void(T&)> onShow = {}, ShowOptions options = {}) {
+    return Open(TypeName<T>(), Untyped(std::move(onShow)), std::move(options));
+  }
+
+  // Ends when the screen has closed. The result is empty when it set none, or was dismissed before it could.
+  template <class T, class TR = IHideResult>
+  static Task<std::shared_ptr<TR>> ShowScreenWithResponse(std::function<void(T&)> onShow = {},
+                                                          ShowOptions options = {}) {
+    const HideResult result =
+        co_await OpenAndAwait(TypeName<T>(), Untyped(std::move(onShow)), std::move(options));
+    if (result && !dynamic_cast<TR*>(result.get())) throw std::bad_cast();
+    co_return std::static_pointer_cast<TR>(result);
+  }
+
+  // The layer above every screen, where rewards fly.
+  Node& OnTopCanvas() const { return *_onTopCanvas; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  using ShowCallback = std::function<void(BaseMenuScreen&)>;
+
+  template <class T>
+  static ShowCallback Untyped(std::function<void(T&)> onShow) {
+    if (!onShow) return {};
+    return [onShow = std::move(onShow)](BaseMenuScreen& screen) { onShow(static_cast<T&>(screen)); };
+  }
+
+  static BaseMenuScreen& Find(std::string_view name);
+  static Task<> Open(std::string name, ShowCallback onShow, ShowOptions options);
+  static Task<> OpenAfter(Task<> earlier, std::string name, ShowCallback onShow, ShowOptions options);
+  static Task<HideResult> OpenAndAwait(std::string name, ShowCallback onShow, ShowOptions options);
+  static void Push(BaseMenuScreen& screen, ShowCallback onShow, std::function<void(HideResult)> onHide);
+  static Task<> Activate(BaseMenuScreen& screen, GameStateEventSO* stateLock);
+
+  // The game's events, in ui_manager_routing.cpp.
+  void MENU_OnTrigger_BEGIN();
+
+  Node* _onTopCanvas;
+  StateMachine* _stateMachine = nullptr;
+  SoundManager* _soundManager = nullptr;
+};
+
+}  // namespace Vaskel
