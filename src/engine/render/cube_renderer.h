@@ -19,7 +19,8 @@ class CubeRenderer : public Component {
   // Mixed over the finished cube by its alpha, for flashes and highlights.
   Color Glow = kClear;
 
-  // Set it for a cube with a neighbour on all six sides: nothing can see it, so it isn't drawn.
+  // Nothing can see it, so it isn't drawn. That takes neighbours at its twelve edges as well as its six
+  // faces: rounded edges leave a gap in the corner of a step.
   bool Enclosed = false;
 
  private:

@@ -90,7 +90,8 @@ struct FontLibrary::State {
 
   unsigned FontFor(char32_t letter, Typeface face) const {
     const auto own = static_cast<unsigned>(face);
-    if (Has(own, letter)) return own;
+    // The typefaces draw the middle dot for Catalan's l·l, and it leans on whatever follows.
+    if (letter != U'·' && Has(own, letter)) return own;
     for (unsigned font = kFirstFallback; font < Fonts.size(); ++font) {
       if (Has(font, letter)) return font;
     }

@@ -18,18 +18,40 @@ namespace {
 constexpr int kMipLevels = 3;
 constexpr int kChannels = 4;
 
-using Pixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+struct Page {
+  std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> Whole{nullptr, stbi_image_free};
+  std::vector<std::vector<std::uint8_t>> Reduced;
+};
 
-Pixels Decode(const std::filesystem::path& file, int pageSize) {
-  Vec2Int size;
-  Pixels pixels(stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels), stbi_image_free);
-  if (!pixels || size != Vec2Int(pageSize))
-    throw ContentError(fmt::format("{}: the picture is damaged", file.string()));
-  return pixels;
+std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, std::size_t size) {
+  const std::size_t stride = size * kChannels;
+  std::vector<std::uint8_t> halved(size * stride / 4);
+  std::uint8_t* to = halved.data();
+  for (const std::uint8_t* row = pixels; row < pixels + size * stride; row += 2 * stride) {
+    for (const std::uint8_t* left = row; left < row + stride; left += kChannels + kChannels) {
+      for (const std::uint8_t* at = left; at < left + kChannels; ++at)
+        *to++ =
+            static_cast<std::uint8_t>((at[0] + at[kChannels] + at[stride] + at[stride + kChannels] + 2) / 4);
+    }
+  }
+  return halved;
 }
 
-void Copy(int page, Vec2Int corner, Vec2Int size, const void* pixels) {
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, page, size.x, size.y, 1, GL_RGBA,
+// Makes the mip levels too, which a software renderer is slow to do.
+Page Decode(const std::filesystem::path& file, int pageSize) {
+  Page page;
+  Vec2Int size;
+  page.Whole.reset(stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels));
+  if (!page.Whole || size != Vec2Int(pageSize))
+    throw ContentError(fmt::format("{}: the picture is damaged", file.string()));
+  for (int level = 0; level + 1 < kMipLevels; ++level)
+    page.Reduced.push_back(
+        Halved(level == 0 ? page.Whole.get() : page.Reduced.back().data(), pageSize >> level));
+  return page;
+}
+
+void Copy(int page, int level, Vec2Int corner, Vec2Int size, const void* pixels) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x, corner.y, page, size.x, size.y, 1, GL_RGBA,
                   GL_UNSIGNED_BYTE, pixels);
 }
 
@@ -38,7 +60,7 @@ void Copy(int page, Vec2Int corner, Vec2Int size, const void* pixels) {
 AtlasTexture::AtlasTexture(const Assets& assets, bool blendLevels)
     : _glyphs(assets.Glyphs), _glyphPage(static_cast<int>(assets.Sprites.Pages().size())) {
   const int pageSize = assets.Sprites.PageSize();
-  std::vector<std::future<Pixels>> pages;
+  std::vector<std::future<Page>> pages;
   for (const std::filesystem::path& file : assets.Sprites.Pages())
     pages.push_back(std::async(std::launch::async, Decode, file, pageSize));
 
@@ -46,9 +68,13 @@ AtlasTexture::AtlasTexture(const Assets& assets, bool blendLevels)
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, pageSize, pageSize, _glyphPage + 1);
   if (glGetError() == GL_OUT_OF_MEMORY)
     throw GraphicsError("There is not enough graphics memory for the game's pictures");
-  for (int page = 0; page < _glyphPage; ++page)
-    Copy(page, {0, 0}, Vec2Int(pageSize), pages[page].get().get());
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  for (int index = 0; index < _glyphPage; ++index) {
+    const Page page = pages[index].get();
+    for (int level = 0; level < kMipLevels; ++level) {
+      Copy(index, level, {0, 0}, Vec2Int(pageSize >> level),
+           level == 0 ? page.Whole.get() : page.Reduced[level - 1].data());
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                   blendLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -64,7 +90,7 @@ void AtlasTexture::Bind() {
     std::vector<std::uint32_t> pixels;
     pixels.reserve(patch.Texels.size());
     for (const std::uint8_t distance : patch.Texels) pixels.push_back(distance * 0x01010101U);
-    Copy(_glyphPage, patch.Corner, patch.Size, pixels.data());
+    Copy(_glyphPage, 0, patch.Corner, patch.Size, pixels.data());
   }
 }
 

@@ -48,6 +48,7 @@ flat out vec4 vInnerPage;
 flat out vec4 vLightAlpha;
 flat out vec4 vBody;
 flat out vec4 vGlow;
+flat out float vPictureAlpha;
 
 void main() {
   vec3 size = vec3(length(aAxisX), length(aAxisY), length(aAxisZ));
@@ -82,6 +83,9 @@ void main() {
   vLightAlpha = vec4(uLight * axes, aPagePictureAlpha.z);
   vBody = aBody;
   vGlow = aGlow;
+  // Seen edge on, a picture is only a stain. An overlay stays, or the ivory would show.
+  float facing = side * dot(normalize(eye - axis * side * extent), axis);
+  vPictureAlpha = max(smoothstep(0.1, 0.22, facing), 1.0 - aBody.a);
 }
 )";
 
@@ -89,9 +93,9 @@ constexpr const char* kCoreShader = "void main() {}";
 
 // A rounded cube is every point within the radius of an inner box.
 constexpr const char* kSurfaceShader = R"(
-const vec3 kShade = vec3(0.80, 0.76, 0.75);
-const vec3 kLit = vec3(1.0, 1.02, 1.05);
-const vec3 kSeam = vec3(0.76, 0.66, 0.54);
+const vec3 kShade = vec3(0.83, 0.78, 0.73);
+const vec3 kLit = vec3(1.01, 1.025, 1.06);
+const vec3 kSeam = vec3(0.74, 0.62, 0.48);
 const float kSharpen = -0.6;
 
 uniform sampler2DArray uAtlas;
@@ -102,6 +106,7 @@ flat in vec4 vInnerPage;
 flat in vec4 vLightAlpha;
 flat in vec4 vBody;
 flat in vec4 vGlow;
+flat in float vPictureAlpha;
 out vec4 oColor;
 
 // By how much a line misses a box: its distance from the nearest of the edges that make the box's outline.
@@ -121,7 +126,7 @@ float Miss(vec3 point, vec3 direction, vec3 box) {
 
 void main() {
   vec4 picture = texture(uAtlas, vec3(vUvPicture.xy, vInnerPage.w), kSharpen);
-  picture *= step(max(abs(vUvPicture.z), abs(vUvPicture.w)), 1.001);
+  picture *= step(max(abs(vUvPicture.z), abs(vUvPicture.w)), 1.001) * vPictureAlpha;
   vec4 color = picture + vBody * (1.0 - picture.a);
 
   vec3 point = vPointPixel.xyz, inner = vInnerPage.xyz, light = vLightAlpha.xyz;
@@ -133,11 +138,10 @@ void main() {
 
   vec3 normal = normalize(point - clamp(point, -inner, inner));
   vec3 lean = abs(normal);
-  float bevel = min((1.0 - max(lean.x, max(lean.y, lean.z))) * 5.0, 1.0);
+  float bevel = min((1.0 - max(lean.x, max(lean.y, lean.z))) * 4.0, 1.0);
   float gleam = max(dot(normal, normalize(light - view)), 0.0);
-  gleam *= gleam;
-  color.rgb *= mix(kShade, kLit, smoothstep(-0.6, 0.9, dot(normal, light)));
-  color.rgb = mix(color.rgb, color.aaa, gleam * gleam * bevel * 0.85);
+  color.rgb *= mix(kShade, kLit, smoothstep(-0.6, 0.8, dot(normal, light)));
+  color.rgb = mix(color.rgb, color.aaa, (0.3 + 0.7 * gleam * gleam) * bevel * bevel);
   color.rgb *= mix(vec3(1.0), kSeam, smoothstep(0.25, 1.0, miss / radius));
   color.rgb = mix(color.rgb, vGlow.rgb * color.a, vGlow.a);
   oColor = color * (coverage * vLightAlpha.w);
