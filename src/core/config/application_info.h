@@ -5,7 +5,7 @@
 
 namespace Vaskel {
 
-inline constexpr std::string_view kApplicationIdentifier = "games.vaskel.pluck";
+inline constexpr std::string_view kApplicationIdentifier = "corvessa.vaskel.pluck";
 inline constexpr std::string_view kApplicationVersion = "1.4.0";
 
 }  // namespace Vaskel

@@ -1,0 +1,42 @@
+// pluck: the game in a window.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "core/config/application_info.h"
+#include "platform/screen_size.h"
+#include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/user_data_folder.h"
+#include "platform/storage/content_location.h"
+
+int main(int argc, char** argv) try {
+  using namespace pluck;
+  std::filesystem::path dataFolder;
+  std::filesystem::path content;
+  std::string sizeText;
+
+  CLI::App program("Pluck, a 3D match puzzle. The mouse is a finger and Escape is the back key.");
+  program.add_option("--data-dir", dataFolder, "Where the game is saved (default: the user's data folder)");
+  program.add_option("--size", sizeText, "The window's size, such as 540x960");
+  program.add_option("--content", content, "Another content folder");
+  program.set_version_flag("--version", "Pluck " + std::string(Vaskel::kApplicationVersion));
+  CLI11_PARSE(program, argc, argv);
+  WindowOptions window{std::string(Vaskel::kApplicationIdentifier)};
+  if (!sizeText.empty()) window.Size = ParseScreenSize(sizeText);
+
+  QuitSignals::Catch();
+  const Assets assets(LocateContent(content));
+  // The application loads its content before the platform opens the saved data, but must go first.
+  std::optional<DesktopPlatform> platform;
+  Application application(assets);
+  platform.emplace(assets, dataFolder.empty() ? UserDataFolder(window.ApplicationId) : dataFolder, window);
+
+  if (platform->Run(application.Launch(platform->Connect(), platform->ScreenSize()))) return 0;
+  std::cerr << "pluck: The latest progress could not be saved\n";
+  return 1;
+} catch (const std::exception& error) {
+  std::cerr << "pluck: " << error.what() << '\n';
+  return 1;
+}

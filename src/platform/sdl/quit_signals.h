@@ -1,0 +1,9 @@
+// Makes SIGINT, SIGTERM and SIGHUP ask for an orderly end in place of killing the process.
+#pragma once
+
+namespace pluck::QuitSignals {
+
+void Catch();
+bool Received();
+
+}  // namespace pluck::QuitSignals

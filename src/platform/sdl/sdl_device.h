@@ -1,0 +1,38 @@
+// The machine's rumble motor, gyroscope, locale, browser and keyboard, where it has them.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/time.h"
+#include "engine/ports/device.h"
+
+namespace pluck {
+
+class SdlDevice : public Device {
+ public:
+  SdlDevice();
+  ~SdlDevice() override;
+
+  // Once a frame: the gyroscope tells only how fast the device turns.
+  void FollowGyroscope(Seconds elapsed);
+
+  void PlayHapticEmphasis(float amplitude, float frequency) override;
+  void PlayHapticPreset(HapticPreset preset) override;
+  Quat Attitude() const override { return _attitude; }
+  std::string LanguageCode() const override { return _language; }
+  std::string CountryCode() const override { return _country; }
+  // Only web addresses.
+  void OpenUrl(std::string_view url) override;
+  void ShowKeyboard(bool shown) override;
+
+ private:
+  struct Hardware;
+
+  void Rumble(float strength, Seconds length);
+
+  std::unique_ptr<Hardware> _hardware;
+  Quat _attitude = kNoRotation;
+  std::string _language, _country;
+};
+
+}  // namespace pluck

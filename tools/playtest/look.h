@@ -1,0 +1,48 @@
+// What a player would see of the game at this moment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/buttons.h"
+
+namespace pluck {
+
+class Playtest;
+
+struct SeenText {
+  std::string Text;
+  bool Clipped = false;
+};
+
+struct LiveCounts {
+  std::size_t Nodes = 0, Tasks = 0, Tweens = 0;
+
+  bool operator==(const LiveCounts&) const = default;
+};
+
+// Until the game scene is loaded, what belongs to it is empty or 0.
+struct Sight {
+  bool HasButton(std::string_view path) const;
+  bool HasScreen(std::string_view className) const;
+  // Some label reads exactly so.
+  bool HasText(std::string_view text) const;
+  std::vector<std::string> ClippedTexts() const;
+
+  std::string State, Mode;
+  int Level = 0, Stage = 0;
+  int Coins = 0, Lives = 0;
+  // Class names; the top screen is last.
+  std::vector<std::string> Screens;
+  std::size_t StackDepth = 0;
+  std::vector<SeenButton> Buttons;
+  std::vector<SeenText> Texts;
+  LiveCounts Live;
+};
+
+Sight Look(const Playtest& playtest);
+// The class name of the top screen; empty while screens are coming or going.
+std::string SettledScreen();
+
+}  // namespace pluck
