@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "board/blueprint/shape_library.h"
+#include "board/shape/shape_displayer_configuration.h"
+#include "board/symbols/symbol_library.h"
 #include "core/audio/sound_catalogue.h"
 #include "core/config/content_reader.h"
 #include "core/config/levels_db.h"
@@ -77,9 +79,13 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.Sounds = SoundCatalogue::Read(content.File("sounds"), content);
   config.Shapes = std::make_shared<ShapeLibrary>(ShapeLibrary::Load(folder / "shapes"));
   LoadThemes(config, folder / "themes", assets.Sprites);
+  config.Symbols = std::make_shared<SymbolLibrary>(SymbolLibrary::Load(assets));
   ReadItems(content.File("items"), content);
   ReadEffects(content.File("effects"), content, config);
 
+  config.ShapeDisplayerConfig =
+      std::make_shared<ShapeDisplayerConfiguration>(ShapeDisplayerConfiguration::Read(content.File("board")));
+  config.SymbolsDB = {config.Symbols, &config.Symbols->Classic};
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
   return loaded;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "board/cube/faces_visibility.h"
-#include "core/namespaces.h"
+#include "board/tray/tray_collect_behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
@@ -14,18 +14,17 @@
 namespace pluck {
 class BoxCollider;
 class CubeRenderer;
-class PositionShaker;
+class Label;
+class Shaker;
 }  // namespace pluck
 
 namespace Vaskel {
 
-class CubeDebugLabel;
 class ObstacleInfo;
 class StickyHandler;
 class SymbolScriptableObject;
 class TraySlot;
-struct ShapeDisplayerConfiguration;
-enum class TrayCollectBehaviour;
+class ShapeDisplayerConfiguration;
 
 enum class CubeState { idle = 0, flying = 1, flyingBack = 2, bouncing = 3, shiftingTray = 4 };
 
@@ -68,10 +67,12 @@ class CubeElement : public Component {
   // A finger can hit it, and no obstacle holds it.
   bool IsAvailable() const;
   void SetInteractive(bool isOn);
+  // It is one of a pair that has not been broken.
+  bool IsGlued() const;
   // IsAvailable, after letting an obstacle show its refusal.
   bool PeekInteractive();
   // True when `cube` went into the tray.
-  virtual Task<bool> TryCollect(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour);
+  virtual Task<bool> TryCollect(CubeElement& cube, TrayCollectBehaviour collectBehaviour);
 
   // The hint: the cube glows and breathes.
   void SwitchHighlight(bool isActive);
@@ -83,7 +84,7 @@ class CubeElement : public Component {
   // The picture. Glue may move it under another cube, so it may go before this one does.
   Node& RendererHolder() const { return *_rendererHolder; }
   CubeRenderer& Renderer() const { return *_renderer; }
-  PositionShaker& Shaker() const { return *_shaker; }
+  pluck::Shaker& Shaker() const { return *_shaker; }
   // Few cubes are ever glued, so this is made at first use, switched off.
   StickyHandler& StickyWrapper();
 
@@ -129,11 +130,17 @@ class CubeElement : public Component {
   void OnDestroy() override;
 
  private:
+  // When a flight touches down, and how long the slot's bump and the cube's last turn take from then.
+  struct Landing {
+    Seconds At, BumpTime, SettleTime;
+  };
+
   void StopMotions();
-  void TakeOff(TraySlot& slot);
-  Tween FlightPath(Vec3 lift, Vec3 to, Seconds duration);
-  Tween DropIntoSlot();
-  void Land(Seconds bumpTime, Callback onFinish);
+  Sequence TakeOff(TraySlot& slot);
+  Tween FlightPath(float lift, Vec3 worldTarget, Seconds duration);
+  void InsertHoverAndDrop(const Sequence& flight, const Node& presentationHolder, Seconds at, Seconds hover);
+  void InsertLanding(const Sequence& flight, Landing landing, Callback onFinish);
+  void LevelSlot();
   void BeginShift(TraySlot& destination, Seconds duration, Ease ease, Callback onFinish);
 
   Vec3Int _coords{0};
@@ -144,9 +151,9 @@ class CubeElement : public Component {
   BoxCollider* _collider = nullptr;
   Handle<Node> _rendererHolder;
   Handle<CubeRenderer> _renderer;
-  Handle<PositionShaker> _shaker;
+  Handle<pluck::Shaker> _shaker;
   StickyHandler* _stickyWrapper = nullptr;
-  Handle<CubeDebugLabel> _debugText;
+  Handle<Label> _debugText;
 
   Tween _highlightFX;
   Tween _waitingShift;

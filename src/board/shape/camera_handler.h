@@ -14,7 +14,7 @@ class Canvas;
 namespace Vaskel {
 
 struct ShapeBlueprint;
-struct ShapeDisplayerConfiguration;
+class ShapeDisplayerConfiguration;
 
 // On the rig, which faces the target. The camera is the rig's child.
 class CameraHandler : public Component {
@@ -32,7 +32,6 @@ class CameraHandler : public Component {
   void OnBuild() override;
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void Compute();

@@ -8,13 +8,13 @@
 
 #include "board/blueprint/shape_blueprint.h"
 #include "board/shape/gravity_handler.h"
+#include "board/tray/tray_collect_behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 
 namespace pluck {
 class Canvas;
 struct Finger;
-class ParticleSystem;
 struct Prefab;
 }  // namespace pluck
 
@@ -23,11 +23,10 @@ namespace Vaskel {
 class CubeElement;
 struct DistributionEntry;
 struct LevelStageConfiguration;
-struct ShapeDisplayerConfiguration;
+class ShapeDisplayerConfiguration;
 class SymbolsDBScriptableObject;
 class SymbolsDistributor;
 class Tray;
-enum class TrayCollectBehaviour;
 
 using CubeGrid = Grid<Handle<CubeElement>>;
 // Good for this frame only.
@@ -37,7 +36,6 @@ using CubeList = std::vector<CubeElement*>;
 struct GeneratedShape {
   CubeList CubesList;  // Those that have no face yet.
   const LevelStageConfiguration* LevelStage = nullptr;
-  Grid<Occupancy> Array;
 };
 
 // The quarter turn that is nearest to how the shape stands.
@@ -88,8 +86,8 @@ class ShapeDisplayer : public Component {
   // On the registered board: the 6 cubes that share a face, then the 8 that share a level edge.
   static void IterateNeighbours(Vec3Int coords, const std::function<void(CubeElement&)>& action,
                                 bool directOnly = false);
-  int CountSimilarNeighbours(Vec3Int coords, const DistributionEntry& entry) const;
-  void UpdateOpenFaces(CubeElement& cube, bool added);
+  static int CountSimilarNeighbours(Vec3Int coords, const DistributionEntry& entry);
+  static void UpdateOpenFaces(CubeElement& cube, bool added);
   void RemoveCube(CubeElement& cube);
   // Takes a cube back from the tray into its cell. The caller flies it there.
   void ReparentCube(CubeElement& cube);
@@ -123,9 +121,9 @@ class ShapeDisplayer : public Component {
 
   // Shows a pooled effect, measured in canvas units, over the cubes at that point of the world.
   Node& SpawnEffect(const Prefab& effect, Vec3 worldPosition, Seconds lifetime);
-  void PlayRegroupEntryFX();
-  void PlayRegroupEndFX();
   Canvas& EffectsCanvas() const { return _effectsCanvas; }
+  // The point of that canvas that covers a point of the world.
+  Vec3 OnEffectsCanvas(Vec3 worldPosition) const;
 
   // No gravity applies once this is set.
   bool IsRegrouped = false;
@@ -138,13 +136,15 @@ class ShapeDisplayer : public Component {
   void OnStart() override;
 
  private:
+  void OnLayout() override;
   void PlaceHolders(const ShapeBlueprint& shape);
   void AddCube(Vec3Int coords);
-  void DealFirstFace(CubeElement& cube, CubeList& faceless);
   void DealFirstFaces(std::initializer_list<Vec3Int> cells, CubeList& faceless);
-  void AppendObstaclesInfo(const LevelStageConfiguration& levelStage, const CubeList& cubes);
+  void PlayIntro(const CubeList& cubes);
   void AnimateRadial(const CubeList& cubes);
+  void MoveCube(CubeElement& cube, Vec3Int to, int mark);
   void ApplyGravity();
+  float CellPitch() const;
   void OnFingerUpdate(const Finger& finger);
 
   Canvas& _effectsCanvas;

@@ -13,7 +13,8 @@ class IceObstacleBehaviour;
 class StickyBehaviour;
 
 // Lengths are in cubes, angles in degrees.
-struct ShapeDisplayerConfiguration {
+class ShapeDisplayerConfiguration {
+ public:
   // Everything but the obstacles.
   static ShapeDisplayerConfiguration Read(const Json& json);
 

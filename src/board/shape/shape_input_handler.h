@@ -13,7 +13,7 @@ namespace Vaskel {
 
 class CubeElement;
 class StateMachine;
-struct ShapeDisplayerConfiguration;
+class ShapeDisplayerConfiguration;
 
 class ShapeInputHandler : public Component {
  public:

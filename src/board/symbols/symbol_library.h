@@ -32,11 +32,6 @@ class SymbolLibrary {
   SymbolsDBScriptableObject DailyPuzzles;
 
  private:
-  using Groups = std::map<std::string, SymbolList, std::less<>>;
-
-  SymbolsDBScriptableObject ReadCatalogue(const Json& sets, const Groups& groups) const;
-  SymbolsDBSet ReadSet(const Json& set, const Groups& groups) const;
-
   std::map<std::string, std::unique_ptr<SymbolScriptableObject>, std::less<>> _symbols;
 };
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/namespaces.h"
+#include "core/audio/sound_clip.h"
 #include "engine/base/math.h"
 
 namespace pluck {
-struct AudioClip;
 struct Sprite;
 }  // namespace pluck
 
@@ -44,7 +43,7 @@ class SymbolScriptableObject {
 
   std::string Name;
   std::vector<SkinMetadata> FaceImageSkins;
-  const AudioClip* CustomMergeSound = nullptr;
+  SoundClip CustomMergeSound;  // May hold no clip.
   // Shown in place of any skin.
   std::optional<CubeContent> CustomContent;
 };

@@ -45,6 +45,7 @@ class SymbolsDistributor {
   void AddSetSkins(int trios, int count);
   void AddSetBase(int trios, int count);
   void IncludeSymbol(const SymbolScriptableObject& symbol, const SymbolList& mustHaveSymbols);
+  // In a random order.
   SymbolList UnusedSymbols(int leastSkins) const;
   int CountEntries(const SymbolScriptableObject* symbol) const;
   void RefillIfEmpty();

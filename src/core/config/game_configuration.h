@@ -35,6 +35,7 @@ class ShapeDisplayerConfiguration;
 class ShapeLibrary;
 class ShopConfig;
 class SoundCatalogue;
+class SymbolLibrary;
 class SymbolsDBScriptableObject;
 class ThemeLibrary;
 class WinStreakConfigurationScriptableObject;
@@ -68,6 +69,7 @@ class GameConfiguration : public Object {
   // What the features' configurations refer to by name. The items include the power-ups and boosters.
   std::map<std::string, std::shared_ptr<EconomySourceIntDataSO>, std::less<>> Items;
   std::shared_ptr<ShapeLibrary> Shapes;
+  std::shared_ptr<SymbolLibrary> Symbols;
   std::shared_ptr<ThemeLibrary> Themes;
   std::shared_ptr<SoundCatalogue> Sounds;
 

@@ -59,6 +59,14 @@ Tween TweenAxis(Node& node, Getter get, Setter set, int axis, float to, Seconds 
   return TweenTo(node, [=, &node] { return (node.*get)()[axis]; }, write, to, duration);
 }
 
+Tween TweenAlong(Node& node, Getter get, Setter set, std::vector<Vec3> points, Seconds duration) {
+  return Tween(node, duration, [&node, get, set, through = std::move(points)]() -> Tween::Apply {
+    std::vector<Vec3> all{(node.*get)()};
+    all.insert(all.end(), through.begin(), through.end());
+    return [&node, set, path = Path(std::move(all))](float t) { (node.*set)(path.At(t)); };
+  });
+}
+
 // From 0 out to 1, then to and fro, and back to 0.
 Curve PunchCurve(Seconds duration, int vibrato, float elasticity) {
   const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration.count()));
@@ -126,11 +134,11 @@ Tween TweenAnchoredMove(Node& node, Vec2 to, Seconds duration) {
 }
 
 Tween TweenPath(Node& node, std::vector<Vec3> points, Seconds duration) {
-  return Tween(node, duration, [&node, through = std::move(points)]() -> Tween::Apply {
-    std::vector<Vec3> all{node.Position()};
-    all.insert(all.end(), through.begin(), through.end());
-    return [&node, path = Path(std::move(all))](float t) { node.SetPosition(path.At(t)); };
-  });
+  return TweenAlong(node, &Node::Position, &Node::SetPosition, std::move(points), duration);
+}
+
+Tween TweenLocalPath(Node& node, std::vector<Vec3> points, Seconds duration) {
+  return TweenAlong(node, &Node::LocalPosition, &Node::SetLocalPosition, std::move(points), duration);
 }
 
 Tween TweenRotate(Node& node, Quat to, Seconds duration) {

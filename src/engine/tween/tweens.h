@@ -43,6 +43,8 @@ Tween TweenLocalMoveY(Node& node, float to, Seconds duration);
 Tween TweenAnchoredMove(Node& node, Vec2 to, Seconds duration);
 // A Catmull-Rom spline in world space from where the node is through `points`, at an even speed.
 Tween TweenPath(Node& node, std::vector<Vec3> points, Seconds duration);
+// The same in the parent's space.
+Tween TweenLocalPath(Node& node, std::vector<Vec3> points, Seconds duration);
 
 // By the shortest way.
 Tween TweenRotate(Node& node, Quat to, Seconds duration);

@@ -87,8 +87,8 @@ TouchArea* TouchArea::At(Vec2 screenPoint) {
   return top;
 }
 
-Vec2 TouchArea::ToLocal(Vec2 screenPoint) const {
-  return LocalPoint(GetNode(), screenPoint);
+Vec2 TouchArea::ToLocal(const Node& node, Vec2 screenPoint) {
+  return LocalPoint(node, screenPoint);
 }
 
 Vec2 TouchArea::ScreenCenter() const {

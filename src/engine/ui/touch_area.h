@@ -14,7 +14,8 @@ class TouchArea : public Component {
   static TouchArea* At(Vec2 screenPoint);
 
   // Where a pixel falls in the node's own space. Very far away for a node that isn't seen.
-  Vec2 ToLocal(Vec2 screenPoint) const;
+  static Vec2 ToLocal(const Node& node, Vec2 screenPoint);
+  Vec2 ToLocal(Vec2 screenPoint) const { return ToLocal(GetNode(), screenPoint); }
   Vec2 ScreenCenter() const;
 
  protected:
