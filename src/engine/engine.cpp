@@ -65,7 +65,7 @@ void Engine::RunFrame(Seconds length) {
   world.Run(Phase::LateUpdate);
   scheduler.ResumeAtEndOfFrame();
   world.DestroyPending();
-  _ports.Settings.Commit();
+  CommitSettings();
   world.Run(Phase::Layout);
 }
 
@@ -87,6 +87,11 @@ void Engine::StepPhysics() {
 void Engine::Quit() {
   if (std::exchange(_hasQuit, true)) return;
   World::Current().Quit();
+  CommitSettings();
+}
+
+void Engine::CommitSettings() {
+  RunGuarded([&] { OnBeforeCommit.Invoke(); });
   _ports.Settings.Commit();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/app_local.h"
 #include "engine/base/math.h"
+#include "engine/base/signal.h"
 #include "engine/base/time.h"
 #include "engine/ports/ports.h"
 
@@ -37,6 +38,9 @@ class Engine {
   bool RunInBackground = true;
   bool QuitRequested = false;
 
+  // The last chance to write what must be saved together with this frame's other changes.
+  Signal<> OnBeforeCommit;
+
  private:
   struct Message {
     std::string NodeName, Method, Argument;
@@ -44,6 +48,7 @@ class Engine {
 
   void ReadPlatform();
   void StepPhysics();
+  void CommitSettings();
 
   Ports _ports;
   const Assets& _assets;

@@ -97,8 +97,8 @@ bool VaskelManagerProxy::CanShowAd() {
 }
 
 void VaskelManagerProxy::GameAnalyticsRange(std::string_view eventName, std::string_view eventParam,
-                                            float eventValue) {
-  const int level = Get<PlayerData>().GetLevelNumber();
+                                            float eventValue, std::optional<int> levelNumber) {
+  const int level = levelNumber.value_or(Get<PlayerData>().GetLevelNumber());
   const std::string name = fmt::format("{}:{}:{}{}", eventName, level / 100, level, Suffix(eventParam));
   DebugLog::GrayText(fmt::format("GA Debug: {} {}", name, eventValue));
   VaskelManager::GameAnalyticsDesign(name, eventValue);

@@ -1,6 +1,7 @@
 // How the game reads its remote configuration and names its analytics events.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,10 @@ class VaskelManagerProxy {
   // Whether the player has come far enough to be offered ads.
   static bool CanShowAd();
 
-  // "level_lost:0:7:2": the name, the level number's hundreds, the level number and any parameter.
+  // "level_lost:0:7:2": the name, the level number's hundreds, the level number and any parameter. The level
+  // is the current one unless it is given.
   static void GameAnalyticsRange(std::string_view eventName, std::string_view eventParam = {},
-                                 float eventValue = 1);
+                                 float eventValue = 1, std::optional<int> levelNumber = {});
   static void DailyPuzzleEvent(std::string_view eventName, DateTime day, std::string_view extraInfo = {},
                                float eventValue = 1);
   static void GameAnalyticsTutorialPerLevel(std::string_view eventNumber, std::string_view eventName,

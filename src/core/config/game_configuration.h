@@ -31,7 +31,7 @@ class LevelsDBScriptableObject;
 class LivesConfigurationSO;
 class PowerUpsDBScriptableObject;
 class ROADConfig;
-class ShapeDisplayerConfiguration;
+struct ShapeDisplayerConfiguration;
 class ShapeLibrary;
 class ShopConfig;
 class SoundCatalogue;

@@ -36,6 +36,8 @@ void StateMachine::ResetStates() {
 
 Task<> StateMachine::GoToState(GameStateEventSO& state, bool flag) {
   DebugLog::YellowText(fmt::format("Initial [{}] for {}", CurrentName(), state.Name()));
+  _lastAskedState = &state;
+  OnStateAsked.Invoke(state);
   if (_isTransitioning) {
     DebugLog::MagentaText(fmt::format("State machine transition conflict from{} to {}. Waiting to finish",
                                       CurrentName(), state.Name()));

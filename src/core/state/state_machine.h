@@ -20,6 +20,8 @@ class StateMachine : public Component {
   GameStateEventSO Pause{"Pause"};
   GameStateEventSO GameEnded{"GameEnded"};
 
+  // At once, a frame or more before that state's Prepare.
+  Signal<GameStateEventSO&> OnStateAsked;
   EventSO OnTimeFinished;
   EventSO OnTrayFull;
   // With the number of cubes left on the board.
@@ -32,6 +34,8 @@ class StateMachine : public Component {
   // Null until the first transition.
   GameStateEventSO* CurrentState() const { return _currentState; }
   bool IsIn(const GameStateEventSO& state) const { return _currentState == &state; }
+  // In that state, and no other has been asked for since.
+  bool IsStayingIn(const GameStateEventSO& state) const { return IsIn(state) && _lastAskedState == &state; }
 
   // Raises the state's Prepare on the next frame at the earliest (the very first transition, at once), and
   // its Begin at least a frame after that; then ends. Transitions run one at a time, in the order asked for.
@@ -43,6 +47,7 @@ class StateMachine : public Component {
   std::string_view CurrentName() const;
 
   GameStateEventSO* _currentState = nullptr;
+  GameStateEventSO* _lastAskedState = nullptr;
   bool _isTransitioning = false;
 };
 

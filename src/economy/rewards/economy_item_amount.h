@@ -23,6 +23,9 @@ struct EconomyItemAmount : Pair<EconomySourceIntDataSO*, int> {
   bool IsInfiniteLife() const;
   // A power-up or a booster.
   bool IsPowerUp() const;
+
+  // Set as it is claimed, so that nobody who still holds the entry can claim it again.
+  bool IsPaid = false;
 };
 
 // A configured amount that the remote configuration may replace.

@@ -13,7 +13,7 @@ void EconomyRewardLateStartSystem::OnApplicationQuit() {
 // The new rewards join the unclaimed ones: the item may change again while those are still in the air.
 void EconomyRewardLateStartSystem::OnEconomyDataUpdated(const SourceInt& value) {
   const RewardsCollection earned = GetStageProgressRewardsAfterDataSet(value);
-  for (const RewardsCollection::Entry& reward : earned.Items()) _stageProgressRewards.Add(*reward);
+  _stageProgressRewards.Add(earned);
   OnAfterEconomyDataUpdated.Invoke(value, _stageProgressRewards);
   if (!earned.IsEmpty() && !_stageProgressRewards.IsEmpty()) DisplayingRewardsPending = true;
 }

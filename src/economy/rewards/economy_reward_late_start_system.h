@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/services/late_start_system.h"
-#include "economy/rewards/rewards_collection.h"
+#include "economy/rewards/rewards_ledger.h"
 
 namespace Vaskel {
 
@@ -24,7 +24,7 @@ class EconomyRewardLateStartSystem : public LateStartSystem {
   // What the item's new value pays; empty for nothing.
   virtual RewardsCollection GetStageProgressRewardsAfterDataSet(const SourceInt& value) = 0;
 
-  RewardsCollection _stageProgressRewards;
+  OwedRewards _stageProgressRewards;
 
  private:
   void OnEconomyDataUpdated(const SourceInt& value);

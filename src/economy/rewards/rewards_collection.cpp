@@ -12,8 +12,8 @@
 namespace Vaskel {
 
 void RewardsCollection::Add(EconomySourceIntDataSO& item, int amount) {
-  const auto found =
-      std::ranges::find_if(_list, [&](const Entry& entry) { return entry->Key->Id == item.Id; });
+  const auto found = std::ranges::find_if(
+      _list, [&](const Entry& entry) { return entry->Key->Id == item.Id && !entry->IsPaid; });
   if (found == _list.end()) {
     _list.push_back(std::make_shared<EconomyItemAmount>(item, amount));
   } else {
@@ -42,6 +42,7 @@ RewardsCollection::PowerUpEntry RewardsCollection::HasPowerUp() const {
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's pointer may be the list's own.
 void RewardsCollection::ClaimAndClear(Entry reward, Node* collectPivot, bool silent) {
   std::erase(_list, reward);
+  if (std::exchange(reward->IsPaid, true)) return;
   reward->Key->Increment(reward->Value, collectPivot, silent && !collectPivot);
 }
 
@@ -50,7 +51,7 @@ void RewardsCollection::ClaimAndClear(Entry reward, Node* collectPivot, bool sil
 Task<> RewardsCollection::ClaimAllAndClear(VisualSources visualSources, bool skipVisuals) {
   bool claimedAnything = false, flewFromSource = false;
   for (const Entry& entry : std::vector(_list)) {
-    if (std::erase(_list, entry) == 0 || entry->Value <= 0) continue;
+    if (std::erase(_list, entry) == 0 || entry->Value <= 0 || std::exchange(entry->IsPaid, true)) continue;
     DebugLog::CyanText(fmt::format("claim {} : {}", entry->Key->Id, entry->Value));
     Node* source = skipVisuals ? nullptr : visualSources[entry].Get();
     flewFromSource = flewFromSource || source != nullptr;

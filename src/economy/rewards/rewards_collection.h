@@ -50,7 +50,8 @@ class RewardsCollection {
   // The first power-up or booster, whatever its amount.
   PowerUpEntry HasPowerUp() const;
 
-  // Pays the entry, whatever its amount. With a pivot it flies from there, and is never silent.
+  // Pays the entry, whatever its amount, unless it has been paid. With a pivot it flies from there, and is
+  // never silent.
   void ClaimAndClear(Entry reward, Node* collectPivot = nullptr, bool silent = false);
   // Pays every positive entry and empties the list, at once; then, if it paid anything, waits for the
   // flights. An entry without a source flies from the middle of the screen.

@@ -5,6 +5,7 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
 #include "core/state/state_machine.h"
+#include "economy/rewards/rewards_collection.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
@@ -20,6 +21,8 @@ constexpr float kPopScale = 0.7f;
 constexpr Seconds kPopTime = 0.4s;
 constexpr int kLongestPokeGapMs = 100;
 constexpr int kDemoCoins = 30;
+constexpr Seconds kAfterClaimTime = 0.3s;
+constexpr Seconds kAfterRoadClaimTime = 0.2s;
 
 Wait PokeGap() {
   return Delay(std::chrono::milliseconds(CosmeticRandom().Range(0, kLongestPokeGapMs)));
@@ -51,6 +54,22 @@ void ViewMainMenu::OnOptionsClick() {
 
 void ViewMainMenu::DemoClick() {
   _playerData->CoinsData.Increment(kDemoCoins, _demoButton);
+}
+
+Task<> ViewMainMenu::AnimateCollectRewards(RewardsCollection& pendingRewards, CancellationToken token) {
+  if (const auto coins = pendingRewards.HasCoins()) {
+    pendingRewards.ClaimAndClear(coins, &GetNode(), token.IsCanceled());
+    co_await token.WaitIfNotCanceled(kAfterClaimTime);
+  }
+  if (const auto stars = pendingRewards.HasStars()) {
+    pendingRewards.ClaimAndClear(stars, &GetNode(), token.IsCanceled());
+    co_await token.WaitIfNotCanceled(kAfterClaimTime);
+  }
+  if (const auto roadItems = pendingRewards.HasRoadAccItems()) {
+    pendingRewards.ClaimAndClear(roadItems, nullptr, token.IsCanceled());
+    co_await token.WaitIfNotCanceled(kAfterRoadClaimTime);
+  }
+  pendingRewards.ClaimAllAndClear();
 }
 
 void ViewMainMenu::PokeWhenReady(Animation& animation) {

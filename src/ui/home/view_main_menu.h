@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/tools/cancellation_token.h"
 #include "engine/tween/tween.h"
 #include "ui/screens/base_menu_screen.h"
 
@@ -13,12 +14,17 @@ class Animator;
 
 namespace Vaskel {
 
+class RewardsCollection;
+
 class ViewMainMenu : public BaseMenuScreen {
  public:
   void OnPlayPress();
   void OnOptionsClick();
   // A development aid, which no button of the shipped view calls.
   void DemoClick();
+
+  // Claims a won level's rewards, one kind after another.
+  Task<> AnimateCollectRewards(RewardsCollection& pendingRewards, CancellationToken token);
 
   // To be played when the rewards of a level have arrived. The animator is given the trigger "Poke".
   void PokeWhenReady(Animation& animation);

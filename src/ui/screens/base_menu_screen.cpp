@@ -88,14 +88,15 @@ void BaseMenuScreen::Dismiss() {
 }
 
 void BaseMenuScreen::PauseGame() {
-  if (_stateMachine->IsIn(_stateMachine->ActivePlay))
+  if (_stateMachine->IsStayingIn(_stateMachine->ActivePlay))
     _pausing = _stateMachine->GoToState(_stateMachine->Pause);
 }
 
 // A pause that is still on its way would otherwise outlast the screen that asked for it.
 Task<> BaseMenuScreen::UnPauseGame() {
   if (_pausing.IsRunning()) co_await _pausing;
-  if (_stateMachine->IsIn(_stateMachine->Pause)) _stateMachine->GoToState(_stateMachine->StartingContinue);
+  if (_stateMachine->IsStayingIn(_stateMachine->Pause))
+    _stateMachine->GoToState(_stateMachine->StartingContinue);
 }
 
 // A popup above this one resumes the level as it closes, so the level is paused again whenever it resumes.

@@ -1,0 +1,26 @@
+#include "core/flow/game_mode_layer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/config/level_data.h"
+#include "core/flow/game_mode_getter_classic.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+
+namespace Vaskel {
+
+// A saved index may be that of a level that had more stages than it has now.
+const LevelStageConfiguration& CurrentLevel::Stage() const {
+  return Level.Stages[std::min(static_cast<std::size_t>(StageIndex), Level.Stages.size() - 1)];
+}
+
+const IGameModeGetters& GameModeLayer::Get() {
+  // The strategies hold no state, so one of each serves every launch.
+  static const GameModeGetterClassic kClassic;
+
+  if (Vaskel::Get<StateMachine>().GameMode.Value() == GameMode::Classic) return kClassic;
+  throw std::out_of_range("No strategy for the current game mode");
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,157 @@
+// Runs a level from its set-up to its end, and the home sequence between two levels.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/saved/saved_values.h"
+#include "core/tools/cancellation_token.h"
+#include "economy/rewards/rewards_ledger.h"
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+
+namespace pluck {
+class Image;
+}
+
+namespace Vaskel {
+
+struct AbTestLevel;
+class FlowScope;
+class GameStateEventSO;
+class LevelsDBScriptableObject;
+class PlayerData;
+class StateMachine;
+struct LevelStageConfiguration;
+
+class LevelManager : public Component {
+ public:
+  struct StageToBuild {
+    const LevelStageConfiguration& Stage;
+    int LevelIndex;
+    int StageIndex;
+  };
+
+  // The two overlays are clear until they are needed.
+  LevelManager(Image& darkerFadeSprite, Image& redGlowBorderTrayFull);
+  ~LevelManager() override;
+
+  // The level in play.
+
+  // Lives from a level's set-up until it is won, given up or restarted; between levels it is already gone.
+  // Whatever must not reach into the next attempt takes it as its owner:
+  //   Task<> Strike(const Object& attempt, Handle<CubeElement> cube);
+  //   Sequence(Get<LevelManager>().Attempt())
+  const Object& Attempt() const;
+  bool HasAttempt() const { return _attempt != nullptr; }
+
+  LevelsDBScriptableObject& LevelsDb() const;
+  // The saved stage of the saved classic level, after its remote override.
+  StageToBuild GetShape();
+  // `continueStage`: the stage before was just cleared, so the timer runs on.
+  void OnStartStage(bool continueStage);
+  // False, and nothing changes, at the last stage.
+  bool GoToNextStage();
+  void FadeToDark(bool darken);
+
+  // Rewards.
+
+  // What the level in play gives when it is won. Others add to it during play.
+  RewardsCollection& PendingPromisedLevelRewards() { return _pendingPromisedLevelRewards; }
+  // What the last win earned and nobody has claimed yet. It is owed (see RewardsLedger).
+  RewardsCollection& PendingEarnedLevelRewards() { return _pendingEarnedLevelRewards; }
+  RewardsCollection GetPendingLevelRewards() const;
+  // Credits, without screens, everything that the player is owed.
+  void SafetyCollectAllPendingRewards();
+  // Takes the coins and calls `afterSpend` at once; with too few it only opens the shop, if asked to.
+  bool DoAfterSpend(int coinsAmount, const std::function<void()>& afterSpend, bool showShop);
+
+  // Continuing and giving up. These do nothing once the attempt is over.
+
+  void OnLosingOutOfSpaceContinuePress();
+  void OnLosingOutOfTimeExtendPress(Seconds seconds);
+  Task<> DropGameGoHome();
+  void DropGameTryReset();
+
+  // After a win. A level is closed only once, however often it is asked for.
+
+  Task<> VerifyShowRateApp();
+  void EndLevel(bool skipToNextLevel);
+  Task<> EndLevelGoToNext();
+  void EndClassicLevelGoToDailyPuzzle();
+  void GoToDailyPuzzle();
+
+  // Home.
+
+  // Back to the classic mode and an empty board; a home sequence that is running ends.
+  void Reset();
+  bool DisplayingPopupsInMenuInProgress = false;
+
+  // Raised with owed rewards just before they are claimed without screens. A listener may claim some first.
+  Signal<RewardsCollection&> OnBeforeSafetyPendingRewardsCollect;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnLateUpdate() override;
+  void OnStateAsked(GameStateEventSO& state);
+  void OnTrayAlmostFullSwitch(bool on);
+  void OnCoinDataUpdated(const SourceInt& coins);
+
+  // level_manager_start.cpp
+  void OnStartingResetPrepare();
+  void OnStartingResetBegin();
+  void OnStartingContinueBegin();
+  Task<> RunLevelStart();
+  void TrackFirstStage() const;
+  void OnTrayEmpty(int leftCubes);
+  Task<> LeaveClearedStage();
+  bool IsLevelCleared() const;
+  void BookWin();
+  Task<> OnWinLevel();
+
+  // level_manager_end.cpp
+  void EndAttempt();
+  void OnGameEndedPrepare();
+  void OnGameEndedBegin(GameStateEventSO& state);
+  void OnQuit();
+  void SettleLastRun();
+  bool CloseWonLevel();
+  AbTestLevel TestedLevel(int levelNumber) const;
+
+  // level_manager_home.cpp
+  void OnMenuPrepare();
+  void OnMenuBegin();
+  Task<> RunHomeSequence();
+  void EndHomeSequence();
+
+  // What the A/B records report about one attempt.
+  struct Tally {
+    int LevelNumber = 0;
+    int ContinueAmountUsed = 0;
+    std::vector<int> PowerUpsUsed;
+    int CoinsSpent = 0;
+  };
+
+  Image& _darkerFadeSprite;
+  Image& _redGlowBorderTrayFull;
+  StateMachine* _stateMachine = nullptr;
+  PlayerData* _playerData = nullptr;
+
+  std::unique_ptr<FlowScope> _attempt;
+  std::unique_ptr<FlowScope> _homeSequence;
+  CancellationToken _levelCollectRewardsToken;
+  // Between a stage's start and the tray's report that it is cleared.
+  bool _isStageRunning = false;
+  // From the last match of a level until the level is closed.
+  bool _isWinBooked = false;
+  // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
+  PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
+  Tally _tally;
+  RewardsCollection _pendingPromisedLevelRewards;
+  OwedRewards _pendingEarnedLevelRewards;
+};
+
+}  // namespace Vaskel

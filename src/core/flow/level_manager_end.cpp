@@ -1,0 +1,151 @@
+// Continuing, giving up, quitting, and closing a level that was won.
+#include "board/shape/shape_displayer.h"
+#include "board/timer/time_system.h"
+#include "board/tray/tray.h"
+#include "core/audio/sound_manager.h"
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/game_configuration.h"
+#include "core/flow/flow_scope.h"
+#include "core/flow/game_mode_layer.h"
+#include "core/flow/lesson_analytics.h"
+#include "core/flow/level_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "economy/lives/lives_system.h"
+#include "ui/game/compass_holder.h"
+#include "ui/game/freeze_border.h"
+
+namespace Vaskel {
+
+// Nothing of an attempt that ends here is kept, even if its board was cleared a moment ago.
+void LevelManager::EndAttempt() {
+  if (!_attempt) return;
+  _attempt.reset();
+  _isStageRunning = false;
+  _pendingPromisedLevelRewards.Clear();
+  if (std::exchange(_isWinBooked, false)) {
+    _pendingEarnedLevelRewards.Clear();
+    _unclosedLevelNumber.Set(0);
+  }
+  FadeToDark(false);
+}
+
+void LevelManager::OnGameEndedPrepare() {
+  EndAttempt();
+  _tally.LevelNumber = _playerData->GetLevelNumber();
+}
+
+void LevelManager::OnGameEndedBegin(GameStateEventSO& state) {
+  FreezeBorder::FadeToIceIfShown(false);
+
+  const auto& timer = Get<TimeSystem>();
+  const Seconds played = timer.CurrentLevelDuration - timer.RemainingTime();
+  VaskelManagerProxy::EndABtestLevel(TestedLevel(_tally.LevelNumber),
+                                     {.HasWon = state.Flag(),
+                                      .ContinueAmount = _tally.ContinueAmountUsed,
+                                      .PowerUpsUsed = _tally.PowerUpsUsed,
+                                      .CoinsSpent = _tally.CoinsSpent,
+                                      .TimeSpent = std::chrono::duration_cast<std::chrono::seconds>(played)});
+}
+
+AbTestLevel LevelManager::TestedLevel(int levelNumber) const {
+  const auto& board = Get<ShapeDisplayer>();
+  return {.LevelId = levelNumber, .AbTestId = board.ABTestId(), .SegmentId = board.SegmentId()};
+}
+
+void LevelManager::OnLosingOutOfSpaceContinuePress() {
+  if (!_attempt) return;
+  _stateMachine->GoToState(_stateMachine->StartingContinue);
+  Get<Tray>().RevertCubes(Tray::kAllCubes, true, true);
+  Get<CompassHolder>().OnCompassClick();
+  GameActionsFlags::ContinueUsed().Invoke();
+}
+
+void LevelManager::OnLosingOutOfTimeExtendPress(Seconds seconds) {
+  if (!_attempt) return;
+  _stateMachine->GoToState(_stateMachine->StartingContinue);
+  Get<TimeSystem>().AddTime(seconds);
+  GameActionsFlags::ContinueUsed().Invoke();
+}
+
+Task<> LevelManager::DropGameGoHome() {
+  if (!_attempt) co_return;
+  EndAttempt();
+  Get<LivesSystem>().LoseLife();
+  co_await _stateMachine->GoToState(_stateMachine->GameEnded, false);
+  _playerData->LevelStageData.Set(0);
+  _stateMachine->GoToState(_stateMachine->Menu);
+}
+
+void LevelManager::DropGameTryReset() {
+  if (!_attempt) return;
+  EndAttempt();
+  auto& lives = Get<LivesSystem>();
+  lives.LoseLife();
+  GameModeLayer::Get().TrackLevelLost();
+  _playerData->LevelStageData.Set(0);
+  _stateMachine->GoToState(lives.HasLives() ? _stateMachine->StartingReset : _stateMachine->Menu);
+}
+
+void LevelManager::OnQuit() {
+  const bool isPlaying =
+      _stateMachine->IsIn(_stateMachine->ActivePlay) || _stateMachine->IsIn(_stateMachine->Pause);
+  if (_isWinBooked) {
+    CloseWonLevel();
+  } else if (_attempt && isPlaying) {
+    Get<LivesSystem>().LoseLife();
+    _playerData->LevelStageData.Set(0);
+  } else if (_stateMachine->IsIn(_stateMachine->GameEnded)) {
+    _playerData->LevelStageData.Set(0);
+  }
+  SafetyCollectAllPendingRewards();
+}
+
+// A run that was killed may have left a won level unclosed, and rewards unpaid. The systems have started by
+// now, so they hear of both.
+void LevelManager::SettleLastRun() {
+  RewardsLedger::Current().Restore(Get<GameConfiguration>());
+  _isWinBooked = _unclosedLevelNumber == _playerData->GetLevelNumber();
+  CloseWonLevel();
+  SafetyCollectAllPendingRewards();
+}
+
+// False when there is no such level, or no longer.
+bool LevelManager::CloseWonLevel() {
+  if (!std::exchange(_isWinBooked, false)) return false;
+  if (_stateMachine->GameMode.Value() == GameMode::Classic) {
+    LessonAnalytics::TrackNext(_playerData->GetLevelNumber());
+    _playerData->LevelIndexData.Increment(1);
+    _unclosedLevelNumber.Set(0);
+  }
+  _playerData->LevelStageData.Set(0);
+  return true;
+}
+
+void LevelManager::EndLevel(bool skipToNextLevel) {
+  if (!CloseWonLevel()) return;
+  _stateMachine->GameMode.Set(GameMode::Classic);
+  if (skipToNextLevel) SafetyCollectAllPendingRewards();
+  _stateMachine->GoToState(skipToNextLevel ? _stateMachine->StartingReset : _stateMachine->Menu);
+}
+
+Task<> LevelManager::EndLevelGoToNext() {
+  if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) {
+    if (CloseWonLevel()) GoToDailyPuzzle();
+    co_return;
+  }
+  if (CloseWonLevel()) _stateMachine->GoToState(_stateMachine->StartingReset);
+}
+
+void LevelManager::EndClassicLevelGoToDailyPuzzle() {
+  if (CloseWonLevel()) GoToDailyPuzzle();
+}
+
+void LevelManager::GoToDailyPuzzle() {
+  PlaySound(&SoundManager::UITap);
+  GameActionsFlags::GoToDailyPuzzle().Invoke();
+}
+
+}  // namespace Vaskel

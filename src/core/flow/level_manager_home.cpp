@@ -1,0 +1,73 @@
+// The home sequence: the last level's rewards fly in, then whatever popups are due follow one by one.
+#include "board/shape/shape_displayer.h"
+#include "core/flow/flow_scope.h"
+#include "core/flow/game_mode_layer.h"
+#include "core/flow/level_manager.h"
+#include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "engine/ui/button.h"
+#include "ui/home/view_main_menu.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kArrivalTime = 500ms;
+constexpr Seconds kAfterRewardsTime = 0.8s;
+constexpr Seconds kBeforeReadyTime = 0.25s;
+
+ViewMainMenu& HomeView() {
+  return UIManager::GetScreen<ViewMainMenu>();
+}
+
+}  // namespace
+
+void LevelManager::OnMenuPrepare() {
+  EndAttempt();
+  Reset();
+  DisplayingPopupsInMenuInProgress = true;
+  HomeView().PlayButton->SetInteractable(false);
+  GameModeLayer::Get().UpdateDifficultyTheme();
+}
+
+void LevelManager::Reset() {
+  EndHomeSequence();
+  _levelCollectRewardsToken = {};
+  _stateMachine->GameMode.Set(GameMode::Classic);
+  Get<ShapeDisplayer>().Reset();
+}
+
+void LevelManager::OnMenuBegin() {
+  if (!_stateMachine->IsStayingIn(_stateMachine->Menu)) return;
+  _homeSequence = std::make_unique<FlowScope>();
+  _homeSequence->Own(RunHomeSequence());
+}
+
+// Each step is owned by the sequence, so that it opens no further popup once a level has begun. What a step
+// had yet to pay is in the ledger.
+Task<> LevelManager::RunHomeSequence() {
+  FlowScope& sequence = *_homeSequence;
+  const CancellationToken token = _levelCollectRewardsToken;
+  HomeView().PlayButton->SetInteractable(true);
+  co_await Delay(kArrivalTime);
+
+  const bool thereWereRewards = !_pendingEarnedLevelRewards.IsEmpty();
+  if (thereWereRewards) {
+    co_await sequence.Own(HomeView().AnimateCollectRewards(_pendingEarnedLevelRewards, token));
+    co_await token.WaitIfNotCanceled(kAfterRewardsTime);
+  }
+
+  DisplayingPopupsInMenuInProgress = false;
+  HomeView().PlayButton->SetInteractable(true);
+  co_await token.WaitIfNotCanceled(kBeforeReadyTime);
+  GameActionsFlags::OnHomePageReady().Invoke(thereWereRewards);
+}
+
+void LevelManager::EndHomeSequence() {
+  _homeSequence.reset();
+  _levelCollectRewardsToken.Cancel();
+  DisplayingPopupsInMenuInProgress = false;
+}
+
+}  // namespace Vaskel

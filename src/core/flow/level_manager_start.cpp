@@ -1,0 +1,175 @@
+// A level's start, its stages and its win.
+#include <algorithm>
+
+#include "board/shape/shape_displayer.h"
+#include "board/shape/shape_input_handler.h"
+#include "board/timer/time_system.h"
+#include "board/tray/tray.h"
+#include "core/bridge/vaskel_manager.h"
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/game_configuration.h"
+#include "core/config/levels_db.h"
+#include "core/flow/flow_scope.h"
+#include "core/flow/game_mode_layer.h"
+#include "core/flow/lesson_analytics.h"
+#include "core/flow/level_manager.h"
+#include "core/flow/level_override.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "core/tools/debug_log.h"
+#include "economy/effects/game_effects_db.h"
+#include "economy/rewards/level_rewards.h"
+
+namespace Vaskel {
+namespace {
+
+// Lets the boosters' last cubes settle before the first tap.
+constexpr Seconds kAfterBoostersTime = 600ms;
+constexpr Seconds kAfterStageTime = 1000ms;
+
+bool IsLastStage(const CurrentLevel& current) {
+  return current.StageIndex + 1 >= std::ssize(current.Level.Stages);
+}
+
+}  // namespace
+
+void LevelManager::OnStartingResetPrepare() {
+  EndHomeSequence();
+  EndAttempt();
+  SafetyCollectAllPendingRewards();
+  _attempt = std::make_unique<FlowScope>();
+  Get<TimeSystem>().SetPause(false);
+  GameModeLayer::Get().UpdateDifficultyTheme();
+}
+
+void LevelManager::OnStartingResetBegin() {
+  if (_attempt) _attempt->Own(RunLevelStart());
+}
+
+Task<> LevelManager::RunLevelStart() {
+  GameModeLayer::Get().TrackLevelStart();
+  _tally = {};
+
+  _stateMachine->GoToState(_stateMachine->ActivePlay);
+  // What was spent before play began is not this level's cost.
+  _tally.CoinsSpent = 0;
+  LessonAnalytics::TrackIntro(_playerData->GetLevelNumber());
+  OnStartStage(false);
+
+  co_await Delay(kAfterBoostersTime);
+  Get<ShapeInputHandler>().AllowCubeInteraction = true;
+  DebugLog::MagentaText("interaction true");
+  // Added to whatever the first moves have already earned.
+  const RewardsCollection promised = GetPendingLevelRewards();
+  for (const auto& reward : promised.Items()) _pendingPromisedLevelRewards.Add(*reward);
+}
+
+void LevelManager::OnStartingContinueBegin() {
+  if (_attempt) _stateMachine->GoToState(_stateMachine->ActivePlay);
+}
+
+RewardsCollection LevelManager::GetPendingLevelRewards() const {
+  RewardsCollection rewards;
+  for (const auto& reward : Get<GameConfiguration>().LevelRewardsConfig->GetRewardsForLevel()) {
+    rewards.Add(reward);
+  }
+  return rewards;
+}
+
+LevelManager::StageToBuild LevelManager::GetShape() {
+  const int levelIndex = _playerData->LevelIndexData.Value();
+  const auto [level, dbIndex] = LevelsDb().GetLevel(levelIndex);
+  const int stageIndex =
+      std::clamp(_playerData->LevelStageData.Value(), 0, static_cast<int>(level.Stages.size()) - 1);
+  ApplyRemoteOverride(level, {.LevelIndex = levelIndex, .DbIndex = dbIndex, .StageIndex = stageIndex});
+  return {level.Stages[static_cast<std::size_t>(stageIndex)], levelIndex, stageIndex};
+}
+
+void LevelManager::OnStartStage(bool continueStage) {
+  Get<ShapeDisplayer>().Display();
+  _isStageRunning = true;
+
+  const CurrentLevel current = GameModeLayer::Get().GetCurrentLevelData();
+  if (current.StageIndex == 0) {
+    Get<TimeSystem>().SetupForLevelStarting(current.Level.Duration);
+    TrackFirstStage();
+  } else if (!continueStage) {
+    Get<TimeSystem>().SetupForLevelStarting(std::chrono::seconds(PlayerData::SavedRemainingTime().Value()));
+  }
+  GameActionsFlags::NewStageStarted().Invoke();
+}
+
+void LevelManager::TrackFirstStage() const {
+  VaskelManagerProxy::GameAnalyticsRange("player_level_coins", "",
+                                         static_cast<float>(_playerData->CoinsData.Total()));
+  for (const auto& powerUp : Get<GameConfiguration>().PowerUpsDB->GameEffects) {
+    VaskelManagerProxy::GameAnalyticsRange("player_level_bonus", powerUp->Id,
+                                           static_cast<float>(powerUp->Total()));
+  }
+  VaskelManagerProxy::StartABtestLevel(TestedLevel(_playerData->GetLevelNumber()));
+}
+
+bool LevelManager::GoToNextStage() {
+  if (IsLastStage(GameModeLayer::Get().GetCurrentLevelData())) return false;
+  _playerData->LevelStageData.Increment(1);
+  PlayerData::SavedRemainingTime().Set(static_cast<int>(Get<TimeSystem>().RemainingTime().count()));
+  return true;
+}
+
+// The tray may report the same emptiness twice, as when a slot is added to it.
+void LevelManager::OnTrayEmpty(int leftCubes) {
+  if (leftCubes != 0 || !_attempt || !std::exchange(_isStageRunning, false)) return;
+  _attempt->Own(LeaveClearedStage());
+}
+
+Task<> LevelManager::LeaveClearedStage() {
+  co_await Delay(kAfterStageTime);
+  if (!GoToNextStage()) {
+    OnWinLevel();
+    co_return;
+  }
+  if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) VaskelManager::ShowInterstitial();
+  OnStartStage(true);
+}
+
+// The win is shown well over a second after the last match. It is booked from that match on, and anew on each
+// frame, since the merge may still add time and rewards.
+void LevelManager::OnLateUpdate() {
+  if (_attempt && (_isWinBooked || IsLevelCleared())) BookWin();
+}
+
+bool LevelManager::IsLevelCleared() const {
+  return _isStageRunning && Get<ShapeDisplayer>().CubesLeft() == 0 && Get<Tray>().IsEmpty() &&
+         IsLastStage(GameModeLayer::Get().GetCurrentLevelData());
+}
+
+void LevelManager::BookWin() {
+  auto& timer = Get<TimeSystem>();
+  // A cleared level can't run out of time.
+  timer.SetPause(true);
+  _pendingEarnedLevelRewards.Clear();
+  _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
+  timer.AddStarsRewards(_pendingEarnedLevelRewards);
+
+  _isWinBooked = true;
+  if (_stateMachine->GameMode.Value() == GameMode::Classic)
+    _unclosedLevelNumber.Set(_playerData->GetLevelNumber());
+}
+
+Task<> LevelManager::OnWinLevel() {
+  VaskelManagerProxy::GameAnalyticsRange("player_end_level_coins", "",
+                                         static_cast<float>(_playerData->CoinsData.Total()));
+  BookWin();
+  _pendingPromisedLevelRewards.Clear();
+  _attempt.reset();
+
+  // Entering GameEnded may close the level at once, which changes both of these.
+  const IGameModeGetters& mode = GameModeLayer::Get();
+  const int levelNumber = _playerData->GetLevelNumber();
+  co_await _stateMachine->GoToState(_stateMachine->GameEnded, true);
+  mode.TrackLevelComplete(levelNumber);
+}
+
+}  // namespace Vaskel

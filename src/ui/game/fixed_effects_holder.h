@@ -1,0 +1,23 @@
+// Holds the effects that are drawn over the board, and finds where a point of the world shows on its canvas.
+#pragma once
+
+#include "core/namespaces.h"
+#include "engine/scene/node.h"
+
+namespace Vaskel {
+
+class FixedEffectsHolder : public Component {
+ public:
+  struct CanvasPosition {
+    Vec3 Position;
+    Node& Holder;
+  };
+
+  // `worldPosition` is seen through the same camera as the canvas, as the board and the tray are.
+  CanvasPosition GetCanvasPosition(Vec3 worldPosition) const;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace Vaskel

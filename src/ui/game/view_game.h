@@ -1,0 +1,39 @@
+// The view over a level: its title, the timer, the options button and the compass.
+#pragma once
+
+#include "ui/screens/base_menu_screen.h"
+
+namespace Vaskel {
+
+class AnimatedAmountText;
+class TimerWidget;
+
+class ViewGame : public BaseMenuScreen {
+ public:
+  // The show callback.
+  void Setup();
+  void OnOptionsClick();
+
+  // Under the top panel, 100 high.
+  Node& ComboSlot() const { return *_comboSlot; }
+  // Along the bottom, under the tray, 270 high.
+  Node& PowerUpsSlot() const { return *_powerUpsSlot; }
+
+ protected:
+  void OnBuild() override;
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnShowScreen() override;
+  void OnBaseScreenHidden(BaseScreen& screen) override;
+
+ private:
+  void OnTimeEnding(bool activated);
+  void CheckTimeEndingIndicator();
+
+  AnimatedAmountText* _timerText = nullptr;
+  TimerWidget* _timerWidget = nullptr;
+  Node* _comboSlot = nullptr;
+  Node* _powerUpsSlot = nullptr;
+};
+
+}  // namespace Vaskel
