@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/blueprint/shape_library.h"
+#include "board/obstacles/obstacle_placement.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/symbols/symbol_library.h"
 #include "core/audio/sound_catalogue.h"
@@ -85,6 +86,7 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
 
   config.ShapeDisplayerConfig =
       std::make_shared<ShapeDisplayerConfiguration>(ShapeDisplayerConfiguration::Read(content.File("board")));
+  ReadObstacles(content.File("obstacles"), assets, *config.ShapeDisplayerConfig);
   config.SymbolsDB = {config.Symbols, &config.Symbols->Classic};
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);

@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "app/board_scene.h"
 #include "app/game_screens.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
@@ -25,6 +26,7 @@ void AddServices(Node& root, GameConfiguration& config) {
 std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
   return {
       [&config](Node& root) { AddServices(root, config); },
+      BuildBoard,
       AddInterface,
   };
 }

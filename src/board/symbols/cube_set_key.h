@@ -5,10 +5,13 @@
 
 namespace Vaskel {
 
+class CubeElement;
 class SymbolScriptableObject;
 
 // It has no order, because one by address would differ from run to run.
 struct CubeSetKey {
+  static CubeSetKey Of(const CubeElement& cube);
+
   const SymbolScriptableObject* Symbol = nullptr;
   int SkinId = 0;
 

@@ -1,0 +1,40 @@
+#include "board/obstacles/ice_obstacle_behaviour.h"
+
+#include "board/cube/cube_element.h"
+#include "board/obstacles/obstacle_effects.h"
+#include "board/obstacles/obstacle_info.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "engine/content/json.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
+
+namespace Vaskel {
+
+IceObstacleBehaviour::IceObstacleBehaviour(const Json& json, const Assets& assets)
+    : SingleObstacleBehaviour("ice", json.Only({"unlockMessage", "overlays", "breakCurve"}), assets, kMaxTier,
+                              {.TierBroken = ObstacleEffects::IceCracks(),
+                               .Freed = ObstacleEffects::IceShatters(),
+                               .TapRefused = ObstacleEffects::IceGlints()}) {}
+
+void IceObstacleBehaviour::AppendIceInfos(const Cubes& cubesList, int amount, int tier) const {
+  if (amount <= 0) return;
+  const Layers layers = SplitByDepth(cubesList);
+  const int innerShare = layers.InnerShare(amount);
+  PlaceAtRandom(layers.Surface, amount - innerShare, tier);
+  PlaceAtRandom(layers.Inner, innerShare, tier);
+}
+
+void IceObstacleBehaviour::OnCubeCollected(ObstacleInfo& obstacleInfo,
+                                           const CubeElement& collectedCube) const {
+  const bool isExposed = obstacleInfo.ParentCube()->FacesVisibility.IsAtSurface();
+  if (obstacleInfo.TierNumber == 0 || !isExposed || collectedCube.DeathByLightning) return;
+
+  BreakTier(obstacleInfo);
+  SettingsStore& settings = Ports::Current().Settings;
+  if (!settings.Has(FIRST_LEVEL_WITH_ICE_KEY)) {
+    settings.Set(FIRST_LEVEL_WITH_ICE_KEY, Get<PlayerData>().LevelIndexData.Value());
+  }
+}
+
+}  // namespace Vaskel

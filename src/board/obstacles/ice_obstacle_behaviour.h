@@ -1,0 +1,24 @@
+// Ice holds its cube until it has melted, a tier for every cube collected while it lies at the surface.
+#pragma once
+
+#include <string_view>
+
+#include "board/obstacles/single_obstacle_behaviour.h"
+
+namespace Vaskel {
+
+class IceObstacleBehaviour : public SingleObstacleBehaviour {
+ public:
+  static constexpr int kMaxTier = 5;
+  // The index of the level on which the player first melted ice.
+  static constexpr std::string_view FIRST_LEVEL_WITH_ICE_KEY = "firstLevelWithIce";
+
+  IceObstacleBehaviour(const Json& json, const Assets& assets);
+
+  // Half go inside the shape.
+  void AppendIceInfos(const Cubes& cubesList, int amount, int tier) const;
+
+  void OnCubeCollected(ObstacleInfo& obstacleInfo, const CubeElement& collectedCube) const override;
+};
+
+}  // namespace Vaskel
