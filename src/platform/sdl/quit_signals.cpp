@@ -12,6 +12,7 @@ std::atomic<bool> received = false;
 }  // namespace
 
 void Catch() {
+  received = false;
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { received = true; });
   // Writing to a closed pipe, or past a size limit, then fails like any other write.
   for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);

@@ -4,6 +4,7 @@
 namespace pluck::QuitSignals {
 
 void Catch();
+// Since Catch.
 bool Received();
 
 }  // namespace pluck::QuitSignals

@@ -1,0 +1,124 @@
+// The two programs, started as a player or a script would start them.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/storage/folder_files.h"
+#include "support/engine_test.h"
+#include "support/eventually.h"
+#include "support/virtual_display.h"
+
+namespace pluck {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+class ProgramsSlowTest : public testing::Test {
+ protected:
+  // The game with no display, but for what `environment` gives it.
+  static ChildProcess Game(const Words& environment, const Words& arguments,
+                           const fs::path& program = BuiltProgram("pluck")) {
+    Words command = {
+        "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(program);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return ChildProcess(command);
+  }
+
+  static void ExpectRefusal(ChildProcess&& program, const std::string& reason) {
+    EXPECT_EQ(program.Wait(), 1) << reason;
+    const std::string errors = program.Errors();
+    EXPECT_THAT(errors, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+
+  static bool HasStarted(const fs::path& data) {
+    return Eventually([&] { return fs::exists(data / "stand_ins.log"); });
+  }
+
+  TemporaryFolder _scratch;
+  const std::string _data = _scratch.Path() / "data";
+};
+
+TEST_F(ProgramsSlowTest, WithoutADisplayOrGles3TheGameSaysSoInOneLine) {
+  const VirtualDisplay display;
+  ExpectRefusal(Game({}, {"--data-dir", _data}), "no display");
+  ExpectRefusal(Game({"DISPLAY=:65000"}, {"--data-dir", _data}), "Cannot open the display");
+  ExpectRefusal(Game({"DISPLAY=" + display.Name(), "MESA_GLES_VERSION_OVERRIDE=2.0"}, {"--data-dir", _data}),
+                "OpenGL ES 3");
+}
+
+TEST_F(ProgramsSlowTest, MissingOrFaultyContentIsNamedBeforeTheSavedDataIsTouched) {
+  const fs::path content = _scratch.Path() / "content";
+  const auto expectBothRefuse = [&](const std::string& reason) {
+    for (const char* program : {"pluck", "pluck-playtest"}) {
+      ExpectRefusal(Game({}, {"--data-dir", _data, "--content", content}, BuiltProgram(program)), reason);
+    }
+    EXPECT_FALSE(fs::exists(_data));
+  };
+  expectBothRefuse("content is missing");
+  for (const char* file : {"languages.json", "settings.json", "stand_in_prices.json"}) {
+    fs::copy(ShippedContentFolder(), content,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    FolderFiles(content).Write(file, "7");
+    expectBothRefuse(file);
+  }
+}
+
+TEST_F(ProgramsSlowTest, TheGameRunsWithoutSoundSavesInTheUsersFolderAndRefusesASecondCopy) {
+  const VirtualDisplay display;
+  const Words environment = {"DISPLAY=" + display.Name(), "XDG_DATA_HOME=" + _data, "SDL_AUDIODRIVER=absent"};
+  ChildProcess first = Game(environment, {"--size", "270x480"});
+  ASSERT_TRUE(HasStarted(fs::path(_data) / "corvessa.vaskel.pluck")) << first.Errors();
+  EXPECT_THAT(display.Xdotool({"getwindowgeometry", display.FindGameWindow()}), HasSubstr("270x480"));
+
+  ExpectRefusal(Game(environment, {}), "already running");
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0) << first.Errors();
+  EXPECT_THAT(first.Errors(), HasSubstr("no sound"));
+}
+
+TEST_F(ProgramsSlowTest, HelpVersionAndABadSizeNeedNoDisplay) {
+  for (const auto& [option, text] : {std::pair("--help", "--data-dir"), std::pair("--version", "Pluck 1.")}) {
+    ChildProcess game = Game({}, {option});
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Output(), HasSubstr(text));
+  }
+  for (const char* size : {"540", "0x960", "540x960x2"})
+    ExpectRefusal(Game({}, {"--size", size}), "is not a size");
+}
+
+TEST_F(ProgramsSlowTest, TheDriverAnswersLineForLineAndKeepsItsDataFolder) {
+  const Words driver = {BuiltProgram("pluck-playtest"), "--data-dir", _data};
+  ChildProcess first(driver, "set mark 7\n\nnonsense\r\n");
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_EQ(first.Output(), "{\"ok\":true}\n{\"ok\":false,\"error\":\"There is no command 'nonsense'\"}\n");
+
+  ChildProcess second(driver, "saved");
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(second.Output(), "{\"ok\":true,\"values\":{\"mark\":7}}\n");
+}
+
+TEST_F(ProgramsSlowTest, AnInstalledGameRunsOnItsOwnContentWhereverItIsMoved) {
+  ChildProcess install({"cmake", "--install", BuiltProgram(""), "--prefix", _scratch.Path() / "installed"});
+  ASSERT_EQ(install.Wait(), 0) << install.Errors();
+  const fs::path moved = _scratch.Path() / "moved";
+  fs::rename(_scratch.Path() / "installed", moved);
+
+  ChildProcess game =
+      Game({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", _data, "--size", "90x160"}, moved / "bin/pluck");
+  EXPECT_TRUE(HasStarted(_data)) << game.Errors();
+  game.Signal(SIGINT);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+
+  fs::remove_all(moved / "share/pluck/content");
+  ExpectRefusal(Game({}, {"--data-dir", _data}, moved / "bin/pluck"), "moved/share/pluck/content");
+}
+
+}  // namespace
+}  // namespace pluck
