@@ -31,7 +31,7 @@ class LevelsDBScriptableObject;
 class LivesConfigurationSO;
 class PowerUpsDBScriptableObject;
 class ROADConfig;
-struct ShapeDisplayerConfiguration;
+class ShapeDisplayerConfiguration;
 class ShapeLibrary;
 class ShopConfig;
 class SoundCatalogue;
