@@ -7,6 +7,9 @@
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
 #include "core/state/state_machine.h"
+#include "onboarding/overlay/tooltip_manager.h"
+#include "ui/layers.h"
+#include "ui/screens/ui_camera.h"
 
 namespace pluck {
 namespace {
@@ -21,6 +24,12 @@ void AddServices(Node& root, GameConfiguration& config) {
   services.AddChild("Sound").Add<SoundManager>(*config.Sounds);
 }
 
+void AddTutorial(Node& root) {
+  Camera& boardCamera = *root.Find("GameCamera")->GetComponent<Camera>();
+  Node& canvas = root.GetComponentInChildren<UICamera>()->AddCanvas("Tutorial", Layers::kTutorial);
+  canvas.AddChild<TooltipManager>("TooltipManager", Fill(), boardCamera);
+}
+
 }  // namespace
 
 std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
@@ -28,6 +37,7 @@ std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
       [&config](Node& root) { AddServices(root, config); },
       BuildBoard,
       AddInterface,
+      AddTutorial,
   };
 }
 
