@@ -195,12 +195,13 @@ TEST_F(KitGallery, AButtonSquashesInsideAndGreysWhileShutOff) {
   EXPECT_EQ(button.Face().CurrentSprite()->Name, "ui/button_red");
 }
 
-TEST_F(KitGallery, APopupsBackgroundAnswersOnlyOutsideItsPanel) {
+TEST_F(KitGallery, APopupOpensInAPausedGameAndItsBackgroundAnswersOnlyOutsideItsPanel) {
+  Time::SetScale(0);
   int closed = 0;
   const auto popup = kit::PopupFrame(_canvas, {.BackgroundName = "OnBackgroundPress"});
   popup.Background.OnClick.Subscribe(&_canvas, [&] { ++closed; });
   RunFor(0.5s);
-  Tap({0, 0});
+  Tap({0, -480});
   EXPECT_EQ(closed, 0);
   Tap({0, -800});
   EXPECT_EQ(closed, 1);

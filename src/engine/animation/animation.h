@@ -1,4 +1,4 @@
-// Plays one clip, in game time.
+// Plays one clip.
 #pragma once
 
 #include "engine/animation/clip_player.h"
@@ -26,12 +26,15 @@ class Animation : public Component {
   bool IsPlaying() const { return _player.IsPlaying(); }
   Seconds Length() const { return _player.Length(); }
 
+  // Plays on while the game's time stands still.
+  bool Unscaled = false;
+
  protected:
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 
  private:
-  void OnUpdate() override { _player.Advance(Time::Delta()); }
+  void OnUpdate() override { _player.Advance(Unscaled ? Time::UnscaledDelta() : Time::Delta()); }
   ClipPlayer& BoundPlayer();
 
   ClipPlayer _player;

@@ -62,7 +62,9 @@ Animation& PokeEvery(Node& node, Seconds period) {
 }
 
 Animation& PopIn(Node& node) {
-  return Always(node, Clips::PopIn(node));
+  Animation& animation = Always(node, Clips::PopIn(node));
+  animation.Unscaled = true;
+  return animation;
 }
 
 Animation& Poke(Node& node) {
