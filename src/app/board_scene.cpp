@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "ui/game/fixed_effects_holder.h"
 #include "ui/layers.h"
 #include "ui/themes/theme_switcher.h"
 
@@ -56,6 +57,7 @@ void BuildBoard(Node& root) {
   Canvas& trayCanvas = AddCanvas(root, "TrayCanvas", camera, Layers::kTray, kTrayDistance);
   trayCanvas.SharesCubePass = true;
   Canvas& effects = AddCanvas(root, "BoardEffects", camera, Layers::kBoardEffects, kEffectsDistance);
+  effects.GetNode().Add<FixedEffectsHolder>();
 
   Node& boardNode = root.AddChild("Board");
   boardNode.Add<DrawLayer>(camera, Layers::kBoard);

@@ -2,6 +2,7 @@
 
 #include "app/board_scene.h"
 #include "app/game_screens.h"
+#include "app/level_flow_scene.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_manager.h"
@@ -38,6 +39,7 @@ std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
       BuildBoard,
       AddInterface,
       AddTutorial,
+      AddLevelFlow,
   };
 }
 

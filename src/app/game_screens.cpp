@@ -1,6 +1,7 @@
 #include "app/game_screens.h"
 
 #include "ui/bars/bottom_navigation_menu.h"
+#include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/layers.h"
 #include "ui/localization/popup_languages.h"
@@ -24,6 +25,7 @@ void AddHome(Node& screens) {
 
 void AddViews(Node& screens) {
   AddHome(screens);
+  AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
 }
 
 void AddPopups(Node& screens) {

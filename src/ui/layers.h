@@ -10,6 +10,9 @@ inline constexpr int kBoard = 20;
 inline constexpr int kBoardEffects = 30;
 
 // Through the interface's camera.
+// These two lie among the board's layers: one darkens the backdrop, the other glows round a crowded tray.
+inline constexpr int kDarkerFade = 4;
+inline constexpr int kRedGlow = 6;
 // The views and popups, and between them the bottom menu.
 inline constexpr int kScreens = 100;
 // The top bar.

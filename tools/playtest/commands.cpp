@@ -118,6 +118,7 @@ void AnswerLook(Playtest& playtest, Answer& answer) {
   answer["stage"] = sight.Stage;
   answer["coins"] = sight.Coins;
   answer["lives"] = sight.Lives;
+  answer["time_left"] = sight.TimeLeft.count();
   answer["screens"] = sight.Screens;
   answer["stack_depth"] = sight.StackDepth;
   Answer& buttons = answer["buttons"] = Answer::array();

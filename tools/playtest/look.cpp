@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/timer/time_system.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
@@ -37,6 +38,7 @@ void SeeProgress(Sight& sight) {
     sight.Coins = player.CoinsData.Total();
     sight.Lives = player.LivesData.Total();
   }
+  if (Has<TimeSystem>()) sight.TimeLeft = Get<TimeSystem>().RemainingTime();
 }
 
 // Screens that are on show without being on the stack come first.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/time.h"
 #include "playtest/buttons.h"
 
 namespace pluck {
@@ -33,6 +34,7 @@ struct Sight {
   std::string State, Mode;
   int Level = 0, Stage = 0;
   int Coins = 0, Lives = 0;
+  Seconds TimeLeft{};
   // Class names; the top screen is last.
   std::vector<std::string> Screens;
   std::size_t StackDepth = 0;

@@ -16,6 +16,7 @@
 #include "core/services/game_service_locator.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "ui/game/compass_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -101,6 +102,7 @@ void LateShapeRegrouping::Try() {
   }
   Spin(board);
   Get<CameraHandler>().Place(blueprint, shape.Min, shape.Max, true);
+  if (Has<CompassHolder>()) Get<CompassHolder>().Rebase();
 }
 
 bool LateShapeRegrouping::CountsFit(int boardCubes, int trayCubes, int shapeCubes) {

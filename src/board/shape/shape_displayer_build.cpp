@@ -11,6 +11,7 @@
 #include "board/symbols/symbols_distributor.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/level_data.h"
+#include "core/flow/game_mode_layer.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/sorting.h"
@@ -46,6 +47,10 @@ Curve SingleBounceCurve() {
 }
 
 }  // namespace
+
+void ShapeDisplayer::Display() {
+  Display(GameModeLayer::Get().GenerateShape());
+}
 
 void ShapeDisplayer::Display(GeneratedShape shape) {
   _abTestId = shape.LevelStage->AbTestId;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/timer/symbol_time_scriptable_object.h"
 #include "engine/content/assets.h"
 #include "engine/content/json.h"
 
@@ -73,7 +74,8 @@ SymbolLibrary SymbolLibrary::Load(const Assets& assets) {
   PoolSources sources;
   for (const auto& [group, members] : Json::Load(assets.Folders.Content / "art/symbols.json").Members()) {
     for (const auto& [name, picture] : members.Members()) {
-      auto symbol = std::make_unique<SymbolScriptableObject>();
+      auto symbol = name == config["timeSymbol"].Text() ? std::make_unique<SymbolTimeScriptableObject>()
+                                                        : std::make_unique<SymbolScriptableObject>();
       symbol->Name = name;
       symbol->FaceImageSkins = FindSkins(assets.Sprites, name);
       picture.Require(symbol->SkinCount() > 0, "a symbol whose faces are baked");

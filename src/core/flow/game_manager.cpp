@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "board/timer/time_system.h"
 #include "core/bridge/vaskel_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/config/levels_db.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/lives/lives_system.h"
 #include "engine/engine.h"
 
 namespace Vaskel {
@@ -20,6 +22,8 @@ constexpr int kTargetFrameRate = 60;
 // combo box, leagues, impulse offer.
 std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   std::vector<std::unique_ptr<LateStartSystem>> systems;
+  systems.push_back(std::make_unique<TimeSystem>());
+  systems.push_back(std::make_unique<LivesSystem>());
   return systems;
 }
 
