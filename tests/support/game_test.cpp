@@ -11,13 +11,16 @@ GameTest::~GameTest() {
   _engine.reset();
 }
 
-void GameTest::Launch() {
+void GameTest::RestartWithConfig() {
   Restart();
   _config = LoadGameConfiguration(ShippedAssets());
   if (_adjustConfig) _adjustConfig(*_config);
   VaskelManagerInitializer::Init();
   VaskelManager::SetRemoteConfigJson(_remoteConfig);
+}
 
+void GameTest::Launch() {
+  RestartWithConfig();
   Scenes::Current().Register("Game", GameSceneSteps(*_config));
   const auto load = Scenes::Current().Load("Game", LoadSceneMode::Additive);
   ASSERT_TRUE(RunUntil([&] { return load->IsDone; }));

@@ -25,6 +25,8 @@ class GameTest : public EngineTest {
   void Launch();
   // Quits properly, and launches again.
   void Relaunch();
+  // The first half of Launch: a new engine, configuration and bridge, and no scene.
+  void RestartWithConfig();
 
   // Runs frames until `done`, for at most `patience` of game time. False when that ran out.
   bool RunUntil(const std::function<bool()>& done, Seconds patience = 30s);

@@ -76,13 +76,18 @@ struct TestAnalytics : Analytics {
 struct TestHttp : HttpClient {
   void Get(HttpRequest request, std::function<void(HttpResponse)> done) override {
     Requests.push_back(request);
-    if (Real) Real->Get(std::move(request), std::move(done));
+    if (!Real) return;
+    Real->Get(std::move(request), [this, done = std::move(done)](HttpResponse response) {
+      ++Answers;
+      done(std::move(response));
+    });
   }
   void Poll() override {
     if (Real) Real->Poll();
   }
 
   std::vector<HttpRequest> Requests;
+  std::size_t Answers = 0;
   std::unique_ptr<HttpClient> Real;
 };
 

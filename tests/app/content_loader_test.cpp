@@ -1,0 +1,56 @@
+#include "app/content_loader.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/content/json.h"
+#include "platform/storage/temporary_folder.h"
+#include "support/engine_test.h"
+
+namespace pluck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The complaint about the shipped content with one file replaced.
+std::string Complaint(const std::string& file, const std::string& text) {
+  const TemporaryFolder folder;
+  fs::copy(ShippedContentFolder(), folder.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+  fs::remove(folder.Path() / file);
+  std::ofstream(folder.Path() / file) << text;
+  try {
+    LoadGameConfiguration(Assets({folder.Path(), ShippedAssets().Folders.Baked}));
+  } catch (const ContentError& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+std::string Levels(int fixedLevels, const std::string& stage) {
+  return R"({"lateRegroupShape": "regroup", "fixedLevels": )" + std::to_string(fixedLevels) +
+         R"(, "levels": [{"duration": 60, "stages": [)" + stage + "]}]}";
+}
+
+// No engine runs here, so a reader that reached for the saved data would fail the test.
+TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
+  const std::array<std::string, 3> cases[] = {
+      {"levels.json", Levels(1, R"({"shape": "intro_1"})"), "levels.json: fixedLevels: expected"},
+      {"levels.json", Levels(0, R"({"shape": "blob"})"), "levels[0].stages[0].shape: expected the name of"},
+      {"levels.json", Levels(0, R"({"shape": "intro_1", "x3Base": 2})"), "at most the shape's 4 trios"},
+      {"config/items.json", "[]", R"(expected an item with the id "coins")"},
+      {"config/effects.json", R"({"powerUps": [{"type": "Wish"}]})", "powerUps[0].type: expected the type"},
+      {"config/level_rewards.json", R"({"everyLevel": [{"item": "gold", "amount": 1}]})",
+       "level_rewards.json: everyLevel[0].item: expected the id of an item"},
+      {"config/level_rewards.json", R"({"everyLevel": [], "starsUpToTimeLeft": [0.25, 0.5, 1]})",
+       "starsUpToTimeLeft[2]: expected more than 1"},
+      {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
+       "settings.json: abTestResultsAddress: expected a web address"},
+  };
+  for (const auto& [file, text, complaint] : cases) {
+    EXPECT_THAT(Complaint(file, text), testing::HasSubstr(complaint));
+  }
+}
+
+}  // namespace
+}  // namespace pluck
