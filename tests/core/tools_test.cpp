@@ -96,7 +96,7 @@ TEST_F(ToolsTest, TheFirstPairOfAKeyWins) {
 
 TEST_F(ToolsTest, TheDelayerHoldsAnAnimationBack) {
   Node& node = Root().AddChild("Late");
-  const auto& animation = node.Add<Animation>(AnimationClip(1s), Animation::Start::OnEnable);
+  const auto& animation = node.Add<Animation>(AnimationClip().Animate(Channel::Turn, {{0, 0}, {1, 90}}), Animation::Start::OnEnable);
   node.Add<AnimationDelayer>();
   RunFor(0.2s - kFrame);
   EXPECT_FALSE(animation.IsPlaying());

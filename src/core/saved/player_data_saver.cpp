@@ -15,17 +15,16 @@ namespace {
 
 constexpr int kRoadNeverSeen = -3;
 
-// Owns the write-back handlers.
+// Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
+// nothing. Each saves what the asset holds, not what it is told: when an earlier handler sets the asset again,
+// the older notification arrives last.
 class Writers : public Object {
  public:
-  // Each subscribes after it has published the saved value, so that loading writes nothing.
   template <class T>
   void Bind(TDataSubscribableSO<T>& asset, SavedValue<T> saved) {
     asset.Set(saved);
-    asset.Subscribe(this, [saved](T value) mutable { saved.Set(value); });
+    asset.Subscribe(this, [&asset, saved]() mutable { saved.Set(asset.Value()); });
   }
-  // The total is read from the item: when an earlier handler changes the item again, the notification that
-  // arrives last is the older one.
   void Bind(EconomySourceIntDataSO& item, PlayerInt saved) {
     item.Set(saved);
     item.Subscribe(this, [&item, saved]() mutable { saved.Set(item.Total()); });

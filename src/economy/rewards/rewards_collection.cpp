@@ -8,6 +8,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
 #include "economy/effects/game_effect.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 
@@ -55,6 +56,7 @@ Task<> RewardsCollection::ClaimAllAndClear(VisualSources visualSources, bool ski
     DebugLog::CyanText(fmt::format("claim {} : {}", entry->Key->Id, entry->Value));
     Node* source = skipVisuals ? nullptr : visualSources[entry].Get();
     flewFromSource = flewFromSource || source != nullptr;
+    if (!source && !skipVisuals) source = &Get<UIManager>().OnTopCanvas();
     entry->Key->Increment(entry->Value, source);
     claimedAnything = true;
   }
