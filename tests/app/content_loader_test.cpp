@@ -16,8 +16,14 @@ namespace fs = std::filesystem;
 // The complaint about the shipped content with one file replaced.
 std::string Complaint(const std::string& file, const std::string& text) {
   const TemporaryFolder folder;
-  fs::copy(ShippedContentFolder(), folder.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
-  fs::remove(folder.Path() / file);
+  for (const auto& entry : fs::directory_iterator(ShippedContentFolder())) {
+    const fs::path name = entry.path().filename();
+    if (name == *fs::path(file).begin()) {
+      fs::copy(entry, folder.Path() / name, fs::copy_options::recursive);
+    } else {
+      fs::create_symlink(entry, folder.Path() / name);
+    }
+  }
   std::ofstream(folder.Path() / file) << text;
   try {
     LoadGameConfiguration(Assets({folder.Path(), ShippedAssets().Folders.Baked}));

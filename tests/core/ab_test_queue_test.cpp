@@ -64,9 +64,9 @@ TEST_F(AbTestQueueTest, RecordsOutliveAKillAndAreSentInOrderOnceTheUserIsKnown) 
   ReportUserId("user-1");
   ASSERT_TRUE(Drains());
 
-  EXPECT_THAT(_server.Requests(), ElementsAre(StartsWith("GET /results?s=1&a=0/12/3/2&g=pluck&v=1.4.0&p=0 "),
-                                              HasSubstr("&a=1/12/3/2/1/4,1/150/95&"),
-                                              HasSubstr("&a=2/12/3/2/0//0/0&")));
+  EXPECT_THAT(_server.Requests(),
+              ElementsAre(StartsWith("GET /results?s=1&a=0/12/3/2&g=pluck&v=1.4.0&p=0 "),
+                          HasSubstr("&a=1/12/3/2/1/4,1/150/95&"), HasSubstr("&a=2/12/3/2/0//0/0&")));
   EXPECT_THAT(_server.Requests(), testing::Each(HasSubstr("\r\nvaskel-id: user-1\r\n")));
   EXPECT_EQ(Saved(), R"({"userId":"user-1","appVersion":"1.4.0","datas":[]})");
 }

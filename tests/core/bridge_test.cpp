@@ -130,15 +130,16 @@ TEST_F(BridgeTest, NamesItsAnalyticsEvents) {
   Proxy::GameAnalyticsLeaguesRankEvent(3, 12);
   Proxy::GameAnalyticsLeaguesLeagueRangeEvent(1, 10);
 
-  const std::vector<std::pair<std::string, float>> expected = {{"level_lost:0:99:2", 1},
-                                                               {"Tutorial:V1.4:99:99_7_cube_99_next", 1},
-                                                               {"level_time:1:100", 42},
-                                                               {"Tutorial:V1.4:100:100_01_cube_100.1_intro", 1},
-                                                               {"daily_lost_reason:25:0305:Time", 1},
-                                                               {"event_road_complete:moon:270109:1", 1},
-                                                               {"league_rank:bronze:5", 1},
-                                                               {"league_rank:diamond:12", 1},
-                                                               {"league_rank:silver:1", 1}};
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"level_lost:0:99:2", 1},
+      {"Tutorial:V1.4:99:99_7_cube_99_next", 1},
+      {"level_time:1:100", 42},
+      {"Tutorial:V1.4:100:100_01_cube_100.1_intro", 1},
+      {"daily_lost_reason:25:0305:Time", 1},
+      {"event_road_complete:moon:270109:1", 1},
+      {"league_rank:bronze:5", 1},
+      {"league_rank:diamond:12", 1},
+      {"league_rank:silver:1", 1}};
   EXPECT_EQ(_ports.Analytics.Events, expected);
 }
 

@@ -15,7 +15,8 @@ TEST(LevelsDB, PlaysTheFixedLevelsOnceAndThenCycles) {
 }
 
 TEST(LevelStage, CountsItsSymbols) {
-  const LevelStageConfiguration stage{.TotalTrios = 14, .TimeTrios = 1, .X2Base = 1, .X3Skins = 1, .X4Base = 1};
+  const LevelStageConfiguration stage{
+      .TotalTrios = 14, .TimeTrios = 1, .X2Base = 1, .X3Skins = 1, .X4Base = 1};
   EXPECT_EQ(stage.DescribedTrios(), 9);
   EXPECT_EQ(stage.Unique(), 4);
   EXPECT_EQ(stage.TypesRequired(), 7);

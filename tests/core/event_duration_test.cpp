@@ -35,7 +35,8 @@ TEST(Calendar, CountsIsoWeeksAndMonthsOverTheirEdges) {
 
 // 10 January 2025 is a Friday of week 2.
 TEST_F(EventDurationTest, AWeeklyWindowRunsOverTheWeekend) {
-  const auto window = Window(R"({"start": {"on": "Friday", "hour": 18}, "end": {"on": "Monday", "hour": 10}})");
+  const auto window =
+      Window(R"({"start": {"on": "Friday", "hour": 18}, "end": {"on": "Monday", "hour": 10}})");
   ExpectOpen(window, {{"2025-01-10 17:59", false},
                       {"2025-01-10 18:00", true},
                       {"2025-01-12 03:00", true},

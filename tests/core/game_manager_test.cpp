@@ -21,7 +21,8 @@ class GameManagerTest : public GameTest {
 
 TEST_F(GameManagerTest, LaunchesIntoTheMenuWithMusicAndPlayStartsTheFirstStage) {
   EXPECT_TRUE(States().IsIn(States().Menu));
-  EXPECT_TRUE(std::ranges::any_of(_ports.Audio.Played, [](auto& clip) { return clip.starts_with("classic"); }));
+  EXPECT_TRUE(
+      std::ranges::any_of(_ports.Audio.Played, [](auto& clip) { return clip.starts_with("classic"); }));
 
   Get<GameManager>().OnUserStartCurrentLevel();
   ASSERT_TRUE(LevelStarts());

@@ -56,8 +56,8 @@ TEST_F(StateMachineTest, TransitionsAskedForDuringAnotherWaitTheirTurn) {
   _machine.GoToState(_menu);
   _machine.GoToState(_machine.GameEnded);
   RunFrames(10);
-  EXPECT_THAT(_stages, ElementsAre("0 prepare Menu", "1 begin Menu", "2 prepare Pause", "3 begin Pause",
-                                   "4 prepare GameEnded", "5 begin GameEnded"));
+  EXPECT_THAT(_stages, ElementsAre("0 prepare Menu", "1 begin Menu", "3 prepare Pause", "4 begin Pause",
+                                   "6 prepare GameEnded", "7 begin GameEnded"));
   EXPECT_TRUE(Logged("State machine transition conflict fromMenu to Pause. Waiting to finish"));
 }
 

@@ -55,7 +55,8 @@ TEST_F(ToolsTest, TheCanvasPositionCoversTheWorldPoint) {
   auto& uiCamera = Root().AddChild("Interface camera").SetPosition({100, 0, 0}).Add<Camera>(60.0f);
   const auto& canvas = Root().AddChild("Canvas").Add<Canvas>(uiCamera, 0, 8.0f);
   const Vec3 point{1, -2, 20};
-  const Vec3 onCanvas = uiCamera.WorldToScreenPoint(Extentions::GetCanvasPosition(point, worldCamera, canvas));
+  const Vec3 onCanvas =
+      uiCamera.WorldToScreenPoint(Extentions::GetCanvasPosition(point, worldCamera, canvas));
   EXPECT_LT(glm::distance(onCanvas, Vec3(Vec2(worldCamera.WorldToScreenPoint(point)), 8)), 0.01f);
 }
 
@@ -96,7 +97,8 @@ TEST_F(ToolsTest, TheFirstPairOfAKeyWins) {
 
 TEST_F(ToolsTest, TheDelayerHoldsAnAnimationBack) {
   Node& node = Root().AddChild("Late");
-  const auto& animation = node.Add<Animation>(AnimationClip().Animate(Channel::Turn, {{0, 0}, {1, 90}}), Animation::Start::OnEnable);
+  const auto& animation = node.Add<Animation>(AnimationClip().Animate(Channel::Turn, {{0, 0}, {1, 90}}),
+                                              Animation::Start::OnEnable);
   node.Add<AnimationDelayer>();
   RunFor(0.2s - kFrame);
   EXPECT_FALSE(animation.IsPlaying());

@@ -21,7 +21,8 @@ void ReadPowerUps(GameConfiguration& config, std::initializer_list<const char*> 
   std::vector<std::string> records;
   for (const char* id : ids) {
     records.push_back(fmt::format(R"({{"type": "Plain", "id": "{}", "name": "Items/coins", "index": 4,
-        "icon": "icons/undo", "iconGray": "icons/undo", "unlocksAtLevel": 3}})", id));
+        "icon": "icons/undo", "iconGray": "icons/undo", "unlocksAtLevel": 3}})",
+                                  id));
   }
   for (const GameEffectSO* shipped : config.PowerUpsDB->WithExtraSlot()) {
     config.Items.erase(std::string(shipped->Id));

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/config/content_reader.h"
 #include "economy/rewards/economy_reward_late_start_system.h"
 #include "economy/rewards/level_rewards.h"
 #include "economy/rewards/rewards_collection.h"
-#include "core/config/content_reader.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_manager.h"
 
@@ -109,8 +109,9 @@ TEST_F(RewardsTest, UnclaimedStageRewardsAreKeptAndPaidAtQuit) {
   StepSystem system(_keys, _gems);
   system.OnStart();
   std::vector<int> offered;
-  system.OnAfterEconomyDataUpdated.Subscribe(
-      this, [&](const SourceInt&, RewardsCollection& rewards) { offered.push_back(rewards.Items()[0]->Value); });
+  system.OnAfterEconomyDataUpdated.Subscribe(this, [&](const SourceInt&, RewardsCollection& rewards) {
+    offered.push_back(rewards.Items()[0]->Value);
+  });
 
   _keys.Increment(1);
   _keys.Increment(2);
@@ -127,7 +128,8 @@ TEST_F(RewardsTest, ALevelPaysItsRemoteAmountAndStarsForTheTimeLeft) {
   _remoteConfig = R"({"_reward": 35})";
   Relaunch();
   const Json json = Json::Parse(R"({"everyLevel": [{"item": "coins", "amount": 10, "remoteKey": "_reward"}],
-                                    "starsUpToTimeLeft": [0.25, 0.5, 1.01]})", "level_rewards.json");
+                                    "starsUpToTimeLeft": [0.25, 0.5, 1.01]})",
+                                "level_rewards.json");
   const auto rewards = LevelRewardsScriptableObject::Read(json, ContentReader(ShippedAssets(), Config()));
 
   EXPECT_EQ(rewards->GetRewardsForLevel().at(0).Value, 35);

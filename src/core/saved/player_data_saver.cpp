@@ -16,8 +16,8 @@ namespace {
 constexpr int kRoadNeverSeen = -3;
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
-// nothing. Each saves what the asset holds, not what it is told: when an earlier handler sets the asset again,
-// the older notification arrives last.
+// nothing. Each saves what the asset holds, not what it is told: when an earlier handler sets the asset
+// again, the older notification arrives last.
 class Writers : public Object {
  public:
   template <class T>

@@ -41,7 +41,12 @@ Task<> StateMachine::GoToState(GameStateEventSO& state, bool flag) {
   if (_isTransitioning) {
     DebugLog::MagentaText(fmt::format("State machine transition conflict from{} to {}. Waiting to finish",
                                       CurrentName(), state.Name()));
-    co_await WaitWhile([this] { return _isTransitioning; });
+    const Object turn;
+    _waiting.emplace_back(turn);
+    co_await WaitUntil([this, &turn] {
+      std::erase_if(_waiting, std::logical_not());
+      return !_isTransitioning && _waiting.front() == &turn;
+    });
   }
   {
     const RaisedFlag transitioning(_isTransitioning);

@@ -38,7 +38,8 @@ class StateMachine : public Component {
   bool IsStayingIn(const GameStateEventSO& state) const { return IsIn(state) && _lastAskedState == &state; }
 
   // Raises the state's Prepare on the next frame at the earliest (the very first transition, at once), and
-  // its Begin at least a frame after that; then ends. Transitions run one at a time, in the order asked for.
+  // its Begin at least a frame after that; then ends. Transitions run one at a time; those that wait keep
+  // their order.
   Task<> GoToState(GameStateEventSO& state, bool flag = false);
   void ResetStates();
 
@@ -49,6 +50,8 @@ class StateMachine : public Component {
   GameStateEventSO* _currentState = nullptr;
   GameStateEventSO* _lastAskedState = nullptr;
   bool _isTransitioning = false;
+  // A turn for each transition that waits for the running one, oldest first.
+  std::vector<Handle<const Object>> _waiting;
 };
 
 }  // namespace Vaskel
