@@ -1,7 +1,5 @@
 #include "engine/ui/label.h"
 
-#include <algorithm>
-
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -105,17 +103,6 @@ TEST_F(LabelTest, FollowsTheLanguageUntilItIsGivenAText) {
   label.SetText("mine");
   Localization::Current().SetLanguage("fr");
   EXPECT_EQ(label.Text(), "mine");
-}
-
-TEST_F(LabelTest, AFullPageOfGlyphsStartsAfresh) {
-  constexpr int kPageSize = 200;
-  GlyphAtlas atlas(ShippedAssets().Fonts, kPageSize);
-  for (const ShapedGlyph& glyph : ShippedAssets().Fonts.Shape(U"ABCDEFGHIJKL", Typeface::Display)) {
-    const Rect uv = atlas.Find(glyph.Id).Uv;
-    EXPECT_LE(std::max(uv.Max.x, uv.Max.y), 1);
-    EXPECT_EQ(Vec2Int(glm::round(uv.Min * float{kPageSize})), atlas.Patches().back().Corner);
-  }
-  EXPECT_GT(atlas.Generation(), 0);
 }
 
 }  // namespace

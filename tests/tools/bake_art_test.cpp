@@ -48,12 +48,11 @@ class BakeArt : public testing::Test {
 
   // Counted from the sprite's top left pixel.
   Rgba PixelOf(const std::string& sprite, int x, int y) const {
-    const Json entry = Entry(sprite);
-    const fs::path page = _folder / fmt::format("baked/atlas_{}.png", entry["page"].get<int>());
+    const fs::path file = _folder / fmt::format("baked/sprites/{}.png", sprite);
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load(page.c_str(), &width, &height, nullptr, 4), stbi_image_free);
-    const int index = (entry["rect"][1].get<int>() + y) * width + entry["rect"][0].get<int>() + x;
+        stbi_load(file.c_str(), &width, &height, nullptr, 4), stbi_image_free);
+    const int index = y * width + x;
     const stbi_uc* pixel = &pixels.get()[index * 4];
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
   }
@@ -61,7 +60,7 @@ class BakeArt : public testing::Test {
   const fs::path _folder = fs::temp_directory_path() / fmt::format("pluck-bake-art-{}", getpid());
 };
 
-TEST_F(BakeArt, VariantsArePremultipliedAlignedAndExtruded) {
+TEST_F(BakeArt, VariantsAreScaledAndPremultiplied) {
   Write("palettes/paint.json", R"({"default": {"fill": "#f00", "alpha": "1"}})");
   Write("ui/box.svg", Square(R"(data-palette="paint" data-variants="glass: fill=#0f0 alpha=.2"
                                 data-scale="0.5" data-slice="1 2 3 4")",
@@ -71,10 +70,11 @@ TEST_F(BakeArt, VariantsArePremultipliedAlignedAndExtruded) {
   const Json box = Entry("ui/box_glass");
   EXPECT_EQ(box["size"], Json({20, 20}));
   EXPECT_EQ(box["slice"], Json({1, 2, 3, 4}));
-  EXPECT_EQ(box["rect"][2], 10);
-  EXPECT_EQ(box["rect"][0].get<int>() % 4, 0);
-  EXPECT_EQ(PixelOf("ui/box_glass", 15, 15), (Rgba{0, 51, 0, 51}));
-  EXPECT_EQ(PixelOf("ui/box", -4, -4), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(box["pixels"], Json({10, 10}));
+  EXPECT_EQ(PixelOf("ui/box_glass", 9, 9), (Rgba{0, 51, 0, 51}));
+  EXPECT_EQ(PixelOf("ui/box", 0, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_FALSE(box.contains("opaque"));
+  EXPECT_TRUE(Entry("ui/box").contains("opaque"));
 }
 
 TEST_F(BakeArt, AChangedPartIsNotHiddenByTheCache) {

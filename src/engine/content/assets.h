@@ -6,8 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/localization/text_table.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/texture_pages.h"
 #include "engine/text/font_library.h"
-#include "engine/text/glyph_atlas.h"
 
 namespace pluck {
 
@@ -27,7 +27,7 @@ class Assets {
         Sprites(folders.Baked),
         Audio(folders.Baked),
         Fonts(folders.Baked),
-        Glyphs(Fonts, Sprites.PageSize()) {}
+        Textures(Fonts) {}
 
   static const Assets& Current();
 
@@ -36,8 +36,8 @@ class Assets {
   const SpriteAtlas Sprites;
   const AudioCatalogue Audio;
   const FontLibrary Fonts;
-  // A cache, which fills as letters are drawn.
-  mutable GlyphAtlas Glyphs;
+  // A cache, which fills as things are drawn.
+  mutable TexturePages Textures;
 };
 
 }  // namespace pluck

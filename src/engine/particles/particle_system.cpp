@@ -86,8 +86,8 @@ void ParticleSystem::OnDraw(Painter& painter) const {
       const float longerSide = particle.Size * settings.SizeOverLife.Evaluate(progress);
       const Vec2 half = picture.Size * (longerSide / 2 / std::max(picture.Size.x, picture.Size.y));
       const Color tint = particle.Tint.WithAlpha(particle.Tint.A * settings.AlphaOverLife.Evaluate(progress));
-      painter.DrawRect(plane.MovedTo(particle.Position).TurnedTo(Heading(particle.Angle)), {-half, half},
-                       picture.Uv, {.Page = picture.Page, .Tint = tint, .Additive = settings.Additive});
+      painter.DrawSprite(plane.MovedTo(particle.Position).TurnedTo(Heading(particle.Angle)), {-half, half},
+                         picture, tint, settings.Additive);
     }
   }
 }

@@ -8,9 +8,9 @@ namespace {
 // Of a face's width. The picture stays clear of the rounded edges.
 constexpr float kPictureSize = 0.86f;
 
-void SetPicture(CubeInstance& cube, const Sprite& sprite, float size) {
-  cube.Uv = sprite.Uv;
-  cube.Page = static_cast<float>(sprite.Page);
+void SetPicture(CubeInstance& cube, const TextureRegion& region, float size) {
+  cube.Uv = region.Uv;
+  cube.Page = static_cast<float>(region.Page);
   cube.PictureSize = size;
 }
 
@@ -26,11 +26,11 @@ void CubeRenderer::OnDraw(Painter& painter) const {
                     .Alpha = Clamp01(Body.A),
                     .Body = Pack(Body.WithAlpha(1)),
                     .Glow = Pack(Glow)};
-  if (Face) SetPicture(cube, *Face, kPictureSize);
+  if (Face) SetPicture(cube, painter.Pages().Find(*Face), kPictureSize);
   painter.DrawCube(cube);
 
   if (!Overlay || OverlayAlpha <= 0) return;
-  SetPicture(cube, *Overlay, 1);
+  SetPicture(cube, painter.Pages().Find(*Overlay), 1);
   cube.Alpha *= Clamp01(OverlayAlpha);
   cube.Body = {};
   painter.DrawCube(cube);

@@ -24,7 +24,7 @@ struct TexelFilter {
 struct QuadVertex {
   // In clip space, so that a change of camera doesn't end a batch.
   Vec4 Position;
-  // z is the page. The glyphs' page follows the last page of sprites.
+  // z is the page of TexturePages.
   Vec3 Uv;
   // Premultiplied; light that is added has no alpha.
   PackedColor Tint;

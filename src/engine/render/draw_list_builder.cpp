@@ -1,27 +1,27 @@
 #include "engine/render/draw_list_builder.h"
 
+#include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/render/draw_layer.h"
 
 namespace pluck {
 
 const DrawList& DrawListBuilder::Build() {
-  const GlyphAtlas& glyphs = Assets::Current().Glyphs;
-  const int generation = glyphs.Generation();
-  PaintWorld();
-  // The glyphs' page filled up on the way, and the letters drawn before that are no longer on it.
-  if (glyphs.Generation() != generation) PaintWorld();
+  if (!PaintWorld() && !PaintWorld()) Log::Error("One frame shows more pictures than the texture holds");
   return _painter.EndFrame();
 }
 
-void DrawListBuilder::PaintWorld() {
-  _painter.BeginFrame();
+bool DrawListBuilder::PaintWorld() {
+  TexturePages& pages = Assets::Current().Textures;
+  const int generation = pages.Generation();
+  _painter.BeginFrame(pages);
   const Painter::Scope screen = _painter.CurrentScope();
   for (const DrawLayer* layer : _layers.Collect()) {
     PrepareWithAncestors(layer->GetNode());
     Paint(layer->GetNode());
     _painter.Restore(screen);
   }
+  return pages.Generation() == generation;
 }
 
 void DrawListBuilder::Paint(const Node& node) {

@@ -14,7 +14,8 @@ class DrawListBuilder {
   const DrawList& Build();
 
  private:
-  void PaintWorld();
+  // False when the texture filled up on the way: what was painted before that is no longer in it.
+  bool PaintWorld();
   void Paint(const Node& node);
   void PrepareWith(const Node& node);
   void PrepareWithAncestors(const Node& node);

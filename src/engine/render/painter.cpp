@@ -7,7 +7,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite.h"
 
 namespace pluck {
 namespace {
@@ -48,7 +47,8 @@ PackedColor Pack(Color color) {
   return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
 }
 
-void Painter::BeginFrame() {
+void Painter::BeginFrame(TexturePages& pages) {
+  _pages = &pages;
   _list.ScreenSize = Screen::Size();
   _list.Batches.clear();
   _list.Quads.clear();
@@ -188,8 +188,10 @@ void Painter::DrawRect(const Plane& plane, const Rect& rect, const Rect& uv, con
   DrawQuad(plane, CornersOf(rect), CornersOf({{uv.Min.x, uv.Max.y}, {uv.Max.x, uv.Min.y}}), ink);
 }
 
-void Painter::DrawSprite(const Plane& plane, const Rect& rect, const Sprite& sprite, Color tint) {
-  DrawRect(plane, rect, sprite.Uv, {.Page = sprite.Page, .Tint = tint});
+void Painter::DrawSprite(const Plane& plane, const Rect& rect, const Sprite& sprite, Color tint,
+                         bool additive) {
+  const TextureRegion region = _pages->Find(sprite);
+  DrawRect(plane, rect, region.Uv, {.Page = region.Page, .Tint = tint, .Additive = additive});
 }
 
 void Painter::DrawCube(const CubeInstance& cube) {

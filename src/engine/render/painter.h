@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_pages.h"
 
 namespace pluck {
 
@@ -60,7 +61,7 @@ class Painter {
 
   // For the builder.
 
-  void BeginFrame();
+  void BeginFrame(TexturePages& pages);
   const DrawList& EndFrame();
   const Scope& CurrentScope() const { return _scope; }
   // Closes the layers that were opened since.
@@ -77,6 +78,7 @@ class Painter {
 
   // For OnDraw.
 
+  TexturePages& Pages() const { return *_pages; }
   float Alpha() const { return _scope.Alpha; }
   Plane PlaneOf(const Node& node, bool depthTested = false) const;
   // At the node and in its units, but upright and flat on the screen.
@@ -85,9 +87,10 @@ class Painter {
   bool MayShow(const Plane& plane, const Rect& rect) const;
 
   void DrawQuad(const Plane& plane, const Corners& corners, const Corners& uvs, const Ink& ink);
-  // `uv` runs from the top left, as a sprite's does.
+  // `uv` runs from the top left, as a region's does.
   void DrawRect(const Plane& plane, const Rect& rect, const Rect& uv, const Ink& ink);
-  void DrawSprite(const Plane& plane, const Rect& rect, const Sprite& sprite, Color tint);
+  void DrawSprite(const Plane& plane, const Rect& rect, const Sprite& sprite, Color tint,
+                  bool additive = false);
   // Of cubes at one place, the later is drawn over the earlier.
   void DrawCube(const CubeInstance& cube);
 
@@ -118,6 +121,7 @@ class Painter {
   void FinishPass(const Layer& layer);
   void AppendCubes(const Layer& layer);
 
+  TexturePages* _pages = nullptr;
   DrawList _list;
   Scope _scope;
   std::vector<Layer> _layers;

@@ -9,21 +9,15 @@ namespace pluck {
 
 SpriteAtlas::SpriteAtlas(const std::filesystem::path& bakedFolder) {
   const Json atlas = Json::Load(bakedFolder / "atlas.json");
-  _pageSize = atlas["pageSize"].Int(1);
-  for (const Json& page : atlas["pages"].Items(1)) {
-    _pages.push_back(bakedFolder / page.Text());
-    page.Require(std::filesystem::exists(_pages.back()), "a file beside this one");
-  }
   for (const auto& [name, entry] : atlas["sprites"].Members()) {
-    const std::vector<Json> rect = entry["rect"].Items(4);
-    const Vec2 corner(rect[0].Float(), rect[1].Float());
-    const Vec2 extent(rect[2].Float(), rect[3].Float());
-    const auto pageSize = static_cast<float>(_pageSize);
+    const std::vector<Json> pixels = entry["pixels"].Items(2);
     Sprite sprite{.Name = name,
-                  .Page = entry["page"].Int(0, static_cast<int>(_pages.size()) - 1),
-                  .Uv = {corner / pageSize, (corner + extent) / pageSize},
+                  .Index = _sprites.size(),
+                  .File = bakedFolder / "sprites" / fmt::format("{}.png", name),
+                  .Pixels = {pixels[0].Int(1), pixels[1].Int(1)},
                   .Size = entry["size"].Vector2(),
                   .Opaque = entry.Find("opaque").has_value()};
+    entry.Require(std::filesystem::exists(sprite.File), "a picture in the sprites folder");
     if (const auto slice = entry.Find("slice")) {
       const std::vector<Json> sides = slice->Items(4);
       sprite.Slice = {sides[0].Float(), sides[1].Float(), sides[2].Float(), sides[3].Float()};

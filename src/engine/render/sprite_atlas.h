@@ -1,10 +1,9 @@
-// Every baked sprite by name, and the pages that hold them.
+// Every baked sprite by name.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -18,14 +17,8 @@ class SpriteAtlas {
   // The sprite that a content file names.
   const Sprite& Read(const Json& name) const;
 
-  // PNG files with premultiplied alpha, all PageSize() pixels square.
-  const std::vector<std::filesystem::path>& Pages() const { return _pages; }
-  int PageSize() const { return _pageSize; }
-
  private:
   std::map<std::string, Sprite, std::less<>> _sprites;
-  std::vector<std::filesystem::path> _pages;
-  int _pageSize = 0;
 };
 
 }  // namespace pluck

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/content/assets.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+#include "engine/text/glyph_field.h"
 #include "engine/text/text_layout.h"
 
 namespace pluck {
 namespace {
 
-// The glyphs' page has no smaller mip levels.
+// Glyphs have no smaller mip levels.
 constexpr float kFinestLevel = -16;
 // An edge is blurred over a little less than a pixel, which keeps small letters crisp.
 constexpr float kEdgeSharpness = 1.15f;
-constexpr float kWidestSwell = GlyphAtlas::kReach - 2 / GlyphAtlas::kTexelsPerEm;
+constexpr float kWidestSwell = GlyphField::kReach - 2 / GlyphField::kTexelsPerEm;
 
 // Each coat is laid over the whole text before the next, so that an outline never covers a neighbour.
 class TextPainter {
@@ -49,28 +50,27 @@ class TextPainter {
                           color);
     }
 
-    const GlyphAtlas::Glyph glyph = _assets.Glyphs.Find(piece.Glyph);
+    const TexturePages::Glyph glyph = _painter.Pages().Find(piece.Glyph);
     const float pixelsPerEm = piece.Size * _pixelsPerUnit;
     if (glyph.Bounds.Size().x <= 0 || pixelsPerEm <= 0) return;
     swell = std::min(swell, kWidestSwell);
-    constexpr float kRange = GlyphAtlas::kReach + GlyphAtlas::kDepth;
-    const float edge = (GlyphAtlas::kReach - swell) / kRange;
+    constexpr float kRange = GlyphField::kReach + GlyphField::kDepth;
+    const float edge = (GlyphField::kReach - swell) / kRange;
     // However small the letter, the field's rim stays clear.
     const float gain = std::max(kRange * pixelsPerEm * kEdgeSharpness, 0.5f / edge);
-    const Ink ink{.Page = static_cast<int>(_assets.Sprites.Pages().size()),
+    const Ink ink{.Page = glyph.Region.Page,
                   .Tint = color,
                   .Filter = {.Gain = gain, .Bias = 0.5f - edge * gain, .LevelBias = kFinestLevel}};
 
     // Only as much of the field as this coat can cover.
-    const float trim = std::max(GlyphAtlas::kReach - swell - 1 / pixelsPerEm, 1 / GlyphAtlas::kTexelsPerEm);
-    const Vec2 uvTrim = glyph.Uv.Size() / glyph.Bounds.Size() * trim;
+    const float trim = std::max(GlyphField::kReach - swell - 1 / pixelsPerEm, 1 / GlyphField::kTexelsPerEm);
+    const Vec2 uvTrim = glyph.Region.Uv.Size() / glyph.Bounds.Size() * trim;
     const Vec2 pen = piece.Origin + shift;
     _painter.DrawRect(
         _plane, {pen + (glyph.Bounds.Min + trim) * piece.Size, pen + (glyph.Bounds.Max - trim) * piece.Size},
-        {glyph.Uv.Min + uvTrim, glyph.Uv.Max - uvTrim}, ink);
+        {glyph.Region.Uv.Min + uvTrim, glyph.Region.Uv.Max - uvTrim}, ink);
   }
 
-  const Assets& _assets = Assets::Current();
   Painter& _painter;
   const Plane& _plane;
   const TextLayout& _layout;

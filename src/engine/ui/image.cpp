@@ -48,15 +48,15 @@ Rect Fitted(const Rect& frame, const Sprite& sprite, Image::Fit fit) {
 }
 
 // Borders that don't fit shrink on both axes alike, so that corners stay round.
-Grid Slice(const Rect& rect, const Sprite& sprite, float scale) {
+Grid Slice(const Rect& rect, const Sprite& sprite, const Rect& uv, float scale) {
   const Vec2 low(sprite.Slice.Left, sprite.Slice.Bottom);
   const Vec2 high(sprite.Slice.Right, sprite.Slice.Top);
   for (int axis = 0; axis < 2; ++axis) {
     const float borders = low[axis] + high[axis];
     if (borders * scale > rect.Size()[axis]) scale = rect.Size()[axis] / borders;
   }
-  const Vec2 uvFrom(sprite.Uv.Min.x, sprite.Uv.Max.y);
-  const Vec2 uvTo(sprite.Uv.Max.x, sprite.Uv.Min.y);
+  const Vec2 uvFrom(uv.Min.x, uv.Max.y);
+  const Vec2 uvTo(uv.Max.x, uv.Min.y);
   const Vec2 uvPerUnit = (uvTo - uvFrom) / sprite.Size;
   const auto cuts = [&](int axis) {
     const float inner = rect.Min[axis] + low[axis] * scale;
@@ -117,13 +117,14 @@ void Image::OnDraw(Painter& painter) const {
   if (!_sprite || Alpha() <= 0 || FillAmount <= 0 || frame.Size().x <= 0 || frame.Size().y <= 0) return;
   const Rect fitted = Fitted(frame, *_sprite, Fitting);
   const Rect shown = Filled(Fitting == Fit::Cover ? frame : fitted, Filling, Clamp01(FillAmount));
-  if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
+  const Plane plane = painter.PlaneOf(GetNode(), DepthTested);
+  if (!painter.MayShow(plane, shown)) return;
 
-  Grid grid = Slice(fitted, *_sprite, SliceScale);
+  const TextureRegion region = painter.Pages().Find(*_sprite);
+  Grid grid = Slice(fitted, *_sprite, region.Uv, SliceScale);
   grid[0].Crop(shown.Min.x, shown.Max.x);
   grid[1].Crop(shown.Min.y, shown.Max.y);
-  const Plane plane = painter.PlaneOf(GetNode(), DepthTested);
-  Ink ink{.Page = _sprite->Page,
+  Ink ink{.Page = region.Page,
           .Additive = Additive,
           .Opaque = _sprite->Opaque,
           .Filter = {.Saturation = Saturation}};

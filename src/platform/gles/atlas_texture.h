@@ -1,4 +1,4 @@
-// The game's one texture: an array of the sprites' pages, and then the glyphs' page.
+// The game's one texture: an array of pages, kept as TexturePages describes them.
 #pragma once
 
 #include <cstddef>
@@ -7,21 +7,19 @@
 
 namespace pluck {
 
-class Assets;
-class GlyphAtlas;
+class TexturePages;
 
 class AtlasTexture {
  public:
   // Blending between mip levels is free on a GPU, and doubles a software renderer's work.
-  AtlasTexture(const Assets& assets, bool blendLevels);
+  AtlasTexture(const TexturePages& pages, bool blendLevels);
 
-  // Also takes in the glyphs that were made since the last time.
+  // Also takes in the sprites and glyphs that were placed since the last time.
   void Bind();
 
  private:
-  const GlyphAtlas& _glyphs;
-  int _glyphPage;
-  int _glyphGeneration = 0;
+  const TexturePages& _pages;
+  int _generation = 0;
   std::size_t _copiedPatches = 0;
   GlObject _texture{GlObject::Kind::Texture};
 };

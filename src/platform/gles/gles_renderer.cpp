@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/content/assets.h"
 #include "engine/render/draw_list.h"
 #include "platform/gles/atlas_texture.h"
 #include "platform/gles/cube_pass.h"
@@ -85,7 +86,7 @@ GlesRenderer::GlesRenderer(const Assets& assets, Multisampling multisampling) {
         fmt::format("OpenGL ES 3 is needed, but the graphics driver offers {}", Describe(GL_VERSION)));
   const bool gpu = !IsSoftware();
   // NOLINTNEXTLINE(modernize-make-unique): its members can't be moved.
-  _state.reset(new State{.Atlas = AtlasTexture(assets, gpu),
+  _state.reset(new State{.Atlas = AtlasTexture(assets.Textures, gpu),
                          .Multisamples = gpu || multisampling == Multisampling::Always});
 }
 

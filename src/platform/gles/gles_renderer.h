@@ -17,7 +17,7 @@ class GlesRenderer {
  public:
   enum class Multisampling { OnGpuOnly, Always };
 
-  // `assets` outlives the renderer. Throws GraphicsError, or ContentError for a damaged atlas page.
+  // `assets` outlives the renderer. Throws GraphicsError.
   explicit GlesRenderer(const Assets& assets, Multisampling multisampling = Multisampling::OnGpuOnly);
   ~GlesRenderer();
 

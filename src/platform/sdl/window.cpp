@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <stb_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -56,28 +57,17 @@ Vec2Int DefaultSize() {
   return glm::round(kDesignSize * std::min({fit.x, fit.y, 1.0f}));
 }
 
-// The window does without its icon if the atlas can't be read; the renderer will say why.
 void SetIcon(SDL_Window* window, const Assets& assets) {
   constexpr int kChannels = 4;
   const Sprite* icon = assets.Sprites.Find("brand/icon");
   if (!icon) return;
-  Vec2Int pageSize;
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> page(
-      stbi_load(assets.Sprites.Pages().at(icon->Page).c_str(), &pageSize.x, &pageSize.y, nullptr, kChannels),
-      &stbi_image_free);
-  if (!page) return;
-
-  const Vec2Int corner = glm::round(icon->Uv.Min * Vec2(pageSize));
-  const Vec2Int size = glm::round(icon->Uv.Size() * Vec2(pageSize));
-  std::vector<stbi_uc> pixels;
-  for (int y = corner.y; y < corner.y + size.y; ++y) {
-    for (int x = corner.x; x < corner.x + size.x; ++x) {
-      const stbi_uc* pixel = page.get() + std::ptrdiff_t{y * pageSize.x + x} * kChannels;
-      // The atlas is premultiplied; an icon isn't.
-      for (int c = 0; c < 3; ++c)
-        pixels.push_back(std::min(255, pixel[c] * 255 / std::max<int>(pixel[3], 1)));
-      pixels.push_back(pixel[3]);
-    }
+  const Vec2Int size = icon->Pixels;
+  std::vector<std::uint32_t> pixels = icon->ReadPixels();
+  for (std::uint32_t& pixel : pixels) {
+    // A sprite is premultiplied; an icon isn't.
+    auto rgba = std::bit_cast<std::array<std::uint8_t, kChannels>>(pixel);
+    for (int c = 0; c < 3; ++c) rgba[c] = std::min(255, rgba[c] * 255 / std::max<int>(rgba[3], 1));
+    pixel = std::bit_cast<std::uint32_t>(rgba);
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, kChannels * 8,
                                                             size.x * kChannels, SDL_PIXELFORMAT_RGBA32);

@@ -1,4 +1,4 @@
-// Packs sprites into pages, and writes those with their index.
+// Writes the sprites and their index.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 namespace pluck::art {
 
-// Writes atlas.json and the premultiplied atlas_N.png into `folder`. Returns the number of pages.
-size_t WriteAtlas(std::span<const Sprite> sprites, const std::filesystem::path& folder);
+// Writes atlas.json and the premultiplied sprites/NAME.png into `folder`.
+void WriteAtlas(std::span<const Sprite> sprites, const std::filesystem::path& folder);
 
 }  // namespace pluck::art

@@ -1,4 +1,4 @@
-// Bakes the art folder into texture atlases.
+// Bakes the art folder into sprites.
 
 #include <fmt/format.h>
 
@@ -26,8 +26,8 @@ void Bake(const fs::path& artFolder, const fs::path& emojiFontFile, const fs::pa
     if (!sprite.Svg.empty()) sprite.Pixels = Blaming(sprite.Source, [&] { return renderer.Render(sprite); });
   });
 
-  const size_t pages = WriteAtlas(sprites, outputFolder);
-  fmt::print("{} sprites on {} pages\n", sprites.size(), pages);
+  WriteAtlas(sprites, outputFolder);
+  fmt::print("{} sprites\n", sprites.size());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 namespace pluck {
 namespace {
 
-constexpr float kReachTexels = GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm;
-constexpr float kDepthTexels = GlyphAtlas::kDepth * GlyphAtlas::kTexelsPerEm;
+constexpr float kReachTexels = GlyphField::kReach * GlyphField::kTexelsPerEm;
+constexpr float kDepthTexels = GlyphField::kDepth * GlyphField::kTexelsPerEm;
 
 // Exact distances to an outline. Positions are in texels, with the texels' centres on whole numbers.
 class DistanceField {
@@ -71,15 +71,7 @@ class DistanceField {
 
 }  // namespace
 
-GlyphAtlas::Glyph GlyphAtlas::Find(GlyphId id) {
-  if (const auto found = _glyphs.find(id); found != _glyphs.end()) return found->second;
-  const Glyph glyph = Add(id);
-  _glyphs.emplace(id, glyph);
-  return glyph;
-}
-
-GlyphAtlas::Glyph GlyphAtlas::Add(GlyphId id) {
-  const std::vector<OutlineEdge> edges = _fonts.Outline(id);
+GlyphField GlyphField::Of(const std::vector<OutlineEdge>& edges) {
   if (edges.empty()) return {};
   Rect ink{edges.front().From, edges.front().From};
   for (const OutlineEdge& edge : edges) ink = {glm::min(ink.Min, edge.To), glm::max(ink.Max, edge.To)};
@@ -92,30 +84,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(GlyphId id) {
     return Vec2(ems.x * kTexelsPerEm - low.x, high.y - ems.y * kTexelsPerEm) - 0.5f;
   };
   for (const OutlineEdge& edge : edges) field.AddEdge(inField(edge.From), inField(edge.To));
-
-  const Vec2Int corner = Reserve(size);
-  _patches.push_back({corner, size, field.Texels()});
-  const auto pageSize = static_cast<float>(_pageSize);
-  return {.Bounds = {low / kTexelsPerEm, high / kTexelsPerEm},
-          .Uv = {Vec2(corner) / pageSize, Vec2(corner + size) / pageSize}};
-}
-
-Vec2Int GlyphAtlas::Reserve(Vec2Int size) {
-  if (_cursor.x + size.x > _pageSize) {
-    _cursor = {0, _cursor.y + _shelfHeight};
-    _shelfHeight = 0;
-  }
-  if (_cursor.y + size.y > _pageSize) {
-    ++_generation;
-    _glyphs.clear();
-    _patches.clear();
-    _cursor = {0, 0};
-    _shelfHeight = 0;
-  }
-  const Vec2Int corner = _cursor;
-  _cursor.x += size.x;
-  _shelfHeight = std::max(_shelfHeight, size.y);
-  return corner;
+  return {{low / kTexelsPerEm, high / kTexelsPerEm}, size, field.Texels()};
 }
 
 }  // namespace pluck
