@@ -1,3 +1,4 @@
+#include "ui/home/next_level_shape.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/kit/home_button.h"
 #include "ui/kit/kit.h"
@@ -30,6 +31,7 @@ void ViewMainMenu::OnBuild() {
   Node& middle = kit::Group(view, "Middle", Fill(kMiddle));
   kit::Rays(middle, Centered({0, 0}, {1150, 1150}), kWhite.WithAlpha(0.3f));
   kit::Sparkles(middle, Centered({0, 0}, {640, 720}));
+  middle.AddChild<NextLevelShape>("Shape", Fill(Insets::Sides(215, 30)));
   _demoButton = &middle;
 
   kit::PushButton(view, "OnOptionsClick", At(Anchor::TopRight, {-88, -94}, {120, 126}), kit::Blue, {},
