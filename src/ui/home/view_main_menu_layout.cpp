@@ -26,7 +26,7 @@ Node& AddColumn(Node& view, float side) {
 void ViewMainMenu::OnBuild() {
   _needsCoinsBar = _needsLivesBar = true;
   Node& view = GetNode();
-  ThemeSprite(kit::Backdrop(view), ThemeKey::difficulty_gameplay_bg, ThemeSource::NextLevel);
+  ThemeSprite(kit::Backdrop(view), ThemeKey::difficulty_gameplay_bg);
 
   Node& middle = kit::Group(view, "Middle", Fill(kMiddle));
   kit::Rays(middle, Centered({0, 0}, {1150, 1150}), kWhite.WithAlpha(0.3f));
@@ -64,7 +64,7 @@ void ViewMainMenu::BuildPlayRow() {
       .Caption()
       .SetTerm("Home/Hard");
   play.GetNode().Add<ThemeSwitcherVisibility>(ThemeSwitcherVisibility::Holders{{Theme::Hard, hard}},
-                                              ThemeSource::NextLevel);
+ThemeSource::CurrentLevel);
 }
 
 }  // namespace Vaskel

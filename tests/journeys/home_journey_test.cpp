@@ -1,0 +1,143 @@
+#include "core/config/game_configuration.h"
+#include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
+#include "engine/ui/image.h"
+#include "support/journey_test.h"
+#include "ui/home/view_main_menu.h"
+#include "ui/options/popup_options.h"
+#include "ui/options/popup_rate_app.h"
+#include "ui/screens/popup_confirmation.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class HomeJourney : public JourneyTest {
+ protected:
+  HomeJourney() {
+    Set("LEVEL_INDEX", 1);
+    Launch();
+    WaitForScreen("ViewMainMenu");
+  }
+
+  SettingsStore::Value SavedAs(const std::string& key) { return Saved().All().at(key); }
+  static std::string Backdrop() {
+    return UIManager::GetScreen<ViewMainMenu>().GetNode().GetComponentInChildren<Image>()->CurrentSprite()->Name;
+  }
+};
+
+TEST_F(HomeJourney, LaunchAwaitAPopupSwitchThemeAndLanguageAndLaunchAgain) {
+  EXPECT_EQ(Look().State, "Menu");
+  EXPECT_TRUE(Look().HasText("Level 2"));
+  EXPECT_THAT(Events("sound"), Contains(StartsWith("classic_")));
+
+  const auto rating = UIManager::ShowScreenWithResponse<PopupRateApp, RateAppResponse>();
+  WaitForScreen("PopupRateApp");
+  EXPECT_FALSE(Look().HasButton("ViewMainMenu/PlayButton"));
+  EXPECT_TRUE(rating.IsRunning());
+  Press("PopupRateApp/_starsButtons#4");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(rating.await_resume()->Stars, 4);
+
+  auto& config = Get<GameConfiguration>();
+  EXPECT_EQ(Backdrop(), "ui/backdrop");
+  config.DifficultyCurrentLevelTheme.Set(config.HardLevelTheme);
+  EXPECT_EQ(Backdrop(), "ui/backdrop_hard");
+  EXPECT_TRUE(Look().HasText("Hard"));
+
+  Press("ViewMainMenu/OnOptionsClick");
+  Press("PopupOptions/_toggleMusic");
+  Press("PopupOptions/OnLanguagesClick");
+  Press("PopupLanguages/French");
+  EXPECT_TRUE(Look().HasText("Langue"));
+  EXPECT_TRUE(Look().HasText("Niveau 2"));
+  _game.Back();
+  WaitForScreen("PopupOptions");
+  _game.Back();
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().StackDepth, 1u);
+
+  Relaunch();
+  WaitForScreen("ViewMainMenu");
+  EXPECT_TRUE(Look().HasText("Niveau 2"));
+  EXPECT_EQ(SavedAs("MUSIC_VOLUME"), SettingsStore::Value(0));
+  Press("ViewMainMenu/OnOptionsClick");
+  Press("PopupOptions/_toggleMusic");
+  EXPECT_EQ(SavedAs("MUSIC_VOLUME"), SettingsStore::Value(1)) << "the switch began where it was left";
+}
+
+TEST_F(HomeJourney, NoTextIsClippedInAnyLanguage) {
+  Press("ViewMainMenu/OnOptionsClick");
+  for (const std::string language : {"French", "German", "Spanish", "Italian", "Portuguese", "English"}) {
+    SCOPED_TRACE(language);
+    Press("PopupOptions/OnLanguagesClick");
+    Press("PopupLanguages/" + language);
+    Press("PopupLanguages/_closeButton");
+    UIManager::ShowScreen<PopupRateApp>();
+    WaitForScreen("PopupRateApp");
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+    Press("PopupRateApp/_closeButton");
+  }
+}
+
+TEST_F(HomeJourney, TheRatePopupTellsLaterFromClosed) {
+  for (const bool later : {true, false}) {
+    const auto rating = UIManager::ShowScreenWithResponse<PopupRateApp, RateAppResponse>();
+    Press(later ? "PopupRateApp/OnMaybeLaterClick" : "PopupRateApp/_closeButton");
+    WaitForScreen("ViewMainMenu");
+    EXPECT_EQ(rating.await_resume()->Ignored, later);
+    EXPECT_EQ(rating.await_resume()->Stars, 0);
+  }
+}
+
+TEST_F(HomeJourney, AConfirmationRunsItsActionOnceHoweverItCloses) {
+  int actions = 0;
+  const auto confirm = [&] {
+    UIManager::ShowScreen<PopupConfirmation>(
+        [&](PopupConfirmation& popup) { popup.Setup("Title", "Content", [&] { ++actions; }); });
+    WaitForScreen("PopupConfirmation");
+  };
+  confirm();
+  EXPECT_TRUE(Look().HasText("OK"));
+  Press("PopupConfirmation/TriggerHide");
+  _game.Back();
+  EXPECT_EQ(actions, 1);
+
+  confirm();
+  UIManager::ShowScreen<ViewMainMenu>();
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(actions, 2);
+}
+
+TEST_F(HomeJourney, EnoughVibrationTapsInOneOpeningSwitchTheAdministratorModeAndQuit) {
+  const auto openAndTap = [&](int taps) {
+    Press("ViewMainMenu/OnOptionsClick");
+    for (int tap = 0; tap < taps; ++tap) Press("PopupOptions/_toggleHaptics");
+  };
+  openAndTap(PopupOptions::kAdminOnPresses - 1);
+  Press("PopupOptions/_closeButton");
+  openAndTap(PopupOptions::kAdminOnPresses);
+  EXPECT_FALSE(_game.IsRunning());
+  EXPECT_EQ(SavedAs("admin_dev"), SettingsStore::Value(1));
+
+  Launch();
+  openAndTap(PopupOptions::kAdminOffPresses);
+  EXPECT_FALSE(_game.IsRunning());
+  EXPECT_EQ(SavedAs("admin_dev"), SettingsStore::Value(0));
+}
+
+TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {
+  for (const bool afterRewards : {false, true}) {
+    ForgetEvents();
+    GameActionsFlags::OnHomePageReady().Invoke(afterRewards);
+    Wait(2s);
+    EXPECT_EQ(std::ranges::count(Events("sound"), "ui_small_success"), afterRewards ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace Vaskel
