@@ -29,7 +29,7 @@ bool IsNamedAfterItsClass(const Node& node) {
 // The nearest screen. Outside the screens, such as in the top bar, it is the outermost node on the canvas
 // that is named after a class on it.
 std::string HolderOf(const Node& button) {
-  if (const auto* screen = button.GetComponentInParent<Vaskel::BaseScreen>()) return ClassOf(*screen);
+  if (const auto* screen = button.GetComponentInParent<Vaskel::BaseScreen>()) return screen->GetNode().Name();
   const Node* holder = button.Parent();
   for (const Node* node = holder; node->Parent() && node->Parent()->GetComponentInParent<DrawLayer>();
        node = node->Parent()) {

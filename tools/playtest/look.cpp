@@ -7,7 +7,6 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "engine/base/app_local.h"
-#include "engine/base/type_name.h"
 #include "engine/scene/world.h"
 #include "engine/task/scheduler.h"
 #include "engine/tween/tween_runner.h"
@@ -53,7 +52,7 @@ void SeeScreens(Sight& sight) {
   for (const auto& entry : manager->Breadcrumbs()) {
     if (std::erase(screens, entry.screen.Get()) > 0) screens.push_back(entry.screen.Get());
   }
-  for (const BaseScreen* screen : screens) sight.Screens.push_back(TypeName(typeid(*screen)));
+  for (const BaseScreen* screen : screens) sight.Screens.push_back(screen->GetNode().Name());
   sight.StackDepth = manager->Breadcrumbs().size();
 }
 
@@ -105,7 +104,7 @@ Sight Look(const Playtest& playtest) {
 std::string SettledScreen() {
   const ScreenManager* manager = FindScreenManager();
   const BaseScreen* top = manager && !manager->IsChangePending() ? manager->Current() : nullptr;
-  return top && !top->IsTransitioning() ? TypeName(typeid(*top)) : std::string();
+  return top && !top->IsTransitioning() ? top->GetNode().Name() : std::string();
 }
 
 }  // namespace pluck
