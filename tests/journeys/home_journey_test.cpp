@@ -26,7 +26,11 @@ class HomeJourney : public JourneyTest {
 
   SettingsStore::Value SavedAs(const std::string& key) { return Saved().All().at(key); }
   static std::string Backdrop() {
-    return UIManager::GetScreen<ViewMainMenu>().GetNode().GetComponentInChildren<Image>()->CurrentSprite()->Name;
+    return UIManager::GetScreen<ViewMainMenu>()
+        .GetNode()
+        .GetComponentInChildren<Image>()
+        ->CurrentSprite()
+        ->Name;
   }
 };
 
@@ -128,6 +132,25 @@ TEST_F(HomeJourney, EnoughVibrationTapsInOneOpeningSwitchTheAdministratorModeAnd
   openAndTap(PopupOptions::kAdminOffPresses);
   EXPECT_FALSE(_game.IsRunning());
   EXPECT_EQ(SavedAs("admin_dev"), SettingsStore::Value(0));
+}
+
+TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {
+  EXPECT_TRUE(Look().HasButton("BottomNavigationMenu/_homeToggle"));
+  Press("ViewMainMenu/OnOptionsClick");
+  WaitForScreen("PopupOptions");
+  EXPECT_FALSE(Look().HasButton("BottomNavigationMenu/_homeToggle"));
+  EXPECT_FALSE(Look().HasButton("PopupOptions/OnRestartPress"));
+  _game.Tap({270, 930});
+
+  Press("ViewMainMenu/PlayButton");
+  WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
+  Wait(1s);
+  EXPECT_FALSE(Look().HasButton("BottomNavigationMenu/_homeToggle"));
+  Press("ViewGame/OnOptionsClick");
+  WaitForScreen("PopupOptions");
+  EXPECT_EQ(Look().State, "Pause");
+  EXPECT_TRUE(Look().HasButton("PopupOptions/OnRestartPress"));
+  EXPECT_FALSE(Look().HasButton("PopupOptions/OnLanguagesClick"));
 }
 
 TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {

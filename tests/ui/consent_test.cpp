@@ -14,7 +14,9 @@ class ConsentTest : public CanvasTest {
  protected:
   Handle<Node> Show(std::string language) {
     _ports.Device.Language = std::move(language);
-    Node& node = Root().AddChild<GDPRManager>("Consent", {}, "https://a.test/terms", "https://a.test/privacy").GetNode();
+    Node& node = Root()
+                     .AddChild<GDPRManager>("Consent", {}, "https://a.test/terms", "https://a.test/privacy")
+                     .GetNode();
     RunFrames(2);
     return node;
   }
@@ -22,15 +24,17 @@ class ConsentTest : public CanvasTest {
 
 TEST_F(ConsentTest, EachLanguageHasItsOwnTextsAndTheyFit) {
   std::set<std::string> descriptions;
-  for (const char* language : {"en", "fr", "de", "es", "it", "nl", "pt", "pl", "el", "hu", "bg", "ro", "cs", "hr"}) {
+  for (const char* language :
+       {"en", "fr", "de", "es", "it", "nl", "pt", "pl", "el", "hu", "bg", "ro", "cs", "hr"}) {
     const std::vector<Label*> labels = Show(language)->GetComponentsInChildren<Label>();
     for (const Label* label : labels) EXPECT_FALSE(label->IsClipped()) << label->Text();
     descriptions.insert(labels[1]->PlainText());
   }
   EXPECT_EQ(descriptions.size(), 14u);
-  EXPECT_EQ(Show("ja")->GetComponentsInChildren<Label>()[1]->PlainText(),
-            "To continue playing, you need to confirm that you agree to our Terms of Service and have read our "
-            "Privacy Policy");
+  EXPECT_EQ(
+      Show("ja")->GetComponentsInChildren<Label>()[1]->PlainText(),
+      "To continue playing, you need to confirm that you agree to our Terms of Service and have read our "
+      "Privacy Policy");
 }
 
 TEST_F(ConsentTest, LinksOpenTheirPagesAndOnlyTheButtonAccepts) {

@@ -24,10 +24,11 @@ TEST_F(ThemeTest, SwitchersFollowTheThemeWhileTheyAreEnabledAndLive) {
   constexpr auto kKey = ThemeKey::difficulty_window_base;
   const Image& live = ThemeSprite(Root().AddChild<Image>("Live", {}, "white"), kKey);
   const Image& hidden = ThemeSprite(Root().AddChild<Image>("Hidden", {}, "white"), kKey);
-  const Label& label = ThemeTextColor(Root().AddChild<Label>("Label"), ThemeKey::difficulty_text_description_color);
+  const Label& label =
+      ThemeTextColor(Root().AddChild<Label>("Label"), ThemeKey::difficulty_text_description_color);
   Node& hardOnly = Root().AddChild("HardOnly");
-  Root().AddChild<ThemeSwitcherVisibility>("Visibility", {}, ThemeSwitcherVisibility::Holders{{Theme::Hard, hardOnly}},
-                                           ThemeSource::CurrentLevel);
+  Root().AddChild<ThemeSwitcherVisibility>(
+      "Visibility", {}, ThemeSwitcherVisibility::Holders{{Theme::Hard, hardOnly}}, ThemeSource::CurrentLevel);
   EXPECT_EQ(live.CurrentSprite()->Name, "white");
 
   current.Set(Config().NormalLevelTheme);

@@ -134,7 +134,8 @@ TEST_F(UIManagerTest, AWrongResultOrAnUnlistedScreenFailsOnlyThatOpening) {
     popup.TriggerHide();
   });
   Settle();
-  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("'Unlisted' does not exist"), testing::HasSubstr("cast")));
+  EXPECT_THAT(TakeFaults(),
+              ElementsAre(testing::HasSubstr("'Unlisted' does not exist"), testing::HasSubstr("cast")));
   EXPECT_THAT(Names(), ElementsAre("ViewMainMenu"));
 }
 

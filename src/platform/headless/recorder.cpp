@@ -13,9 +13,16 @@ void Recorder::Write(LogLevel level, std::string_view line) {
     Record({"error", std::string(line), level == LogLevel::Fault ? "fault" : "error"});
 }
 
-void Recorder::Play(Voice /*voice*/, const AudioClip& clip, float volume) {
-  // A muted source plays on unheard.
-  if (volume > 0) Record({"sound", clip.Name, static_cast<double>(volume)});
+void Recorder::Play(Voice voice, const AudioClip& clip, float volume) {
+  _unheard[voice] = clip.Name;
+  SetVolume(voice, volume);
+}
+
+// A clip is recorded when it is first heard: a song begins in silence, and a muted one stays there.
+void Recorder::SetVolume(Voice voice, float volume) {
+  if (volume <= 0) return;
+  if (const auto clip = _unheard.extract(voice))
+    Record({"sound", clip.mapped(), static_cast<double>(volume)});
 }
 
 void Recorder::PlayHapticEmphasis(float amplitude, float /*frequency*/) {

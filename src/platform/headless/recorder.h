@@ -1,6 +1,7 @@
 // The console, the loudspeaker and the hardware of a headless game: each only notes what it was asked.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,8 @@ class Recorder : public EventLog, public LogSink, public AudioOutput, public Dev
   void Write(LogLevel level, std::string_view line) override;
 
   void Play(Voice voice, const AudioClip& clip, float volume) override;
-  void SetVolume(Voice /*voice*/, float /*volume*/) override {}
-  void Stop(Voice /*voice*/) override {}
+  void SetVolume(Voice voice, float volume) override;
+  void Stop(Voice voice) override { _unheard.erase(voice); }
 
   void PlayHapticEmphasis(float amplitude, float frequency) override;
   void PlayHapticPreset(HapticPreset preset) override;
@@ -43,6 +44,8 @@ class Recorder : public EventLog, public LogSink, public AudioOutput, public Dev
  private:
   std::vector<PlatformEvent> _events;
   std::vector<std::string> _faults;
+  // The clips that have been silent so far.
+  std::map<Voice, std::string> _unheard;
 };
 
 }  // namespace pluck

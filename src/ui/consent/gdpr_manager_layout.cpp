@@ -20,10 +20,11 @@ float PopupScale() {
 // It has a camera of its own, since it may come before any scene's.
 Node& GDPRManager::BuildGDPRCanvas() {
   auto& camera = GetNode().AddChild<Camera>("Camera", {}, kFieldOfView);
-  Node& canvas = GetNode().AddChild<Canvas>("GDPRCanvas", {}, camera, Layers::kConsent, kPlaneDistance).GetNode();
+  Node& canvas =
+      GetNode().AddChild<Canvas>("GDPRCanvas", {}, camera, Layers::kConsent, kPlaneDistance).GetNode();
   kit::Backdrop(canvas);
   Node& popup = kit::Group(canvas, "Popup", Centered({0, 0})).SetLocalScale(PopupScale());
-  kit::Picture(popup, Centered({0, 520}, {690, 460}), "brand/logo");
+  kit::Picture(popup, Centered({0, 590}, {690, 460}), "brand/logo");
 
   Image& panel = kit::Panel(popup, Centered({0, -190}, {920, 860}));
   kit::Ribbon(panel, Band(Anchor::Top, -12, 176, 84), {});

@@ -64,7 +64,7 @@ void ViewMainMenu::BuildPlayRow() {
       .Caption()
       .SetTerm("Home/Hard");
   play.GetNode().Add<ThemeSwitcherVisibility>(ThemeSwitcherVisibility::Holders{{Theme::Hard, hard}},
-ThemeSource::CurrentLevel);
+                                              ThemeSource::CurrentLevel);
 }
 
 }  // namespace Vaskel

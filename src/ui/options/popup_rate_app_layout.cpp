@@ -10,17 +10,16 @@ constexpr float kStarSize = 136;
 
 }  // namespace
 
-// A finger on a star lights it and those before it.
+// While a finger is on a star, those after it go out.
 void RateAppWidget::OnBuild() {
   LayoutGroup& row = kit::Row(*this, Fill(), 10);
-  std::vector<Image*> stars;
   for (int i = 0; i < kStars; ++i) {
     kit::SquashButton& button = kit::BareButton(row, "_starsButtons", kit::Sized(kStarSize, kStarSize));
-    stars.push_back(&kit::Picture(button, Fill(), "icons/star_empty"));
-    const auto light = [stars](bool lit) {
-      for (Image* star : stars) star->SetSprite(lit ? "icons/star" : "icons/star_empty");
-    };
-    button.OnPressedChanged.Subscribe(this, light);
+    Image& star = kit::Picture(button, Fill(), "icons/star");
+    for (Button* earlier : _starsButtons) {
+      earlier->OnPressedChanged.Subscribe(
+          &star, [&star](bool pressed) { star.SetSprite(pressed ? "icons/star_empty" : "icons/star"); });
+    }
     _starsButtons.push_back(&button);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/bridge/vaskel_manager.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
@@ -36,6 +37,7 @@ void BaseMenuScreen::OnCreate() {
 void BaseMenuScreen::OnStart() {
   _uiManager = &Get<UIManager>();
   _gameManager = &Get<GameManager>();
+  _levelManager = &Get<LevelManager>();
   _playerData = &Get<PlayerData>();
   _stateMachine = &Get<StateMachine>();
   _soundManager = &Get<SoundManager>();

@@ -14,6 +14,7 @@ namespace Vaskel {
 
 class BaseScreen;
 class GameManager;
+class LevelManager;
 class PlayerData;
 class SoundManager;
 class StateMachine;
@@ -88,6 +89,7 @@ class BaseMenuScreen : public Component {
   // Set from OnStart on, which comes before the first OnShowScreen.
   UIManager* _uiManager = nullptr;
   GameManager* _gameManager = nullptr;
+  LevelManager* _levelManager = nullptr;
   PlayerData* _playerData = nullptr;
   StateMachine* _stateMachine = nullptr;
   SoundManager* _soundManager = nullptr;
