@@ -48,3 +48,9 @@ function(pluck_precompile target)
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum
        CONTENT "${headers};${PLUCK_LIBRARY_VERSIONS}")
 endfunction()
+
+# Headers of our own that most of the game reads and that seldom change. Parsing them is most of a compile.
+set(PLUCK_SETTLED_HEADERS
+    <engine/animation/animator.h> <engine/content/json.h> <engine/ports/settings_store.h> <engine/tween/tweens.h>
+    <core/services/game_actions_flags.h> <core/services/game_service_locator.h> <core/state/state_machine.h>
+    <core/data/economy_item.h> <core/time/calendar.h> <ui/kit/kit.h>)
