@@ -10,7 +10,9 @@
 #include "core/config/content_reader.h"
 #include "core/config/levels_db.h"
 #include "economy/effects/game_effects_db.h"
+#include "economy/lives/lives_configuration.h"
 #include "economy/rewards/level_rewards.h"
+#include "economy/shop/shop_config.h"
 #include "ui/themes/theme_library.h"
 
 namespace pluck {
@@ -90,6 +92,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.SymbolsDB = {config.Symbols, &config.Symbols->Classic};
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
+  config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
+  config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
   return loaded;
 }
 

@@ -1,6 +1,8 @@
 #include "app/game_screens.h"
 
+#include "economy/lives/popup_get_more_lives.h"
 #include "ui/bars/bottom_navigation_menu.h"
+#include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/layers.h"
@@ -30,6 +32,7 @@ void AddViews(Node& screens) {
 
 void AddPopups(Node& screens) {
   AddPopup<PopupConfirmation>(screens);
+  AddPopup<PopupGetMoreLives>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);
@@ -47,6 +50,7 @@ void AddInterface(Node& root) {
   AddPopups(screens);
   screens.AddChild<BottomNavigationMenu>("BottomNavigationMenu", Fill());
 
+  camera.AddCanvas("Bars", Layers::kBars).AddChild<TopBar>("TopBar", Fill());
   interface.Add<UIManager>(camera.AddCanvas("OnTop", Layers::kOnTop));
 }
 

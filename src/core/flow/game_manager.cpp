@@ -10,7 +10,9 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/lives/lives_system.h"
+#include "economy/lives/popup_get_more_lives.h"
 #include "engine/engine.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -67,7 +69,11 @@ bool GameManager::RemoteConfigInitialized() const {
 }
 
 void GameManager::OnUserStartCurrentLevel() {
-  StartFromFirstStage();
+  if (Get<LivesSystem>().HasLives()) {
+    StartFromFirstStage();
+  } else {
+    UIManager::ShowScreen<PopupGetMoreLives>();
+  }
 }
 
 void GameManager::OnDevRestartLevel() {

@@ -1,20 +1,107 @@
 #include "economy/lives/lives_system.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "economy/lives/lives_configuration.h"
 
 namespace Vaskel {
+namespace {
+
+using std::chrono::seconds;
+
+constexpr Seconds kRefillCheckInterval = 1s;
+constexpr seconds kLongestAllowance{std::numeric_limits<int>::max()};
+
+seconds Since(DateTime time) {
+  return std::chrono::duration_cast<seconds>(Time::Now() - time);
+}
+
+}  // namespace
 
 void LivesSystem::Register() {
   GameServiceLocator::Register(*this);
 }
 
+void LivesSystem::OnStart() {
+  _config = Get<GameConfiguration>().LivesSystemConfig.get();
+  _livesData = &Get<PlayerData>().LivesData;
+  _infiniteLivesData = &Get<PlayerData>().InfiniteLivesData;
+  _gainLifeStartAt.emplace("GAIN_LIFE_START_AT", Time::Now());
+  _infiniteLifeStartAt.emplace("INFINITE_LIFE_START_AT", Time::Now());
+  _infiniteLivesData->Subscribe(this, &LivesSystem::OnInfiniteLivesGranted);
+  RunRefill();
+}
+
 int LivesSystem::Lives() const {
-  return Get<PlayerData>().LivesData.Total();
+  return std::max(_livesData->Total(), 0);
+}
+
+int LivesSystem::MaxLives() const {
+  return _config->MaxLives;
+}
+
+NextLifeProgress LivesSystem::GetNextLifeProgress() const {
+  if (const seconds left = InfiniteLivesSecondsLeft(); left > 0s)
+    return {.TotalSecondsLeft = left, .HasInfinite = true};
+  if (HasMaxLives()) return {};
+  const seconds period = _config->RefillMinutes;
+  const seconds elapsed = Since(*_gainLifeStartAt) % period;
+  return {.IsRefilling = true, .Progress = Seconds(elapsed) / period, .TotalSecondsLeft = period - elapsed};
 }
 
 void LivesSystem::LoseLife() {
-  if (Lives() > 0) Get<PlayerData>().LivesData.Increment(-1);
+  if (HasInfiniteLives()) return;
+  // A running period is written too: a new player's has never been saved, and would not count the time for
+  // which the game is closed.
+  _gainLifeStartAt->Set(HasMaxLives() ? Time::Now() : _gainLifeStartAt->Value());
+  if (Lives() > 0) _livesData->Increment(-1);
+}
+
+void LivesSystem::TryGainLives(int amount) {
+  _livesData->Increment(std::min(amount, MaxLives() - Lives()));
+}
+
+Task<> LivesSystem::RunRefill() {
+  co_await NextFrame();
+  while (true) {
+    CreditElapsedPeriods();
+    co_await Delay(kRefillCheckInterval);
+  }
+}
+
+void LivesSystem::CreditElapsedPeriods() {
+  const seconds elapsed = Since(*_gainLifeStartAt);
+  const std::int64_t gained = elapsed / _config->RefillMinutes;
+  if (gained <= 0) return;
+  _livesData->Set(static_cast<int>(std::min<std::int64_t>(MaxLives(), Lives() + gained)));
+  _gainLifeStartAt->Set(Time::Now() - elapsed % _config->RefillMinutes);
+}
+
+seconds LivesSystem::InfiniteLivesSecondsLeft() const {
+  const seconds allowance(_infiniteLifeSecondsAtStart.Value());
+  // Or else the end of summer time would give them to a player who never had any.
+  if (allowance <= 0s) return 0s;
+  return std::max(allowance - Since(*_infiniteLifeStartAt), 0s);
+}
+
+// The time is saved in the frame of the grant, which may be the run's last. Only the item's reset waits, so
+// that its other subscribers see the grant first.
+Task<> LivesSystem::OnInfiniteLivesGranted() {
+  const int total = std::max(_infiniteLivesData->Total(), 0);
+  const std::chrono::minutes granted(total - std::exchange(_convertedMinutes, total));
+  if (granted <= 0s) co_return;
+  const seconds allowance = std::min(InfiniteLivesSecondsLeft() + granted, kLongestAllowance);
+  _infiniteLifeStartAt->Set(Time::Now());
+  _infiniteLifeSecondsAtStart.Set(static_cast<int>(allowance.count()));
+
+  co_await NextFrame();
+  if (_infiniteLivesData->Total() > 0) _infiniteLivesData->Set(0);
 }
 
 }  // namespace Vaskel

@@ -1,17 +1,67 @@
-// The player's lives, one of which it costs to give a level up.
+// The player's lives: one is the price of giving a level up, and they come back with the device's clock.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
+#include "core/data/economy_item.h"
+#include "core/saved/saved_values.h"
 #include "core/services/late_start_system.h"
+#include "engine/task/task.h"
 
 namespace Vaskel {
+
+class LivesConfigurationSO;
+
+struct NextLifeProgress {
+  // False while lives are full or infinite.
+  bool IsRefilling = false;
+  float Progress = 0;
+  // Until the next life, or until infinite lives end.
+  std::chrono::seconds TotalSecondsLeft{0};
+  bool HasInfinite = false;
+
+  bool operator==(const NextLifeProgress&) const = default;
+};
 
 class LivesSystem : public LateStartSystem {
  public:
   void Register() override;
+  void OnStart() override;
 
   int Lives() const;
-  bool HasLives() const { return Lives() > 0; }
+  int MaxLives() const;
+  bool HasLives() const { return Lives() > 0 || HasInfiniteLives(); }
+  bool HasMaxLives() const { return Lives() == MaxLives(); }
+  NextLifeProgress GetNextLifeProgress() const;
+
+  // Costs nothing under infinite lives.
   void LoseLife();
+  // Up to the maximum.
+  void TryGainLives(int amount);
+
+  bool HasInfiniteLives() const { return InfiniteLivesSecondsLeft() > 0s; }
+  std::chrono::seconds InfiniteLivesSecondsLeft() const;
+  // Minutes that are added to it become infinite lives at once, and it reads 0 again a frame later.
+  EconomySourceIntDataSO& InfiniteLivesData() const { return *_infiniteLivesData; }
+  bool IsInfiniteLife(const EconomySourceIntDataSO& item) const { return &item == _infiniteLivesData; }
+
+ private:
+  Task<> RunRefill();
+  void CreditElapsedPeriods();
+  Task<> OnInfiniteLivesGranted();
+
+  const LivesConfigurationSO* _config = nullptr;
+  EconomySourceIntDataSO* _livesData = nullptr;
+  EconomySourceIntDataSO* _infiniteLivesData = nullptr;
+
+  // The start of the running refill period.
+  std::optional<PlayerDateTime> _gainLifeStartAt;
+  // When infinite lives were last granted, and how many seconds of them there were then.
+  std::optional<PlayerDateTime> _infiniteLifeStartAt;
+  PlayerInt _infiniteLifeSecondsAtStart{"AMOUNT_START_INFINITE", 0};
+  // The part of the item's total that has been turned into time already.
+  int _convertedMinutes = 0;
 };
 
 }  // namespace Vaskel

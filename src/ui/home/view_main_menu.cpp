@@ -4,13 +4,16 @@
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/counters/icon_amount_box.h"
 #include "economy/rewards/rewards_collection.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "ui/bars/top_bar.h"
 #include "ui/options/popup_options.h"
 #include "ui/screens/ui_manager.h"
 
@@ -58,7 +61,7 @@ void ViewMainMenu::DemoClick() {
 
 Task<> ViewMainMenu::AnimateCollectRewards(RewardsCollection& pendingRewards, CancellationToken token) {
   if (const auto coins = pendingRewards.HasCoins()) {
-    pendingRewards.ClaimAndClear(coins, &GetNode(), token.IsCanceled());
+    pendingRewards.ClaimAndClear(coins, &Get<TopBar>().CoinsBox().CollectTransform(), token.IsCanceled());
     co_await token.WaitIfNotCanceled(kAfterClaimTime);
   }
   if (const auto stars = pendingRewards.HasStars()) {

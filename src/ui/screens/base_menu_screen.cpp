@@ -11,6 +11,7 @@
 #include "core/state/state_machine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "ui/bars/top_bar.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/screen_manager.h"
 #include "ui/stack/service_locator.h"
@@ -58,6 +59,11 @@ void BaseMenuScreen::OnShowScreen() {
 
 void BaseMenuScreen::OnActivateOnTop() {
   OnActivatedCallbacks.Invoke();
+  if (_needsCoinsBar || _needsLivesBar) {
+    Get<TopBar>().ScheduleShow(_needsCoinsBar, _needsLivesBar, _canAddCoins, _canAddLives);
+  } else {
+    Get<TopBar>().ScheduleHide();
+  }
 }
 
 void BaseMenuScreen::OnDeactivated() {

@@ -8,6 +8,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "ui/bars/bottom_navigation_menu.h"
+#include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -35,6 +36,7 @@ void UIManager::OnStart() {
 
 void UIManager::MENU_OnTrigger_BEGIN() {
   ShowScreen<ViewMainMenu>({}, {.HideCurrent = true});
+  Get<TopBar>().ScheduleShow(true, true, true, true);
 }
 
 void UIManager::STARTING_RESET_OnTrigger_PREPARE(GameStateEventSO& state) {

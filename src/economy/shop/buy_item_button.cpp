@@ -1,0 +1,101 @@
+#include "economy/shop/buy_item_button.h"
+
+#include <string>
+#include <utility>
+
+#include "core/audio/sound_manager.h"
+#include "core/bridge/vaskel_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "economy/shop/store_item.h"
+#include "ui/kit/buttons.h"
+
+namespace Vaskel {
+namespace {
+
+std::string Inline(const Sprite& sprite) {
+  return "<sprite=" + sprite.Name + ">";
+}
+
+void AppendWord(std::string& text, std::string_view word) {
+  if (!text.empty() && !word.empty()) text += ' ';
+  text += word;
+}
+
+}  // namespace
+
+void BuyItemButton::OnBuild() {
+  const auto addFace = [this](const kit::Hue& hue, std::string_view icon) {
+    auto& face = kit::PushButton(*this, GetNode().Name(), Fill(), hue, {}, icon);
+    face.OnClick.Subscribe(this, &BuyItemButton::OnButtonClick);
+    // A price on a line of its own would read as a second offer.
+    TextStyle style = face.Caption().Style();
+    style.Wrap = false;
+    face.Caption().SetStyle(style);
+    return &face;
+  };
+  _activeButton = _buttonCoins = addFace(kit::Green, {});
+  _buttonAd = addFace(kit::Blue, "icons/video");
+  _buttonAd->GetNode().SetActive(false);
+}
+
+void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick,
+                          std::string_view mainLabel, bool showAmountIcon, bool isAd) {
+  _onClick = std::move(onClick);
+  _buttonCoins->GetNode().SetActive(!isAd);
+  _buttonAd->GetNode().SetActive(isAd);
+  _activeButton = isAd ? _buttonAd : _buttonCoins;
+  SwitchButton(true);
+
+  if (_detailsIcon) _detailsIcon->SetSprite(icon);
+  if (_detailsText) _detailsText->SetText(mainLabel);
+  ShowFace(_detailsIcon ? nullptr : icon, multiplier, _detailsText ? "" : mainLabel, showAmountIcon);
+  if (isAd) GetNode().SetActive(VaskelManager::RewardedAvailable());
+}
+
+void BuyItemButton::ShowFace(const Sprite* icon, std::string_view amount, std::string_view mainLabel,
+                             bool showAmountIcon) {
+  std::string caption(mainLabel);
+  if (showAmountIcon && !amount.empty()) AppendWord(caption, Inline(*Get<PlayerData>().CoinsData.Icon));
+  AppendWord(caption, amount);
+  if (_activeButton == _buttonCoins) {
+    _buttonCoins->Icon().SetSprite(icon);
+  } else if (icon) {
+    AppendWord(caption, Inline(*icon));
+  }
+  _activeButton->Caption().SetText(caption);
+}
+
+void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick) {
+  const auto grant = [&adItem, source = Handle(source)] {
+    adItem.DataItem->Increment(adItem.AmountReward(), source.Get());
+  };
+  SetupAdPurchase(adItem.Icon, std::to_string(adItem.AmountReward()), grant, std::move(onClick));
+}
+
+void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
+                                    Action onClick) {
+  Setup(icon, {}, [this, onSuccess, onClick] { PlayAd(onSuccess, onClick); }, mainLabel, true, true);
+}
+
+// The answer belongs to the player's data: a row of the shop may be gone before its ad has ended.
+void BuyItemButton::PlayAd(const Action& onSuccess, const Action& onClick) {
+  SwitchButton(false);
+  PlaySound(&SoundManager::AdTrigger);
+  VaskelManager::PlayRewarded({&Get<PlayerData>(), [button = Handle(this), onSuccess](bool completed) {
+                                 if (button) button->SwitchButton(VaskelManager::RewardedAvailable());
+                                 if (completed && onSuccess) onSuccess();
+                               }});
+  if (onClick) onClick();
+}
+
+void BuyItemButton::SwitchButton(bool isOn) {
+  _activeButton->SetInteractable(isOn);
+}
+
+// Calls a copy, since the action may set the button up anew.
+void BuyItemButton::OnButtonClick() {
+  if (const Action action = _onClick) action();
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,67 @@
+// A purchase button with two faces: a green one for coins or money, and a blue one for an ad.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/namespaces.h"
+#include "engine/scene/node.h"
+
+namespace pluck {
+class Image;
+class Label;
+struct Sprite;
+}  // namespace pluck
+
+namespace Vaskel {
+
+class EconomyAdItemSO;
+
+namespace kit {
+class ButtonWidget;
+}
+
+// Both faces take the name of its node:
+//   _coinsBuyButton = &content.AddChild<BuyItemButton>("_coinsBuyButton", kit::Sized(660, 166));
+class BuyItemButton : public Component {
+ public:
+  using Action = std::function<void()>;
+
+  // A row of the shop shows the icon and the main label beside the button. Without these they are on its
+  // face.
+  struct Details {
+    Image* Icon = nullptr;
+    Label* MainText = nullptr;
+  };
+
+  BuyItemButton() = default;
+  explicit BuyItemButton(Details details) : _detailsIcon(details.Icon), _detailsText(details.MainText) {}
+
+  // Reads "[icon] mainLabel [coin] multiplier", less what is null or empty. With the ad face, the whole
+  // widget is hidden unless an ad is ready.
+  void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, std::string_view mainLabel,
+             bool showAmountIcon, bool isAd);
+  // An ad that is watched to its end grants the item, which flies from `source`.
+  void SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick = {});
+  void SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess, Action onClick = {});
+
+  void SwitchButton(bool isOn);
+  void OnButtonClick();
+  kit::ButtonWidget& ActiveButton() const { return *_activeButton; }
+
+ protected:
+  void OnBuild() override;
+
+ private:
+  void PlayAd(const Action& onSuccess, const Action& onClick);
+  void ShowFace(const Sprite* icon, std::string_view amount, std::string_view mainLabel, bool showAmountIcon);
+
+  Image* _detailsIcon = nullptr;
+  Label* _detailsText = nullptr;
+  kit::ButtonWidget* _buttonCoins = nullptr;
+  kit::ButtonWidget* _buttonAd = nullptr;
+  kit::ButtonWidget* _activeButton = nullptr;
+  Action _onClick;
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,57 @@
+#include "ui/bars/top_bar.h"
+
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "economy/counters/icon_amount_box.h"
+#include "economy/lives/popup_get_more_lives.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+
+void TopBar::OnCreate() {
+  GameServiceLocator::Register(*this);
+}
+
+void TopBar::OnStart() {
+  _playerData = Get<PlayerData>();
+  SubscribeBoxes();
+}
+
+void TopBar::OnEnable() {
+  if (_playerData) SubscribeBoxes();
+}
+
+void TopBar::SubscribeBoxes() {
+  _coinsBox->Subscribe(_playerData->CoinsData, {});
+  _livesBox->Subscribe(_playerData->LivesData, [] { UIManager::ShowScreen<PopupGetMoreLives>(); });
+}
+
+void TopBar::OnDisable() {
+  if (!_playerData) return;
+  _coinsBox->Unsubscribe(_playerData->CoinsData);
+  _livesBox->Unsubscribe(_playerData->LivesData);
+}
+
+void TopBar::ScheduleShow(bool coins, bool lives, bool canAddCoins, bool canAddLives) {
+  _scheduledCoins = coins;
+  _scheduledLives = lives;
+  _scheduledCanAddCoins = canAddCoins;
+  _scheduledCanAddLives = canAddLives;
+  _scheduledShowBar = true;
+  _changeScheduledIn = _scheduleInterval;
+}
+
+void TopBar::ScheduleHide() {
+  _scheduledShowBar = false;
+  _changeScheduledIn = _scheduleInterval;
+}
+
+void TopBar::OnUpdate() {
+  if (_changeScheduledIn <= 0s) return;
+  _changeScheduledIn -= Time::Delta();
+  if (_changeScheduledIn > 0s) return;
+  _coinsBox->Switch(_scheduledShowBar && _scheduledCoins, _scheduledCanAddCoins);
+  _livesBox->Switch(_scheduledShowBar && _scheduledLives, _scheduledCanAddLives);
+}
+
+}  // namespace Vaskel
