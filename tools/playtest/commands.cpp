@@ -110,6 +110,15 @@ void AnswerEvents(Playtest& playtest, Answer& answer) {
   }
 }
 
+Answer Describe(const SeenCube& cube) {
+  const Vec2Int at = cube.At.value_or(Vec2(0));
+  return {{"kind", cube.Kind},
+          {"cell", {cube.Cell.x, cube.Cell.y, cube.Cell.z}},
+          {"obstacle", cube.Obstacle.empty() ? Answer() : Answer(cube.Obstacle)},
+          {"tier", cube.Tier},
+          {"at", cube.At ? Answer{at.x, at.y} : Answer()}};
+}
+
 void AnswerLook(Playtest& playtest, Answer& answer) {
   const Sight sight = Look(playtest);
   answer["state"] = sight.State;
@@ -128,6 +137,8 @@ void AnswerLook(Playtest& playtest, Answer& answer) {
   }
   Answer& texts = answer["texts"] = Answer::array();
   for (const SeenText& text : sight.Texts) texts.push_back({{"text", text.Text}, {"clipped", text.Clipped}});
+  Answer& cubes = answer["cubes"] = Answer::array();
+  for (const SeenCube& cube : sight.Cubes) cubes.push_back(Describe(cube));
   answer["live"] = {{"nodes", sight.Live.Nodes}, {"tasks", sight.Live.Tasks}, {"tweens", sight.Live.Tweens}};
 }
 

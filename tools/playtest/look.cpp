@@ -96,6 +96,7 @@ Sight Look(const Playtest& playtest) {
   SeeScreens(sight);
   sight.Buttons = ReachableButtons();
   sight.Texts = VisibleTexts();
+  sight.Cubes = SeenCubes();
   sight.Live = {World::Current().NodeCount(), AppLocal<Scheduler>().LiveTasks(),
                 AppLocal<TweenRunner>().LiveTweens()};
   return sight;

@@ -7,6 +7,7 @@
 
 #include "engine/base/time.h"
 #include "playtest/buttons.h"
+#include "playtest/cubes.h"
 
 namespace pluck {
 
@@ -40,6 +41,7 @@ struct Sight {
   std::size_t StackDepth = 0;
   std::vector<SeenButton> Buttons;
   std::vector<SeenText> Texts;
+  std::vector<SeenCube> Cubes;
   LiveCounts Live;
 };
 
