@@ -1,18 +1,12 @@
 #include "board/shape/regroup_effects.h"
 
-#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_prefab.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Color kGold = Color::Hex(0xFFD84A);
 constexpr Color kSky = Color::Hex(0x9FE4FF);
-
-Prefab Particles(std::string name, std::vector<Emitter> emitters) {
-  return {std::move(name), [all = std::move(emitters)](Node& node) {
-            node.Add<ParticleSystem>(all, ParticleSystem::Start::OnEnable);
-          }};
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ Prefab RegroupEntryEffect() {
                        .Spin = {-200, 200},
                        .SizeOverLife = {{0, 1}, {1, 0.5f}},
                        .AlphaOverLife = fadeInAndOut};
-  return Particles("RegroupEntry", {rings, sparks});
+  return ParticlePrefab("RegroupEntry", {rings, sparks});
 }
 
 Prefab RegroupEndEffect() {
@@ -68,7 +62,7 @@ Prefab RegroupEndEffect() {
                       .Size = {44, 92},
                       .Spin = {-240, 240},
                       .SizeOverLife = {{0, 0.4f}, {0.15f, 1}, {1, 0.4f}}};
-  return Particles("RegroupEnd", {flash, ring, stars});
+  return ParticlePrefab("RegroupEnd", {flash, ring, stars});
 }
 
 }  // namespace Vaskel
