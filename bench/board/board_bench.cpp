@@ -23,11 +23,13 @@ class BlockLevel {
   explicit BlockLevel(int side) {
     const int trios = side * side * side / 3;
     const auto spare = static_cast<std::size_t>(side * side * side % 3);
-    _shape.Stages = {{.Active = true, .Type = BlueprintStageType::BasicShape, .X = side, .Y = side, .Z = side},
-                     {.Active = true,
-                      .Type = BlueprintStageType::Manual,
-                      .ManualPoints = "1,1," + std::to_string(spare) + "," + std::string(spare, '2')}};
-    _stage = {.TotalTrios = trios, .TimeTrios = trios - 4 * kSymbolCount, .X4Base = kSymbolCount, .Shape = &_shape};
+    _shape.Stages = {
+        {.Active = true, .Type = BlueprintStageType::BasicShape, .X = side, .Y = side, .Z = side},
+        {.Active = true,
+         .Type = BlueprintStageType::Manual,
+         .ManualPoints = "1,1," + std::to_string(spare) + "," + std::string(spare, '2')}};
+    _stage = {
+        .TotalTrios = trios, .TimeTrios = trios - 4 * kSymbolCount, .X4Base = kSymbolCount, .Shape = &_shape};
     _game.Launch();
     _game.Wait(2s);
     Build();
@@ -66,7 +68,11 @@ void BoardFrame(benchmark::State& state, float degreesPerFrame) {
   state.counters["draw calls"] = level.Game().Draw();
 }
 BENCHMARK_CAPTURE(BoardFrame, Still, 0)->Arg(6)->Arg(10)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BoardFrame, Turning, 1)->Arg(6)->Arg(10)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoardFrame, Turning, 1)
+    ->Arg(6)
+    ->Arg(10)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // With the frame that takes the last stage's cubes away.
 void BoardBuild(benchmark::State& state) {

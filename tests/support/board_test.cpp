@@ -58,7 +58,8 @@ CubeList BoardTest::FindTrio() {
   std::erase_if(free, [](const CubeElement* cube) { return !cube->ObstacleInfo->IsDisabled(); });
   for (const CubeElement* seed : free) {
     CubeList alike = free;
-    std::erase_if(alike, [&](const CubeElement* cube) { return !CubeElementExtensions::Matches(*cube, *seed); });
+    std::erase_if(alike,
+                  [&](const CubeElement* cube) { return !CubeElementExtensions::Matches(*cube, *seed); });
     if (alike.size() >= 3) return {alike[0], alike[1], alike[2]};
   }
   throw std::logic_error("The board has no free trio");

@@ -23,7 +23,8 @@ namespace {
 using namespace Vaskel;
 
 // The middle of a face, then a point towards each corner, in cubes.
-constexpr std::array<Vec2, 5> kFacePoints{{{0, 0}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}, {0.3f, -0.3f}}};
+constexpr std::array<Vec2, 5> kFacePoints{
+    {{0, 0}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}, {0.3f, -0.3f}}};
 // The cosine beyond which a face is too nearly edge-on to be aimed at.
 constexpr float kLeastFacing = 0.15f;
 
@@ -43,12 +44,14 @@ std::optional<Vec2> FindTapPoint(const CubeElement& cube) {
   const Camera& camera = Get<CameraHandler>().GetCamera();
   const Node& node = cube.Tr();
   // In the cube's own space.
-  const Vec3 toCamera = glm::inverse(node.Rotation()) * glm::normalize(camera.GetNode().Position() - node.Position());
+  const Vec3 toCamera =
+      glm::inverse(node.Rotation()) * glm::normalize(camera.GetNode().Position() - node.Position());
   for (const Vec2 onFace : kFacePoints) {
     for (int axis = 0; axis < Vec3::length(); ++axis) {
       Vec3Int normal(0);
       normal[axis] = toCamera[axis] > 0 ? 1 : -1;
-      if (std::abs(toCamera[axis]) < kLeastFacing || Get<ShapeDisplayer>().CubeAt(cube.Coords() + normal)) continue;
+      if (std::abs(toCamera[axis]) < kLeastFacing || Get<ShapeDisplayer>().CubeAt(cube.Coords() + normal))
+        continue;
       Vec3 point = Vec3(normal) / 2.0f;
       point[(axis + 1) % 3] = onFace.x;
       point[(axis + 2) % 3] = onFace.y;

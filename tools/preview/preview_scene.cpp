@@ -29,7 +29,8 @@ class Orbit : public Component {
   void OnUpdate() override {
     for (const Finger& finger : Input::Current().Fingers()) {
       const Vec2 turn = (finger.Position - finger.LastPosition) / Screen::PixelsPerUnit() * kDegreesPerUnit;
-      GetNode().SetLocalRotation(GetNode().LocalRotation() * AngleAxis(turn.x, kUp) * AngleAxis(-turn.y, kRight));
+      GetNode().SetLocalRotation(GetNode().LocalRotation() * AngleAxis(turn.x, kUp) *
+                                 AngleAxis(-turn.y, kRight));
     }
   }
 };
@@ -42,7 +43,8 @@ Camera& AddCamera(Node& root, const ShapeBlueprint& blueprint, const ExpandedSha
   const Vec3 center = LatticePosition(shape.SummedCoords) / static_cast<float>(shape.TotalPieces);
   float radius = 0;
   for (const Vec3Int cell : shape.Array.Cells()) {
-    if (shape.Array[cell] == Occupancy::Cube) radius = std::max(radius, glm::distance(LatticePosition(cell), center));
+    if (shape.Array[cell] == Occupancy::Cube)
+      radius = std::max(radius, glm::distance(LatticePosition(cell), center));
   }
   Node& pivot = root.AddChild<Orbit>("Orbit").GetNode();
   pivot.SetLocalPosition(center).SetLocalRotation(glm::inverse(blueprint.InitialRotation));

@@ -17,7 +17,8 @@ std::vector<const SymbolList*> PoolsOf(int dbIndex, bool repeats, const SymbolsD
   return pools;
 }
 
-void CheckStages(const LevelsDBScriptableObject& table, const Json& levels, const SymbolsDBScriptableObject& symbols) {
+void CheckStages(const LevelsDBScriptableObject& table, const Json& levels,
+                 const SymbolsDBScriptableObject& symbols) {
   const std::vector<Json> records = levels.Items();
   for (int dbIndex = 0; dbIndex < std::ssize(records); ++dbIndex) {
     const std::vector<Json> stages = records[dbIndex]["stages"].Items();

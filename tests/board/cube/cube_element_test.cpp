@@ -58,7 +58,8 @@ TEST_F(CubeTest, TheMagnetsCubesHoverOverTheTrayTheFirstLongest) {
   CubeList cubes;
   for (const auto& [index, seconds] : {std::pair{0, 0.95f}, {1, 0.85f}, {2, 0.75f}}) {
     cubes.push_back(&Lift({index, 0, 0}));
-    EXPECT_NEAR(cubes.back()->AnimateFlyToTrayMagnet(Slot(index), Stop(), index, {}).count(), seconds, 0.001f);
+    EXPECT_NEAR(cubes.back()->AnimateFlyToTrayMagnet(Slot(index), Stop(), index, {}).count(), seconds,
+                0.001f);
   }
   RunFor(0.5s);
   EXPECT_LT(glm::distance(cubes[0]->Tr().Position(), Stop().Position()), 0.21f);
@@ -73,9 +74,11 @@ TEST_F(CubeTest, AGluedCubeThatIsPushedAlongInFlightLandsUnstuckInItsNewSlot) {
   CubeList pair = Board().GetCubesList();
   std::erase_if(pair, [](const CubeElement* cube) { return !cube->IsGlued(); });
   ASSERT_EQ(pair.size(), 2u);
-  EXPECT_NEAR(Lift(pair[0]->Coords()).AnimateFlyToTraySticky(Slot(0), Stop(), false, {}).count(), 0.9f, 0.001f);
+  EXPECT_NEAR(Lift(pair[0]->Coords()).AnimateFlyToTraySticky(Slot(0), Stop(), false, {}).count(), 0.9f,
+              0.001f);
   pair[0]->AnimateShiftTrayTo(Slot(1), 0.2s, 0s, Ease::OutBack);
-  EXPECT_NEAR(Lift(pair[1]->Coords()).AnimateFlyToTraySticky(Slot(0), Stop(), true, {}).count(), 0.95f, 0.001f);
+  EXPECT_NEAR(Lift(pair[1]->Coords()).AnimateFlyToTraySticky(Slot(0), Stop(), true, {}).count(), 0.95f,
+              0.001f);
   RunFor(1.2s);
   ExpectRestsIn(*pair[0], Slot(1));
   ExpectRestsIn(*pair[1], Slot(0));

@@ -13,8 +13,12 @@ using enum CubeInteractor::Look;
 TEST_F(PreviewTest, ShowsEachCubeOnceAndMarksTheEditedStepAndTheSurface) {
   ShapeBlueprint shape = BoxShape({3, 3, 3});
   shape.Stages.push_back({.Active = true, .Type = BlueprintStageType::Manual, .ManualPoints = "1,1,1,2"});
-  shape.Stages.push_back(
-      {.Active = true, .Edit = true, .SectionSource = "1,1,2,11", .CurrentLayerZ = 1, .ExtrudeZ = 2, .OffsetZ = 1});
+  shape.Stages.push_back({.Active = true,
+                          .Edit = true,
+                          .SectionSource = "1,1,2,11",
+                          .CurrentLayerZ = 1,
+                          .ExtrudeZ = 2,
+                          .OffsetZ = 1});
   Node& node = Root().AddChild("Preview");
   auto& builder = node.Add<ShapeBlueprintBuilder>();
   node.Add<ShapeAnalyzer>(builder).ShowAllSurface = true;

@@ -27,7 +27,8 @@ TEST_F(ShapeDisplayerTest, BuildsADressedCubeForEachCellRoundTheirMean) {
   std::map<const Sprite*, int> faces;
   for (const CubeElement* cube : Board().GetCubesList()) {
     sum += cube->Tr().LocalPosition();
-    EXPECT_EQ(cube->Renderer().Face, cube->LinkedSymbol()->FaceImageSkins.at(cube->LinkedSkinIndex()).FaceImage);
+    EXPECT_EQ(cube->Renderer().Face,
+              cube->LinkedSymbol()->FaceImageSkins.at(cube->LinkedSkinIndex()).FaceImage);
     ++faces[cube->Renderer().Face];
   }
   EXPECT_LT(glm::length(sum), 0.001f);
@@ -49,7 +50,8 @@ TEST_F(ShapeDisplayerTest, PresetsLayTriosSideBySide) {
   EXPECT_EQ(faceless.size(), 27u - 5 * 3);
   for (const CubeElement* cube : Board().GetCubesList()) {
     bool besideItsKind = false;
-    ShapeDisplayer::IterateNeighbours(cube->Coords(), [&](CubeElement& other) { besideItsKind |= Matches(*cube, other); }, true);
+    ShapeDisplayer::IterateNeighbours(
+        cube->Coords(), [&](CubeElement& other) { besideItsKind |= Matches(*cube, other); }, true);
     EXPECT_TRUE(!cube->LinkedSymbol() || besideItsKind);
   }
 }
@@ -94,7 +96,8 @@ TEST_F(ShapeDisplayerTest, LeavesACubeUndrawnOnlyWhileAllRoundItAreAtRest) {
   EXPECT_FALSE(middle.Enclosed);
   RunFor(1s);
   EXPECT_TRUE(middle.Enclosed);
-  EXPECT_EQ(std::ranges::count_if(Board().GetCubesList(), [](auto* cube) { return cube->Renderer().Enclosed; }), 1);
+  EXPECT_EQ(
+      std::ranges::count_if(Board().GetCubesList(), [](auto* cube) { return cube->Renderer().Enclosed; }), 1);
   Collect(At({0, 1, 0}));
   RunFrames(1);
   EXPECT_FALSE(middle.Enclosed);
@@ -107,7 +110,8 @@ TEST_F(ShapeDisplayerTest, LeavesACubeUndrawnOnlyWhileAllRoundItAreAtRest) {
 
 TEST_F(ShapeDisplayerTest, StraightensToTheNearestQuarterTurnAndOnATieTheSmaller) {
   ShowBox({3, 2, 2});
-  for (const auto& [turn, straight] : {std::pair{45.0f, 0.0f}, {135.0f, 90.0f}, {250.0f, 270.0f}, {-20.0f, 0.0f}}) {
+  for (const auto& [turn, straight] :
+       {std::pair{45.0f, 0.0f}, {135.0f, 90.0f}, {250.0f, 270.0f}, {-20.0f, 0.0f}}) {
     Board().Holder().SetLocalRotation(AngleAxis(turn, kUp));
     const StableAngle stable = Board().CheckStableAngle();
     EXPECT_NEAR(stable.Angle, std::abs(turn - straight), 0.01f);

@@ -38,7 +38,8 @@ TEST_F(ShapeInputTest, ATapCollectsTheNearestCubeAndOnlyWhilePlayAllowsIt) {
 
   Enter(States().ActivePlay);
   const CubeList cubes = Board().GetCubesList();
-  CubeElement* nearest = *std::ranges::min_element(cubes, {}, [](auto* cube) { return cube->Tr().Position().z; });
+  CubeElement* nearest =
+      *std::ranges::min_element(cubes, {}, [](auto* cube) { return cube->Tr().Position().z; });
   Handler().SetAllowRotation(false);
   Tap(PixelOf(nearest->Tr().Position()));
   EXPECT_EQ(TheTray().GetCubes(), std::vector<Handle<CubeElement>>{nearest});

@@ -74,7 +74,8 @@ TEST_F(DealTest, GivesEachGroupASymbolOfItsOwnAndSortsThemByName) {
   std::vector<int> others;
   for (const auto& [name, cubes] : groups) others.insert(others.end(), cubes.begin(), cubes.end());
   EXPECT_THAT(others, UnorderedElementsAre(6, 3, 3, 3, 3));
-  EXPECT_TRUE(std::ranges::is_sorted(deal.Entries(), {}, [](const auto& e) { return e.SymbolDefinition->Name; }));
+  EXPECT_TRUE(
+      std::ranges::is_sorted(deal.Entries(), {}, [](const auto& e) { return e.SymbolDefinition->Name; }));
 }
 
 TEST_F(DealTest, AMustHaveSymbolTakesOverOnlyAGroupThatItHasTheSkinsFor) {
@@ -146,7 +147,9 @@ TEST(ShippedSymbols, PoolsHoldNeitherLookAlikesNorTheSymbolsThatAreKeptForEvents
   ASSERT_TRUE(library.Find("rocket"));
   for (const SymbolsDBScriptableObject* catalogue : {&library.Classic, &library.DailyPuzzles}) {
     for (const SymbolsDBSet& set : catalogue->Sets) {
-      const auto count = [&](std::string_view name) { return std::ranges::count(set.SymbolsSet, library.Find(name)); };
+      const auto count = [&](std::string_view name) {
+        return std::ranges::count(set.SymbolsSet, library.Find(name));
+      };
       EXPECT_EQ(count("rocket") + count("time"), 0);
       EXPECT_LE(count("orange") + count("basketball"), 1);
     }
