@@ -9,7 +9,7 @@ thread_local std::uint64_t allocations = 0;
 
 }  // namespace
 
-#if __has_feature(address_sanitizer)
+#ifdef PLUCK_SANITIZE
 
 // The sanitizer has an operator new of its own, which it needs for its checks, and calls this for each block.
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {  // NOLINT
