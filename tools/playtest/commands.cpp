@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "playtest/arguments.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/monkey.h"
 #include "playtest/look.h"
 #include "playtest/measure.h"
 #include "playtest/playtest.h"
@@ -98,6 +100,18 @@ Action MeasureFrames(Arguments& arguments) {
   };
 }
 
+Action Play(Arguments& arguments) {
+  return [levels = arguments.Count()](Playtest& playtest, Answer& answer) {
+    const PlayResult result = PlayLevels(playtest, levels);
+    answer["won"] = result.Won;
+    answer["lost"] = result.Lost;
+  };
+}
+
+Action Monkey(Arguments& arguments) {
+  return [frames = arguments.Count()](Playtest& playtest, Answer&) { RunMonkey(playtest, frames); };
+}
+
 void AnswerSaved(Playtest& playtest, Answer& answer) {
   Answer& values = answer["values"] = Answer::object();
   for (const auto& [key, value] : playtest.Saved().All()) values[key] = ToJson(value);
@@ -139,6 +153,8 @@ void AnswerLook(Playtest& playtest, Answer& answer) {
   for (const SeenText& text : sight.Texts) texts.push_back({{"text", text.Text}, {"clipped", text.Clipped}});
   Answer& cubes = answer["cubes"] = Answer::array();
   for (const SeenCube& cube : sight.Cubes) cubes.push_back(Describe(cube));
+  answer["tray"] = sight.Tray;
+  answer["tray_slots"] = sight.TraySlots;
   answer["live"] = {{"nodes", sight.Live.Nodes}, {"tasks", sight.Live.Tasks}, {"tweens", sight.Live.Tweens}};
 }
 
@@ -166,6 +182,8 @@ const std::map<std::string_view, Command>& Commands() {
       {"events", [](Arguments&) { return Action(AnswerEvents); }},
       {"shot", [](Arguments& a) { return Call(&Playtest::Shot, a.Rest()); }},
       {"measure", MeasureFrames},
+      {"play", Play},
+      {"monkey", Monkey},
   };
   return kCommands;
 }

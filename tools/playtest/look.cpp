@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "board/cube/cube_element.h"
 #include "board/timer/time_system.h"
+#include "board/tray/tray.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
@@ -56,6 +58,12 @@ void SeeScreens(Sight& sight) {
   sight.StackDepth = manager->Breadcrumbs().size();
 }
 
+void SeeTray(Sight& sight) {
+  if (!Has<Tray>()) return;
+  for (const Handle<CubeElement>& cube : Get<Tray>().GetCubes()) sight.Tray.push_back(KindOf(*cube));
+  sight.TraySlots = Get<Tray>().SlotsCountSafe();
+}
+
 std::vector<SeenText> VisibleTexts() {
   std::vector<SeenText> texts;
   VisitActive(World::Current().Root(), [&](const Node& node) {
@@ -94,6 +102,7 @@ Sight Look(const Playtest& playtest) {
   Sight sight;
   SeeProgress(sight);
   SeeScreens(sight);
+  SeeTray(sight);
   sight.Buttons = ReachableButtons();
   sight.Texts = VisibleTexts();
   sight.Cubes = SeenCubes();

@@ -42,6 +42,9 @@ struct Sight {
   std::vector<SeenButton> Buttons;
   std::vector<SeenText> Texts;
   std::vector<SeenCube> Cubes;
+  // "symbol:skin", from left to right; and the counted slots.
+  std::vector<std::string> Tray;
+  int TraySlots = 0;
   LiveCounts Live;
 };
 

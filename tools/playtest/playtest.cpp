@@ -93,7 +93,8 @@ void Playtest::RequireStopped() const {
 void Playtest::Step() {
   _platform.Clock.Advance(kFrame);
   _engine->RunFrame(kFrame);
-  if (_engine->QuitRequested) Quit();
+  if (_engine->QuitRequested) return Quit();
+  AfterFrame.Invoke();
 }
 
 void Playtest::RunFrames(int frames) {

@@ -41,6 +41,7 @@ class Playtest {
 
   // The clock, the stand-ins and the recorded events.
   HeadlessPlatform& Platform() { return _platform; }
+  std::uint64_t Seed() const { return _options.Seed; }
 
   // Before a launch.
   void Set(std::string_view key, SettingsStore::Value value);
@@ -75,6 +76,9 @@ class Playtest {
   // Renders this frame to the finish and returns the number of draw calls.
   int Draw();
   void Shot(const std::filesystem::path& png);
+
+  // Unless the game quit in it. What a handler throws comes out of the operation that ran the frame.
+  Signal<> AfterFrame;
 
  private:
   struct Graphics;

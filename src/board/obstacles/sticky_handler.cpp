@@ -15,7 +15,6 @@
 namespace Vaskel {
 namespace {
 
-constexpr Color kGlueColor = Color::Hex(0xFF5CBE);
 // A collar round the seam, standing proud of both cubes.
 constexpr Vec3 kGlueSize{0.3f, 1.14f, 1.14f};
 constexpr Vec3 kGlueEntryScale{0.6f, 0.9f, 0.9f};
@@ -35,7 +34,8 @@ void StickyHandler::OnBuild() {
   _neighbourPivot = &GetNode().AddChild("NeighbourPivot", Centered({pitch, 0}));
   _fxHolder = &GetNode().AddChild("Glue", Centered({pitch / 2, 0}));
   Node& strand = _fxHolder->AddChild("Strand");
-  strand.AddChild("Collar").SetLocalScale(kGlueSize).Add<CubeRenderer>().Body = kGlueColor;
+  strand.AddChild("Collar").SetLocalScale(kGlueSize).Add<CubeRenderer>().Overlay =
+      &GetSprite("obstacles/glue_collar");
 
   const auto pull = [](float from, float to) { return Curve{{0, from}, {kUnstickSeconds, to}}; };
   _unstickAnimation =

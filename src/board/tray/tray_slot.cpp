@@ -8,9 +8,7 @@ namespace {
 
 // As shares of the pitch.
 constexpr Vec2 kWellSize{0.95f, 0.99f};
-constexpr float kCubeSize = 0.92f;
-// The tray lies well below the camera's axis. A cube of full depth would show its top and a side there.
-constexpr float kCubeDepth = 0.3f;
+constexpr float kCubeSize = 0.88f;
 
 }  // namespace
 
@@ -24,7 +22,7 @@ void TraySlot::OnBuild() {
 
 void TraySlot::FitTo(float pitch) {
   GetNode().SetSize(kWellSize * pitch);
-  _holder3D->SetLocalScale(Vec3(1, 1, kCubeDepth) * kCubeSize * pitch);
+  _holder3D->SetLocalScale(kCubeSize * pitch);
 }
 
 }  // namespace Vaskel

@@ -19,6 +19,7 @@ class Recorder : public EventLog, public LogSink, public AudioOutput, public Dev
   std::vector<PlatformEvent> TakeEvents() { return std::exchange(_events, {}); }
   // The errors that nobody handled, since the last call.
   std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+  const std::vector<std::string>& Faults() const { return _faults; }
 
   void Record(PlatformEvent event) override { _events.push_back(std::move(event)); }
   void Write(LogLevel level, std::string_view line) override;

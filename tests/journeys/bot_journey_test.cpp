@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "board/cube/cube_element.h"
+#include "board/shape/shape_displayer.h"
+#include "board/shape/shape_input_handler.h"
+#include "core/config/game_configuration.h"
+#include "core/config/levels_db.h"
+#include "core/services/game_service_locator.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/monkey.h"
+#include "playtest/bot/stage_player.h"
+#include "playtest/referee.h"
+#include "support/journey_test.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Stage = LevelStageConfiguration;
+using StageTest = bool (*)(const Stage&);
+
+class BotJourney : public JourneyTest {
+ protected:
+  void LaunchAtFirstLevelWith(StageTest has) {
+    Launch();
+    const std::vector<LevelData>& levels = Get<GameConfiguration>().LevelsDB->Levels;
+    const auto level =
+        std::ranges::find_if(levels, [&](const LevelData& l) { return std::ranges::any_of(l.Stages, has); });
+    ASSERT_NE(level, levels.end());
+    const int index = static_cast<int>(level - levels.begin());
+    _game.Kill();
+    Set("LEVEL_INDEX", index);
+    Launch();
+  }
+};
+
+struct Feature {
+  const char* Name;
+  StageTest IsIn;
+};
+
+class BotJourneyWith : public BotJourney, public testing::WithParamInterface<Feature> {};
+
+TEST_P(BotJourneyWith, TheFirstSuchLevelIsClearedByTouch) {
+  LaunchAtFirstLevelWith(GetParam().IsIn);
+  EXPECT_EQ(PlayLevels(_game, 1).Won, 1);
+  const Sight sight = Look();
+  EXPECT_EQ(sight.State, "GameEnded");
+  EXPECT_THAT(sight.Cubes, testing::IsEmpty());
+  EXPECT_THAT(sight.Tray, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, BotJourneyWith,
+    testing::Values(Feature{"Chains", [](const Stage& s) { return s.ChainX1 > 0 && s.ChainX2 > 0; }},
+                    Feature{"Ice", [](const Stage& s) { return s.Ice > 0; }},
+                    Feature{"Glue", [](const Stage& s) { return s.StickyPairs > 0; }},
+                    Feature{"GroundGravity", [](const Stage& s) { return s.Gravity == GravityType::Ground; }},
+                    Feature{"CenterGravity", [](const Stage& s) { return s.Gravity == GravityType::Center; }},
+                    Feature{"Regroup", [](const Stage& s) { return 3 * s.TotalTrios >= 138; }}),
+    [](const testing::TestParamInfo<Feature>& feature) { return feature.param.Name; });
+
+TEST_F(BotJourney, ANewPlayerGetsThroughTheFirstLevels) {
+  Launch();
+  const PlayResult result = PlayLevels(_game, 3);
+  EXPECT_EQ(result.Lost, 0);
+  WaitUntil("level 4", [&] { return Look().Level == 4; });
+}
+
+TEST_F(BotJourney, TheMonkeyBreaksNothing) {
+  LaunchAtFirstLevelWith([](const Stage& s) { return s.StickyPairs > 0 && s.ChainX1 > 0; });
+  RunMonkey(_game, 12'000);
+  EXPECT_THAT(Events("sound"), testing::Contains("gameplay_tap"));
+}
+
+TEST_F(BotJourney, TheRefereeNoticesABrokenTrioAndTapsThatStayBlocked) {
+  Launch();
+  if (Look().State == "Menu") Press("ViewMainMenu/PlayButton");
+  WaitUntil("the first stage", StagePlayer::CanAct);
+  const Referee referee(_game);
+
+  CubeElement& cube = *Get<ShapeDisplayer>().GetCubesList().front();
+  cube.SetFace(*cube.LinkedSymbol(), cube.LinkedSkinIndex() ^ 1);
+  EXPECT_THAT([&] { _game.RunFrames(1); }, ThrowsMessage<PlaytestError>(HasSubstr("whole trios")));
+
+  Get<ShapeInputHandler>().AllowCubeInteraction = false;
+  EXPECT_THAT([&] { _game.Wait(40s); }, ThrowsMessage<PlaytestError>(HasSubstr("No touch")));
+}
+
+}  // namespace
+}  // namespace pluck

@@ -1,0 +1,65 @@
+#include "playtest/referee.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "board/shape/shape_displayer.h"
+#include "board/shape/shape_input_handler.h"
+#include "board/tray/tray.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "playtest/invariants.h"
+#include "playtest/look.h"
+#include "playtest/playtest.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+
+// Longer than any effect or celebration.
+constexpr int kLongestLockOut = 30 * Playtest::kFramesPerSecond;
+
+}  // namespace
+
+Referee::Referee(Playtest& playtest)
+    : _playtest(playtest), _faultsSeen(playtest.Platform().Recorder.Faults().size()) {
+  playtest.AfterFrame.Subscribe(this, &Referee::Check);
+}
+
+void Referee::Check() {
+  if (const auto& faults = _playtest.Platform().Recorder.Faults(); faults.size() > _faultsSeen) {
+    throw PlaytestError("An error went unhandled: " + faults[_faultsSeen]);
+  }
+  // The game scene may still be loading.
+  if (!Has<Tray>()) return;
+  if (const std::optional<std::string> breach = FindBrokenInvariant()) {
+    throw PlaytestError(fmt::format("An invariant is broken: {}. {}", *breach, DescribeSituation(_playtest)));
+  }
+  CheckPlayerCanAct();
+}
+
+// Looking for buttons is costly, so it is done only once a second.
+void Referee::CheckPlayerCanAct() {
+  const auto& states = Get<StateMachine>();
+  const bool canAct =
+      states.IsIn(states.ActivePlay)
+          ? Get<ShapeInputHandler>().AllowCubeInteraction && Get<ShapeDisplayer>().CubesLeft() > 0
+          : _framesLockedOut >= Playtest::kFramesPerSecond &&
+                _framesLockedOut % Playtest::kFramesPerSecond == 0 && !ReachableButtons().empty();
+  _framesLockedOut = canAct ? 0 : _framesLockedOut + 1;
+  if (_framesLockedOut > kLongestLockOut) {
+    throw PlaytestError("No touch moves the game on. " + DescribeSituation(_playtest));
+  }
+}
+
+std::string DescribeSituation(Playtest& playtest) {
+  const Sight sight = Look(playtest);
+  const auto& tray = Get<Tray>();
+  return fmt::format(
+      "{}, level {}, stage {}, {} cubes left, {} of {} slots free. Screens: {}. Within reach: {}",
+      sight.State, sight.Level, sight.Stage, Get<ShapeDisplayer>().CubesLeft(), tray.GetAvailableSpaces(),
+      tray.SlotsCountSafe(), fmt::join(sight.Screens, ", "), ListPaths(sight.Buttons));
+}
+
+}  // namespace pluck
