@@ -114,6 +114,7 @@ class LevelManager : public Component {
 
   // level_manager_end.cpp
   void EndAttempt();
+  bool ForgetWin();
   void OnGameEndedPrepare();
   void OnGameEndedBegin(GameStateEventSO& state);
   void OnQuit();

@@ -25,11 +25,14 @@ void LevelManager::EndAttempt() {
   _attempt.reset();
   _isStageRunning = false;
   _pendingPromisedLevelRewards.Clear();
-  if (std::exchange(_isWinBooked, false)) {
-    _pendingEarnedLevelRewards.Clear();
-    _unclosedLevelNumber.Set(0);
-  }
+  if (ForgetWin()) _pendingEarnedLevelRewards.Clear();
   FadeToDark(false);
+}
+
+// False when none was booked.
+bool LevelManager::ForgetWin() {
+  if (_unclosedLevelNumber != 0) _unclosedLevelNumber.Set(0);
+  return std::exchange(_isWinBooked, false);
 }
 
 void LevelManager::OnGameEndedPrepare() {
@@ -114,11 +117,10 @@ void LevelManager::SettleLastRun() {
 
 // False when there is no such level, or no longer.
 bool LevelManager::CloseWonLevel() {
-  if (!std::exchange(_isWinBooked, false)) return false;
+  if (!ForgetWin()) return false;
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
     LessonAnalytics::TrackNext(_playerData->GetLevelNumber());
     _playerData->LevelIndexData.Increment(1);
-    _unclosedLevelNumber.Set(0);
   }
   _playerData->LevelStageData.Set(0);
   return true;

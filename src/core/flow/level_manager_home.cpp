@@ -25,6 +25,7 @@ ViewMainMenu& HomeView() {
 
 void LevelManager::OnMenuPrepare() {
   EndAttempt();
+  CloseWonLevel();
   Reset();
   DisplayingPopupsInMenuInProgress = true;
   HomeView().PlayButton->SetInteractable(false);

@@ -38,6 +38,8 @@ bool IsLastStage(const CurrentLevel& current) {
 void LevelManager::OnStartingResetPrepare() {
   EndHomeSequence();
   EndAttempt();
+  // Only the developer console's restart leaves a won level unclosed.
+  ForgetWin();
   SafetyCollectAllPendingRewards();
   _attempt = std::make_unique<FlowScope>();
   Get<TimeSystem>().SetPause(false);
@@ -50,11 +52,10 @@ void LevelManager::OnStartingResetBegin() {
 
 Task<> LevelManager::RunLevelStart() {
   GameModeLayer::Get().TrackLevelStart();
-  _tally = {};
 
   _stateMachine->GoToState(_stateMachine->ActivePlay);
   // What was spent before play began is not this level's cost.
-  _tally.CoinsSpent = 0;
+  _tally = {};
   LessonAnalytics::TrackIntro(_playerData->GetLevelNumber());
   OnStartStage(false);
 
@@ -121,6 +122,7 @@ bool LevelManager::GoToNextStage() {
 // The tray may report the same emptiness twice, as when a slot is added to it.
 void LevelManager::OnTrayEmpty(int leftCubes) {
   if (leftCubes != 0 || !_attempt || !std::exchange(_isStageRunning, false)) return;
+  if (IsLastStage(GameModeLayer::Get().GetCurrentLevelData())) BookWin();
   _attempt->Own(LeaveClearedStage());
 }
 

@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include "board/cube/cube_element.h"
+#include "board/shape/shape_displayer.h"
+#include "board/tray/tray.h"
+#include "core/flow/game_manager.h"
+#include "core/services/game_actions_flags.h"
+#include "engine/tween/tweens.h"
+#include "support/level_test.h"
+#include "ui/options/popup_rate_app.h"
+#include "ui/screens/popup_confirmation.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kStartCoins = 100, kLevelCoins = 10, kStartLives = 4;
+
+class LevelFlow : public LevelTest {
+ protected:
+  LevelFlow() { UseSmallLevels(1); }
+
+  static int Coins() { return Player().CoinsData.Total(); }
+  static int Lives() { return Player().LivesData.Total(); }
+  static int CubesLeft() { return Get<ShapeDisplayer>().CubesLeft(); }
+  bool Reaches(GameStateEventSO& state) {
+    return RunUntil([&] { return States().IsStayingIn(state); }, 5s);
+  }
+};
+
+TEST_F(LevelFlow, StagesShareTheTimerAndTheLastOneWins) {
+  UseSmallLevels(3);
+  StartLevel(2);
+  ClearStage();
+  ASSERT_TRUE(RunUntil([] { return CubesLeft() == 12; }));
+  EXPECT_EQ(_ports.Settings.GetInt("LEVEL_STAGE_INDEX"), 1);
+  EXPECT_LT(Timer().RemainingTime(), 118s);
+  EXPECT_NEAR(_ports.Settings.GetInt("REMAINING_TIME"), Timer().RemainingTime().count(), 1.1);
+  EXPECT_EQ(PluginCalls("ShowInterstitial"), 0);
+
+  WinLevel();
+  RunUntilPlaying();
+  EXPECT_EQ(Player().GetLevelNumber(), 3);
+  EXPECT_EQ(Player().LevelStageData.Value(), 0);
+  EXPECT_EQ(Coins(), kStartCoins + kLevelCoins);
+  EXPECT_EQ(Player().StarsData.Total(), 3);
+  // The level was closed before these were sent.
+  EXPECT_THAT(Sent("level_complete:0:2"), ElementsAre(1));
+  EXPECT_THAT(Sent("level_complete_unique:0:2"), ElementsAre(1));
+  EXPECT_THAT(Sent("level_start:0:3"), ElementsAre(1));
+}
+
+TEST_F(LevelFlow, AnEmptyTrayReportedTwiceSkipsNoStage) {
+  UseSmallLevels(3);
+  StartLevel(2);
+  ClearStage();
+  RunFor(1s);
+  States().OnTrayEmpty.Invoke(0);
+  States().OnTrayEmpty.Invoke(0);
+  RunFor(3s);
+  EXPECT_EQ(Player().LevelStageData.Value(), 1);
+}
+
+TEST_F(LevelFlow, NothingOfARestartedAttemptReachesTheNext) {
+  for (const int stages : {1, 2}) {
+    SCOPED_TRACE(stages);
+    UseSmallLevels(stages);
+    StartLevel(2);
+    bool effectRan = false;
+    DelayedCall(Levels().Attempt(), 5s, [&] { effectRan = true; });
+    Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 500);
+    ClearStage();
+    RunFor(0.9s);
+    ASSERT_EQ(CubesLeft(), 0);
+    Levels().DropGameTryReset();
+    RunFor(5s);
+
+    EXPECT_TRUE(States().IsIn(States().ActivePlay));
+    EXPECT_EQ(Player().GetLevelNumber(), 2);
+    EXPECT_EQ(Player().LevelStageData.Value(), 0);
+    EXPECT_FALSE(effectRan);
+    EXPECT_LT(Timer().RemainingTime(), 118s);
+    EXPECT_EQ(Levels().PendingPromisedLevelRewards().HasCoins()->Value, kLevelCoins);
+    Launch();
+    EXPECT_EQ(Coins(), kStartCoins);
+    EXPECT_EQ(Player().GetLevelNumber(), 2);
+  }
+}
+
+TEST_F(LevelFlow, RewardsOfTheFirstMomentsAndOfTheLastMergeAreKept) {
+  StartLevel(2);
+  Levels().DropGameTryReset();
+  ASSERT_TRUE(Reaches(States().ActivePlay));
+  Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 5);
+  RunFor(1s);
+  ClearStage();
+  RunFor(0.5s);
+  Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 7);
+  RunFor(3s);
+  EXPECT_EQ(Coins(), kStartCoins + kLevelCoins + 12);
+}
+
+TEST_F(LevelFlow, GivingUpCostsOneLifeEitherWay) {
+  UseSmallLevels(2);
+  _ports.Settings.Set("LIVES", 3);
+  StartLevel(2);
+  ClearStage();
+  RunFor(3s);
+  Levels().DropGameTryReset();
+  Levels().DropGameTryReset();
+  RunUntilPlaying();
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_EQ(Player().LevelStageData.Value(), 0);
+  EXPECT_THAT(Sent("level_lost:0:2:2"), ElementsAre(1));
+
+  Levels().DropGameGoHome();
+  ASSERT_TRUE(Reaches(States().Menu));
+  EXPECT_EQ(Lives(), 1);
+  EXPECT_FALSE(States().GameEnded.Flag());
+  EXPECT_THAT(Sent("level_lost:0:2:1"), IsEmpty());
+  EXPECT_EQ(Player().GetLevelNumber(), 2);
+
+  RunFor(1s);
+  Get<GameManager>().OnUserStartCurrentLevel();
+  RunUntilPlaying();
+  Levels().DropGameTryReset();
+  EXPECT_TRUE(Reaches(States().Menu)) << "The last life is gone";
+}
+
+TEST_F(LevelFlow, QuittingDuringOrAfterALossCostsOneLifeAndWinsNothing) {
+  // -1 quits without giving up first.
+  for (int frames = -1; frames < 6; ++frames) {
+    SCOPED_TRACE(frames);
+    _ports.Settings.Set("LIVES", kStartLives);
+    StartLevel(2);
+    if (frames >= 0) Levels().DropGameGoHome();
+    RunFrames(frames);
+    Relaunch();
+    EXPECT_EQ(Lives(), kStartLives - 1);
+    EXPECT_EQ(Player().GetLevelNumber(), 2);
+    EXPECT_EQ(Coins(), kStartCoins);
+  }
+}
+
+TEST_F(LevelFlow, ContinuesResumePlayAndAreReportedWithTheCoinsSpent) {
+  _ports.Settings.Set("admin_dev", 1);
+  _remoteConfig = R"({"_L_2": "7_3_0_00:02:00.000_0_0_0_0_0_0_0_0_0_0_0_0"})";
+  StartLevel(2);
+  auto& board = Get<ShapeDisplayer>();
+  board.TryCollectCube(board.GetCubesList().front(), TrayCollectBehaviour::Default);
+  RunFor(1s);
+  Enter(States().Pause);
+  EXPECT_FALSE(Levels().DoAfterSpend(kStartCoins + 1, [] { FAIL(); }, false));
+  EXPECT_TRUE(Levels().DoAfterSpend(kStartCoins, [] { Levels().OnLosingOutOfSpaceContinuePress(); }, false));
+  RunUntilPlaying();
+  EXPECT_EQ(CubesLeft(), 12);
+
+  Enter(States().Pause);
+  const Seconds left = Timer().RemainingTime();
+  Levels().OnLosingOutOfTimeExtendPress(30s);
+  EXPECT_EQ(Timer().RemainingTime(), left + 30s);
+  RunUntilPlaying();
+  GameActionsFlags::PowerUpUsed().Invoke(4);
+  WinLevel();
+  EXPECT_TRUE(Logged("GA Debug AB Start: 2 7 3"));
+  EXPECT_TRUE(Logged("GA Debug AB: 2 true 2 4 100 "));
+}
+
+TEST_F(LevelFlow, ALevelThatIsClearedDoesNotRunOutOfTime) {
+  StartLevel(2);
+  ClearStage();
+  Timer().SetupForLevelStarting(0.1s);
+  bool ranOut = false;
+  States().OnTimeFinished.Subscribe(&Root(), [&] { ranOut = true; });
+  RunFor(3s);
+  EXPECT_FALSE(ranOut);
+  EXPECT_EQ(Player().GetLevelNumber(), 3);
+}
+
+// Level 7 is the first that leads home, where its rewards fly in.
+class LevelEndingSlow : public LevelFlow {
+ protected:
+  static constexpr int kFramesToHome = 240;
+
+  void RunTowardsHome(int frames) {
+    for (; frames > 0; --frames) {
+      RunFrames(1);
+      if (States().IsIn(States().GameEnded) && ++_framesEnded > 20) Levels().EndLevel(false);
+    }
+  }
+  void ExpectWonOnce() {
+    EXPECT_EQ(_ports.Settings.GetInt("LEVEL_INDEX"), 7);
+    EXPECT_EQ(_ports.Settings.GetInt("COINS"), kStartCoins + kLevelCoins);
+    EXPECT_EQ(_ports.Settings.GetInt("LIVES", kStartLives), kStartLives);
+  }
+
+  int _framesEnded = 0;
+};
+
+TEST_F(LevelEndingSlow, AKillOnAnyFrameAfterTheLastMatchKeepsTheWinAndPaysOnce) {
+  StartLevel(7);
+  ClearStage();
+  std::vector<SettingsStore::Values> saves;
+  for (int frame = 0; frame < kFramesToHome; ++frame) {
+    if (saves.empty() || saves.back() != _ports.Settings.All()) saves.push_back(_ports.Settings.All());
+    RunTowardsHome(1);
+  }
+  ExpectWonOnce();
+  EXPECT_GE(saves.size(), 3U);
+
+  for (const SettingsStore::Values& save : saves) {
+    _engine.reset();
+    _ports.Settings.DeleteAll();
+    for (const auto& [key, value] : save) _ports.Settings.Set(key, value);
+    Launch();
+    ExpectWonOnce();
+    Launch();
+    ExpectWonOnce();
+  }
+}
+
+TEST_F(LevelEndingSlow, AQuitOnAnyFrameAfterTheLastMatchKeepsTheWinAndPaysOnce) {
+  for (int frames = 0; frames < kFramesToHome && !HasFailure(); ++frames) {
+    SCOPED_TRACE(frames);
+    _engine.reset();
+    _ports.Settings.DeleteAll();
+    _framesEnded = 0;
+    StartLevel(7);
+    ClearStage();
+    RunTowardsHome(frames);
+    _engine->Quit();
+    ExpectWonOnce();
+    EXPECT_FALSE(_ports.Settings.Has("OWED_REWARDS"));
+    EXPECT_EQ(_ports.Settings.GetInt("WON_LEVEL"), 0);
+  }
+}
+
+TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
+  StartLevel(7);
+  std::vector<bool> readies;
+  GameActionsFlags::OnHomePageReady().Subscribe(&Root(), [&](bool afterRewards) { readies.push_back(afterRewards); });
+  WinLevel();
+  Levels().EndLevel(false);
+  ASSERT_TRUE(Reaches(States().Menu));
+  EXPECT_TRUE(Levels().DisplayingPopupsInMenuInProgress);
+  EXPECT_EQ(Coins(), kStartCoins);
+  RunFor(3s);
+  EXPECT_THAT(readies, ElementsAre(true));
+  EXPECT_EQ(Coins(), kStartCoins + kLevelCoins);
+
+  // Entering it again makes one sequence, not two.
+  Enter(States().Menu);
+  Enter(States().Menu);
+  RunFor(3s);
+  EXPECT_THAT(readies, ElementsAre(true, false));
+
+  Get<GameManager>().OnUserStartCurrentLevel();
+  RunUntilPlaying();
+  WinLevel();
+  Levels().EndLevel(false);
+  ASSERT_TRUE(RunUntil([] { return Coins() == kStartCoins + 2 * kLevelCoins; }));
+  ASSERT_TRUE(Levels().PendingEarnedLevelRewards().HasStars());
+  Get<GameManager>().OnUserStartCurrentLevel();
+  RunUntilPlaying();
+  RunFor(2s);
+  EXPECT_FALSE(Levels().DisplayingPopupsInMenuInProgress);
+  EXPECT_EQ(readies.size(), 2U);
+  EXPECT_EQ(Coins(), kStartCoins + 2 * kLevelCoins);
+  EXPECT_EQ(Player().StarsData.Total(), 6);
+}
+
+TEST_F(LevelFlow, TheRatePromptComesOnceADayUntilItGetsAGoodAnswer) {
+  _ports.Settings.Set("LEVEL_INDEX", 10);
+  Launch();
+  // Returns whether it asked.
+  const auto answer = [this](int stars) {
+    const Task<> prompt = Levels().VerifyShowRateApp();
+    if (!prompt.IsRunning()) return false;
+    RunFor(1s);
+    UIManager::GetScreen<PopupRateApp>().OnRatingSubmitted(stars);
+    RunFor(2s);
+    UIManager::GetScreen<PopupConfirmation>().TriggerHide();
+    RunFor(1s);
+    EXPECT_FALSE(prompt.IsRunning());
+    return true;
+  };
+  EXPECT_FALSE(answer(3)) << "The first day";
+  _ports.Clock.Advance(24h);
+  Player().LevelIndexData.Set(9);
+  EXPECT_FALSE(answer(3)) << "Too early a level";
+  Player().LevelIndexData.Set(10);
+  EXPECT_TRUE(answer(3));
+  EXPECT_FALSE(answer(3)) << "The same day";
+  _ports.Clock.Advance(24h);
+  EXPECT_TRUE(answer(4));
+  EXPECT_EQ(_ports.Settings.GetInt("RATE_COUNT_DISPLAYS"), 4);
+  _ports.Clock.Advance(24h);
+  EXPECT_FALSE(answer(4));
+}
+
+}  // namespace
+}  // namespace Vaskel
