@@ -29,8 +29,9 @@ class RewardFly : public GameTest {
       _shown.push_back(value);
       AnimatedAmountText::DefaultTextFormat(text, value);
     };
-    _counter->DisplayFlyingAfterDataSet([added] { return 100 + added; }, added, _holder->Position(),
-                                        {.OnFinish = [this] { ++_finishes; }, .Holder = _holder, .VisualAssignment = show});
+    _counter->DisplayFlyingAfterDataSet(
+        [added] { return 100 + added; }, added, _holder->Position(),
+        {.OnFinish = [this] { ++_finishes; }, .Holder = _holder, .VisualAssignment = show});
   }
   std::size_t Icons() const { return _holder->GetComponentsInChildren<FlyReward>().size(); }
   std::string Text() const { return _counter->Text().Text(); }

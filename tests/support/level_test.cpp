@@ -40,8 +40,10 @@ void LevelTest::MatchTrio() {
   CubeList cubes = board.GetCubesList();
   ASSERT_FALSE(cubes.empty());
   const CubeElement& first = *cubes.front();
-  std::erase_if(cubes, [&](const CubeElement* cube) { return !CubeElementExtensions::Matches(*cube, first); });
-  for (CubeElement* cube : cubes | std::views::take(3)) board.TryCollectCube(cube, TrayCollectBehaviour::Default);
+  std::erase_if(cubes,
+                [&](const CubeElement* cube) { return !CubeElementExtensions::Matches(*cube, first); });
+  for (CubeElement* cube : cubes | std::views::take(3))
+    board.TryCollectCube(cube, TrayCollectBehaviour::Default);
   RunFrames(1);
 }
 

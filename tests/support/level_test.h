@@ -1,7 +1,6 @@
 // A fixture that plays levels in the real game scene, by sending cubes straight to the tray.
 #pragma once
 
-
 #include <string_view>
 #include <vector>
 

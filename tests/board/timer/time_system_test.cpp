@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/config/levels_db.h"
+#include "economy/fly/animated_amount_text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
-#include "economy/fly/animated_amount_text.h"
 #include "support/level_test.h"
 #include "ui/game/view_game.h"
 #include "ui/screens/ui_manager.h"
@@ -95,7 +95,8 @@ TEST_F(LevelTimer, StarsFollowTheTimeLeftAndDoubleOnAHardLevel) {
     bool Hard;
     int Stars;
   };
-  for (const Case& c : {Case{24s, false, 1}, {25s, false, 2}, {50s, false, 3}, {100s, false, 3}, {50s, true, 6}}) {
+  for (const Case& c :
+       {Case{24s, false, 1}, {25s, false, 2}, {50s, false, 3}, {100s, false, 3}, {50s, true, 6}}) {
     Config().LevelsDB->Levels[1].HardLevel = c.Hard;
     Timer().SetupForLevelStarting(c.Left);
     Timer().CurrentLevelDuration = 100s;

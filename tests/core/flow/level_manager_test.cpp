@@ -241,7 +241,8 @@ TEST_F(LevelEndingSlow, AQuitOnAnyFrameAfterTheLastMatchKeepsTheWinAndPaysOnce) 
 TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
   StartLevel(7);
   std::vector<bool> readies;
-  GameActionsFlags::OnHomePageReady().Subscribe(&Root(), [&](bool afterRewards) { readies.push_back(afterRewards); });
+  GameActionsFlags::OnHomePageReady().Subscribe(&Root(),
+                                                [&](bool afterRewards) { readies.push_back(afterRewards); });
   WinLevel();
   Levels().EndLevel(false);
   ASSERT_TRUE(Reaches(States().Menu));

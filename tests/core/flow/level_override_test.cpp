@@ -21,11 +21,12 @@ class RemoteOverride : public LevelTest {
 };
 
 TEST_F(RemoteOverride, EachFieldGoesToItsPlace) {
-  const auto retuned = ParseLevelOverride("21_22_1_00:01:30.500_2_1_2_3_4_5_6_7_8_9_10_11", {.TotalTrios = 99}, true);
+  const auto retuned =
+      ParseLevelOverride("21_22_1_00:01:30.500_2_1_2_3_4_5_6_7_8_9_10_11", {.TotalTrios = 99}, true);
   ASSERT_TRUE(retuned);
   const LevelStageConfiguration& s = retuned->Stage;
-  EXPECT_EQ((std::vector{s.AbTestId, s.SegmentId, s.TotalTrios, s.TimeTrios, s.X2Base, s.X2Skins, s.X3Base, s.X3Skins,
-                         s.X4Base, s.X4Skins, s.ChainX1, s.ChainX2, s.StickyPairs, s.Ice}),
+  EXPECT_EQ((std::vector{s.AbTestId, s.SegmentId, s.TotalTrios, s.TimeTrios, s.X2Base, s.X2Skins, s.X3Base,
+                         s.X3Skins, s.X4Base, s.X4Skins, s.ChainX1, s.ChainX2, s.StickyPairs, s.Ice}),
             (std::vector{21, 22, 99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(s.Gravity, GravityType::Ground);
   EXPECT_EQ(retuned->HardLevel, true);
@@ -45,14 +46,14 @@ TEST_F(RemoteOverride, OnlyTheFirstStageSetsTheLevelAndABadDurationSpoilsNothing
 }
 
 TEST_F(RemoteOverride, AnUnsoundOneIsLoggedAndIgnoredWhole) {
-  for (const std::string text : {
-           "1_3_1_00:08:00.000_1_0_0",                        // too short
-           "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_0_0_0_x",      // not a number
-           "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_-1_0_0_0",     // negative
-           "1_3_1_00:08:00.000_3_0_0_0_0_0_0_0_0_0_0_0",      // no such gravity
-           "1_3_1_00:08:00.000_1_0_3_0_0_0_0_0_0_0_0_0",      // more trios than the shape has
-           "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_0_0_0_13",     // more ice than cubes
-           "1_3_1_00:08:00.000_1_0_2147483647_0_0_0_0_0_0_0_0_0"}) {
+  for (const std::string text :
+       {"1_3_1_00:08:00.000_1_0_0",                     // too short
+        "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_0_0_0_x",   // not a number
+        "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_-1_0_0_0",  // negative
+        "1_3_1_00:08:00.000_3_0_0_0_0_0_0_0_0_0_0_0",   // no such gravity
+        "1_3_1_00:08:00.000_1_0_3_0_0_0_0_0_0_0_0_0",   // more trios than the shape has
+        "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_0_0_0_13",  // more ice than cubes
+        "1_3_1_00:08:00.000_1_0_2147483647_0_0_0_0_0_0_0_0_0"}) {
     const LevelData& level = Built("_L_3", text);
     EXPECT_TRUE(Logged(text));
     EXPECT_TRUE(!level.HardLevel && level.Duration == 120s && level.Stages[0].AbTestId == -1 &&
