@@ -21,6 +21,7 @@
 #include "core/state/state_machine.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/tray_slot_extra_slot.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -223,7 +224,8 @@ void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
   PlayMergeSound(0);
   HapticsProxy::PlayLightTap();
   middle.LinkedSymbol()->OnMerge(middle);
-  Get<ShapeDisplayer>().SpawnEffect(MergeBurst(), position, kMergeBurstTime);
+  const auto [onCanvas, holder] = Get<FixedEffectsHolder>().GetCanvasPosition(position);
+  ObjectPool::Despawn(ObjectPool::Spawn(MergeBurst(), holder, onCanvas, holder.Rotation()), kMergeBurstTime);
 }
 
 void Tray::CheckGameHasSolution() {
