@@ -1,11 +1,13 @@
 #include "app/game_screens.h"
 
 #include "economy/lives/popup_get_more_lives.h"
+#include "economy/reward_popups/popup_generic_rewards.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/layers.h"
+#include "ui/level_start/popup_new_power_up.h"
 #include "ui/localization/popup_languages.h"
 #include "ui/options/popup_options.h"
 #include "ui/options/popup_rate_app.h"
@@ -33,7 +35,9 @@ void AddViews(Node& screens) {
 void AddPopups(Node& screens) {
   AddPopup<PopupConfirmation>(screens);
   AddPopup<PopupGetMoreLives>(screens);
+  AddPopup<PopupGenericRewards>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
+  AddPopup<PopupNewPowerUp>(screens);
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);
 }
