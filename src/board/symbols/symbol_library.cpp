@@ -68,7 +68,7 @@ std::vector<SymbolsDBSet> ReadSets(const Json& json, const PoolSources& sources)
 
 SymbolLibrary SymbolLibrary::Load(const Assets& assets) {
   const Json config = Json::Load(assets.Folders.Content / "config/symbols.json");
-  config.Only({"timeSymbol", "extras", "lookAlikes", "classic", "dailyPuzzles"});
+  config.Only({"timeSymbol", "extras", "skinned", "lookAlikes", "classic", "dailyPuzzles"});
 
   SymbolLibrary library;
   PoolSources sources;
@@ -87,6 +87,12 @@ SymbolLibrary SymbolLibrary::Load(const Assets& assets) {
   for (const auto& [name, extras] : config["extras"].Members()) {
     extras.Require(library.Find(name), "the name of a symbol");
     ReadExtras(*library._symbols.at(name), extras, assets);
+  }
+  // The deal gives a group any skin of its symbol, so most have only the bare one, and a board stays calm.
+  SymbolList skinned;
+  for (const Json& name : config["skinned"].Items()) skinned.push_back(&library.Read(name));
+  for (const auto& [name, symbol] : library._symbols) {
+    if (std::ranges::count(skinned, symbol.get()) == 0) symbol->FaceImageSkins.resize(1);
   }
   for (const Json& names : config["lookAlikes"].Items()) {
     SymbolList& alike = sources.LookAlikes.emplace_back();
