@@ -23,7 +23,8 @@ constexpr Vec3 kTapSize{1.04f};
 constexpr Vec3 kShakeReach{0.09f, 0.03f, 0};
 constexpr std::size_t kDebugNameLength = 3;
 
-constexpr Color kHighlightGlow = Color::Hex(0xFFD21F, 0.42f);
+// Under the picture, which a glow over the cube would wash out.
+constexpr Color kHighlightBody = Color::Hex(0xFFD92E);
 constexpr float kHighlightScale = 1.14f;
 constexpr Seconds kHighlightSwell = 0.5s;
 
@@ -130,8 +131,8 @@ void CubeElement::SwitchHighlight(bool isActive) {
     _highlightFX.RewindAndKill();
   } else if (!IsHighlighted()) {
     CubeRenderer& renderer = *_renderer;
-    const auto show = [&renderer](float strength) {
-      renderer.Glow = kHighlightGlow.WithAlpha(kHighlightGlow.A * strength);
+    const auto show = [&renderer, body = renderer.Body](float strength) {
+      renderer.Body = Lerp(body, kHighlightBody, strength);
       renderer.GetNode().SetLocalScale(Lerp(1.0f, kHighlightScale, strength));
     };
     _highlightFX = TweenFloat(renderer, 0, 1, kHighlightSwell, show)

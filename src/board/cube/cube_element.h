@@ -74,7 +74,7 @@ class CubeElement : public Component {
   // True when `cube` went into the tray.
   virtual Task<bool> TryCollect(CubeElement& cube, TrayCollectBehaviour collectBehaviour);
 
-  // The hint: the cube glows and breathes.
+  // The hint: the cube swells and turns golden, over and over.
   void SwitchHighlight(bool isActive);
   bool IsHighlighted() const { return _highlightFX.IsActive(); }
 

@@ -124,13 +124,14 @@ TEST_F(CubeTest, OneThatIsSetToDieIsNotShifted) {
 TEST_F(CubeTest, AHighlightEndsWithoutATraceWhenTheCubeStopsTakingTaps) {
   ShowBox({3, 2, 2});
   CubeElement& cube = At({0, 0, 0});
-  cube.SwitchHighlight(true);
+  const Color plain = cube.Renderer().Body;
   cube.SwitchHighlight(true);
   RunFor(0.4s);
-  EXPECT_GT(cube.Renderer().Glow.A, 0.2f);
+  cube.SwitchHighlight(true);
+  EXPECT_NE(cube.Renderer().Body, plain);
   cube.SetInteractive(false);
   RunFrames(2);
-  EXPECT_EQ(cube.Renderer().Glow.A, 0);
+  EXPECT_EQ(cube.Renderer().Body, plain);
   EXPECT_EQ(cube.Renderer().GetNode().LocalScale(), Vec3(1));
 }
 
