@@ -55,16 +55,17 @@ void BoardFrame(benchmark::State& state, float degreesPerFrame) {
   Node& holder = Get<ShapeDisplayer>().Holder();
   DrawListBuilder builder;
   builder.Build();
-  std::uint64_t allocations = 0;
+  // One a second is due: that in which the timer's text changes.
+  int allocatingFrames = 0;
   while (state.KeepRunning()) {
     const std::uint64_t before = AllocationCount();
     if (degreesPerFrame != 0) holder.RotateAround(holder.Position(), kUp, degreesPerFrame);
     level.Game().RunFrames(1);
     benchmark::DoNotOptimize(&builder.Build());
-    allocations += AllocationCount() - before;
+    if (AllocationCount() != before) ++allocatingFrames;
   }
   state.counters["cubes"] = Get<ShapeDisplayer>().CubesLeft();
-  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["frames that allocate"] = allocatingFrames;
   state.counters["draw calls"] = level.Game().Draw();
 }
 BENCHMARK_CAPTURE(BoardFrame, Still, 0)->Arg(6)->Arg(10)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
