@@ -9,6 +9,12 @@
 #include "ui/layers.h"
 #include "ui/level_start/popup_new_power_up.h"
 #include "ui/localization/popup_languages.h"
+#include "ui/losing/giving_up/popup_confirm_end_game.h"
+#include "ui/losing/giving_up/popup_confirm_lose_life.h"
+#include "ui/losing/giving_up/popup_level_failed.h"
+#include "ui/losing/offers/popup_out_of_space.h"
+#include "ui/losing/offers/popup_out_of_space_tutorial.h"
+#include "ui/losing/offers/popup_out_of_time.h"
 #include "ui/options/popup_options.h"
 #include "ui/options/popup_rate_app.h"
 #include "ui/screens/add_screen.h"
@@ -32,7 +38,17 @@ void AddViews(Node& screens) {
   AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
 }
 
+void AddLosingPopups(Node& screens) {
+  AddPopup<PopupOutOfSpace>(screens);
+  AddPopup<PopupOutOfSpaceTutorial>(screens);
+  AddPopup<PopupOutOfTime>(screens);
+  AddPopup<PopupConfirmLoseLife>(screens, {.HideCurrent = true});
+  AddPopup<PopupLevelFailed>(screens);
+  AddPopup<PopupConfirmEndGame>(screens);
+}
+
 void AddPopups(Node& screens) {
+  AddLosingPopups(screens);
   AddPopup<PopupConfirmation>(screens);
   AddPopup<PopupGetMoreLives>(screens);
   AddPopup<PopupGenericRewards>(screens);

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
+#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
@@ -9,6 +10,8 @@
 #include "engine/ports/device.h"
 #include "engine/ui/toggle.h"
 #include "ui/localization/popup_languages.h"
+#include "ui/localization/script_localization.h"
+#include "ui/losing/giving_up/popup_confirm_end_game.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
@@ -66,6 +69,23 @@ void PopupOptions::OnPrivacyPolicyPress() {
 
 void PopupOptions::OnLanguagesClick() {
   UIManager::ShowScreen<PopupLanguages>();
+}
+
+void PopupOptions::OnHomePress() {
+  ConfirmLeaving(
+      ScriptLocalization::Game_board::gameboard_home(), [] { Get<LevelManager>().DropGameGoHome(); }, false);
+}
+
+void PopupOptions::OnRestartPress() {
+  ConfirmLeaving(ScriptLocalization::Menu::restart(), [] { Get<LevelManager>().DropGameTryReset(); }, false);
+}
+
+void PopupOptions::ConfirmLeaving(const std::string& actionText, const std::function<void()>& action,
+                                  bool showBoosters) {
+  if (!IsOpen()) return;
+  HideScreenSkipUnpause();
+  UIManager::ShowScreen<PopupConfirmEndGame>(
+      [=](PopupConfirmEndGame& popup) { popup.Setup(actionText, action, showBoosters); });
 }
 
 }  // namespace Vaskel

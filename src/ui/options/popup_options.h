@@ -1,6 +1,9 @@
 // The settings: four switches, then the language and privacy at home, or the ways out of a level.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ui/screens/popup_screen.h"
 
 namespace pluck {
@@ -20,6 +23,8 @@ class PopupOptions : public PopupScreen {
   void OnGyroscopeToggle(bool value);
   void OnPrivacyPolicyPress();
   void OnLanguagesClick();
+  void OnHomePress();
+  void OnRestartPress();
 
  protected:
   void OnBuild() override;
@@ -29,6 +34,7 @@ class PopupOptions : public PopupScreen {
 
  private:
   void CountAdminPress();
+  void ConfirmLeaving(const std::string& actionText, const std::function<void()>& action, bool showBoosters);
 
   Toggle* _toggleVolume = nullptr;
   Toggle* _toggleHaptics = nullptr;

@@ -44,9 +44,11 @@ void PopupOptions::OnBuild() {
 
   _buttonsHolder = &kit::Group(frame.Content, "LevelButtons");
   kit::PushButton(*_buttonsHolder, "OnRestartPress", upper, kit::Gold, ScriptTerms::Menu::restart,
-                  "glyphs/restart");
+                  "glyphs/restart")
+      .OnClick.Subscribe(this, &PopupOptions::OnRestartPress);
   kit::PushButton(*_buttonsHolder, "OnHomePress", lower, kit::Red, ScriptTerms::Game_board::gameboard_home,
-                  "glyphs/home");
+                  "glyphs/home")
+      .OnClick.Subscribe(this, &PopupOptions::OnHomePress);
 }
 
 }  // namespace Vaskel

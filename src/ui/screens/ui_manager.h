@@ -81,6 +81,8 @@ class UIManager : public Component {
   // The game's events, in ui_manager_routing.cpp.
   void MENU_OnTrigger_BEGIN();
   void STARTING_RESET_OnTrigger_PREPARE(GameStateEventSO& state);
+  void OnTrayFull();
+  void OnTimeFinished();
   void GAME_ENDED_OnTrigger_BEGIN(GameStateEventSO& endedState);
   void RunWinFlow();
 

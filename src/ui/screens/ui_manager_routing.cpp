@@ -11,6 +11,9 @@
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
+#include "ui/losing/offers/popup_out_of_space.h"
+#include "ui/losing/offers/popup_out_of_space_tutorial.h"
+#include "ui/losing/offers/popup_out_of_time.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/base_screen.h"
 
@@ -23,6 +26,17 @@ void KeepTabInStep(void (BottomNavigationMenu::*turnOn)()) {
   UIManager::GetScreen<View>().GetBaseScreen().onActivated.Subscribe(&Get<BottomNavigationMenu>(), turnOn);
 }
 
+// The first levels never run out of them; the next few share a small stock.
+bool TryTakeFreeContinue() {
+  const auto& config = Get<GameConfiguration>();
+  const int levelIndex = Get<PlayerData>().LevelIndexData.Value();
+  if (levelIndex <= config.ShowSafeOutOfSpaceUntilLevel) return true;
+  PlayerInt& freeContinues = PlayerData::FreeContinues();
+  if (freeContinues < 1 || levelIndex > config.ShowFreeOutOfSpaceUntilLevelIndex) return false;
+  freeContinues.Set(freeContinues - 1);
+  return true;
+}
+
 }  // namespace
 
 void UIManager::OnStart() {
@@ -31,6 +45,8 @@ void UIManager::OnStart() {
   _stateMachine->Menu.SubscribeBegin(this, &UIManager::MENU_OnTrigger_BEGIN);
   _stateMachine->StartingReset.SubscribePrepare(this, &UIManager::STARTING_RESET_OnTrigger_PREPARE);
   _stateMachine->GameEnded.SubscribeBegin(this, &UIManager::GAME_ENDED_OnTrigger_BEGIN);
+  _stateMachine->OnTimeFinished.Subscribe(this, &UIManager::OnTimeFinished);
+  _stateMachine->OnTrayFull.Subscribe(this, &UIManager::OnTrayFull);
   KeepTabInStep<ViewMainMenu>(&BottomNavigationMenu::OnHomeTriggerNavigationOn);
 }
 
@@ -41,6 +57,20 @@ void UIManager::MENU_OnTrigger_BEGIN() {
 
 void UIManager::STARTING_RESET_OnTrigger_PREPARE(GameStateEventSO& state) {
   ShowScreen<ViewGame>(&ViewGame::Setup, {.StateLock = &state});
+}
+
+void UIManager::OnTrayFull() {
+  PlaySound(&SoundManager::UILose);
+  if (_stateMachine->GameMode.Value() == GameMode::Classic && TryTakeFreeContinue()) {
+    ShowScreen<PopupOutOfSpaceTutorial>();
+  } else {
+    ShowScreen<PopupOutOfSpace>(&PopupOutOfSpace::Setup);
+  }
+}
+
+void UIManager::OnTimeFinished() {
+  PlaySound(&SoundManager::UILose);
+  ShowScreen<PopupOutOfTime>(&PopupOutOfTime::Setup);
 }
 
 void UIManager::GAME_ENDED_OnTrigger_BEGIN(GameStateEventSO& endedState) {

@@ -15,6 +15,13 @@ struct Route {
 // A screen needs a line here only when the usual buttons are wrong for it. With several lines, the first
 // whose button can be reached holds.
 constexpr auto kRoutes = std::to_array<Route>({
+    {"PopupConfirmEndGame", "OnKeepPlayingPress"},
+    {"PopupConfirmLoseLife", "OnEndPress"},
+    {"PopupGetMoreLives", "_closeButton"},
+    {"PopupLevelFailed", "OnRestartClick"},
+    {"PopupOutOfSpace", "OnEndPress"},
+    {"PopupOutOfSpaceTutorial", "_coinsBuyButton"},
+    {"PopupOutOfTime", "OnEndPress"},
     {"ViewGame", ""},
     {"ViewMainMenu", "PlayButton"},
 });

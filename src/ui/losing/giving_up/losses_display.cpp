@@ -1,0 +1,36 @@
+#include "ui/losing/giving_up/losses_display.h"
+
+#include "core/services/game_service_locator.h"
+#include "core/tools/extentions.h"
+#include "economy/lives/lives_system.h"
+#include "engine/ui/label.h"
+#include "ui/game/idle_horizontal_presenter.h"
+#include "ui/localization/script_localization.h"
+#include "ui/losing/giving_up/breaking_heart.h"
+
+namespace Vaskel {
+
+void LossesDisplay::Setup() {
+  const bool losesLife = !Get<LivesSystem>().HasInfiniteLives();
+  Node& life = _breakHeartAnimation->GetNode();
+  _breakHeartAnimation->Mend();
+  Extentions::DestroyChildren(*_basicsHolder, {&life});
+  life.SetActive(losesLife);
+  _basicsHolder->SetActive(losesLife);
+  _winStreakHolder->SetActive(false);
+
+  const bool hasPages = _basicsHolder->IsActiveSelf() || _winStreakHolder->IsActiveSelf();
+  _holder->SetActive(hasPages);
+  _progressOnly->SetActive(!hasPages);
+  _detailsText->SetTerm(losesLife ? ScriptTerms::Quit___Last_chance::quit_confirm_progress_life
+                                  : ScriptTerms::Quit___Last_chance::quit_confirm_progress);
+  _horizontalPresenter->Setup();
+}
+
+void LossesDisplay::BreakHeart() {
+  _winStreakHolder->SetActive(false);
+  _horizontalPresenter->Setup();
+  _breakHeartAnimation->Break();
+}
+
+}  // namespace Vaskel

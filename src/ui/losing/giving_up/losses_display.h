@@ -1,0 +1,40 @@
+// What giving up would cost: a life, the road items of this level, the win streak.
+#pragma once
+
+#include "core/namespaces.h"
+#include "engine/scene/node.h"
+
+namespace pluck {
+class Label;
+}
+
+namespace Vaskel {
+
+class BreakingHeart;
+class IdleHorizontalPresenter;
+
+// Its pages take turns in a well, over a line that says it in words.
+class LossesDisplay : public Component {
+ public:
+  static constexpr float kHeight = 500;
+
+  void Setup();
+  // Brings its page back first.
+  void BreakHeart();
+
+ protected:
+  void OnBuild() override;
+
+ private:
+  Node* _holder = nullptr;
+  IdleHorizontalPresenter* _horizontalPresenter = nullptr;
+  // The two pages, each 780 by 300. The first is a row, which begins with the heart.
+  Node* _basicsHolder = nullptr;
+  Node* _winStreakHolder = nullptr;
+  BreakingHeart* _breakHeartAnimation = nullptr;
+  // Stands in for them when nothing but the level itself is lost.
+  Node* _progressOnly = nullptr;
+  Label* _detailsText = nullptr;
+};
+
+}  // namespace Vaskel

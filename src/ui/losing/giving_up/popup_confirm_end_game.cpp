@@ -1,0 +1,51 @@
+#include "ui/losing/giving_up/popup_confirm_end_game.h"
+
+#include <utility>
+
+#include "core/services/game_service_locator.h"
+#include "economy/lives/lives_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "ui/bars/top_bar.h"
+#include "ui/losing/giving_up/losses_display.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kHeartBreakTime = 0.8s;
+
+}  // namespace
+
+void PopupConfirmEndGame::Setup(std::string_view actionButtonText, std::function<void()> onAction,
+                                bool showSopBoosters) {
+  _continueButtonText->SetText(actionButtonText);
+  _onContinue = std::move(onAction);
+  SwitchButtons(true);
+  _continueButton->SetActive(!showSopBoosters);
+  BoostersSlot->SetActive(showSopBoosters);
+  _losses->Setup();
+  FitFrame();
+}
+
+void PopupConfirmEndGame::SwitchButtons(bool isActive) {
+  _buttons->Interactable = isActive;
+}
+
+void PopupConfirmEndGame::OnKeepPlayingPress() {
+  TriggerHide();
+}
+
+// The heart breaks before the level is left, so that the player sees what leaving costs.
+Task<> PopupConfirmEndGame::OnHomePress() {
+  SwitchButtons(false);
+  if (!Get<LivesSystem>().HasInfiniteLives()) {
+    _losses->BreakHeart();
+    Get<TopBar>().ScheduleShow(false, true, true, false);
+    co_await Delay(kHeartBreakTime);
+  }
+  if (!IsOpen()) co_return;
+  HideScreenSkipUnpause();
+  _onContinue();
+}
+
+}  // namespace Vaskel

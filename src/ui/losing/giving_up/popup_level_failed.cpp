@@ -1,0 +1,39 @@
+#include "ui/losing/giving_up/popup_level_failed.h"
+
+#include "core/flow/game_mode_layer.h"
+#include "core/flow/level_manager.h"
+#include "core/services/game_service_locator.h"
+#include "economy/lives/lives_system.h"
+#include "ui/losing/giving_up/breaking_heart.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kBeforeBreakTime = 0.2s;
+
+}  // namespace
+
+Task<> PopupLevelFailed::Setup(LooseReason loseReason) {
+  GameModeLayer::Get().TrackLevelLostReason(loseReason == LooseReason::OutOfTime ? "Time" : "Full");
+  FitFrame();
+
+  const bool isInfinite = Get<LivesSystem>().HasInfiniteLives();
+  _lifeAnimation->GetNode().SetActive(!isInfinite);
+  _infiniteLife->SetActive(isInfinite);
+  _lifeAnimation->Mend();
+  if (isInfinite) co_return;
+  co_await Delay(kBeforeBreakTime);
+  if (IsOpen()) _lifeAnimation->Break();
+}
+
+// The lost level isn't resumed on the way, or it would be lost again.
+void PopupLevelFailed::OnRestartClick() {
+  HideScreenSkipUnpause();
+  Get<LevelManager>().DropGameTryReset();
+}
+
+void PopupLevelFailed::OnEndClick() {
+  Get<LevelManager>().DropGameGoHome();
+}
+
+}  // namespace Vaskel

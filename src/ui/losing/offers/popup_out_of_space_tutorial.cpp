@@ -1,0 +1,55 @@
+#include "ui/losing/offers/popup_out_of_space_tutorial.h"
+
+#include <string>
+
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/game_configuration.h"
+#include "core/flow/level_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "economy/shop/buy_item_button.h"
+#include "engine/ui/label.h"
+#include "onboarding/overlay/tooltip_manager.h"
+#include "ui/localization/script_localization.h"
+#include "ui/losing/offers/tray_picture.h"
+
+namespace Vaskel {
+
+void PopupOutOfSpaceTutorial::OnShowScreen() {
+  PopupScreen::OnShowScreen();
+  Setup();
+  if (IsFirstLevel()) VaskelManagerProxy::GameAnalyticsTutorialPerLevel("12", "prompt_2");
+}
+
+void PopupOutOfSpaceTutorial::Setup() {
+  _tray->Refresh();
+  _coinsBuyButton->Setup(
+      nullptr, ScriptLocalization::Menu::Continue(), [this] { OnContinuePress(); }, {}, false, false);
+  Get<TooltipManager>().ShowHand(Following(*_handTarget), true, HandState::Tap);
+  // The one that this continue uses has been taken already.
+  if (_playerData->LevelIndexData.Value() > Get<GameConfiguration>().ShowSafeOutOfSpaceUntilLevel) {
+    _freeCount->SetText(std::to_string(PlayerData::FreeContinues() + 1LL));
+  }
+}
+
+void PopupOutOfSpaceTutorial::OnClosed() {
+  PopupScreen::OnClosed();
+  Get<TooltipManager>().Hide();
+}
+
+void PopupOutOfSpaceTutorial::OnContinuePress() {
+  if (IsOpen() && IsFirstLevel()) VaskelManagerProxy::GameAnalyticsTutorialPerLevel("13", "continue_1");
+  OnEndPress();
+}
+
+void PopupOutOfSpaceTutorial::OnEndPress() {
+  if (!IsOpen()) return;
+  HideScreenSkipUnpause();
+  Get<LevelManager>().OnLosingOutOfSpaceContinuePress();
+}
+
+bool PopupOutOfSpaceTutorial::IsFirstLevel() const {
+  return _playerData->LevelIndexData.Value() == 0;
+}
+
+}  // namespace Vaskel
