@@ -8,6 +8,7 @@
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
 #include "core/state/state_machine.h"
+#include "devconsole/dev_console.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
@@ -31,6 +32,12 @@ void AddTutorial(Node& root) {
   canvas.AddChild<TooltipManager>("TooltipManager", Fill(), boardCamera);
 }
 
+void AddConsole(Node& root) {
+  root.GetComponentInChildren<UICamera>()
+      ->AddCanvas("Console", Layers::kConsole)
+      .AddChild<DevConsole>("DevConsole", Fill());
+}
+
 }  // namespace
 
 std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
@@ -40,6 +47,7 @@ std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
       AddInterface,
       AddTutorial,
       AddLevelFlow,
+      AddConsole,
   };
 }
 

@@ -9,6 +9,7 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "devconsole/dev_console.h"
 #include "economy/lives/lives_system.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "engine/engine.h"
@@ -52,6 +53,12 @@ Task<> GameManager::StartGame() {
   co_await NextFrame();
   auto& states = Get<StateMachine>();
   states.GoToState(states.Menu);
+
+  DevConsole& console = DevConsole::Instance();
+  console.ExtractConfigurations(*_configuration.ShapeDisplayerConfig);
+  console.ExtractConfigurations(_configuration);
+  console.ExtractConfigurations(*this);
+  console.OnRestartLevel.Subscribe(this, &GameManager::OnDevRestartLevel);
 }
 
 void GameManager::OnDestroy() {

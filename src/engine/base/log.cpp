@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/app_local.h"
+#include "engine/base/log_history.h"
 #include "engine/ports/log_sink.h"
 #include "engine/ports/ports.h"
 
@@ -10,6 +11,7 @@ namespace pluck::Log {
 
 void Write(LogLevel level, std::string_view line) {
   if (AppLocals::Exist()) {
+    AppLocal<LogHistory>().Add(line);
     Ports::Current().Log.Write(level, line);
   } else {
     fmt::print(stderr, "{}\n", line);

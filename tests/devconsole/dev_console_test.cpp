@@ -1,0 +1,104 @@
+#include "devconsole/dev_console.h"
+
+#include "board/shape/shape_displayer_configuration.h"
+#include "core/config/game_configuration.h"
+#include "core/services/game_service_locator.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/ports/data_files.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "support/journey_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DevConsoleJourney : public JourneyTest {
+ protected:
+  void LaunchAsAdministrator() {
+    Set("admin_dev", 1);
+    Set("LEVEL_INDEX", 2);
+    Launch();
+  }
+  template <class Widget>
+  static Widget& WidgetOf(std::string_view field) {
+    return *DevConsole::Instance().GetNode().Find(field)->GetComponentInChildren<Widget>();
+  }
+};
+
+TEST_F(DevConsoleJourney, OptionsSurviveARestartAndApplyEvenWhenTheConsoleIsInvisible) {
+  LaunchAsAdministrator();
+  Press("DevConsole/ShowConfigurations");
+  Press("DevConsole/_infinitePowerUps");
+  Press("DevConsole/Sensitivity");
+  Press("DevConsole/ShowIdle");
+  EXPECT_TRUE(Get<GameConfiguration>().InfiniteGameEffects());
+
+  Get<GameConfiguration>().SetAdminDebug(false);
+  Relaunch();
+  EXPECT_TRUE(Get<GameConfiguration>().InfinitePowerUps);
+  EXPECT_NEAR(Get<GameConfiguration>().ShapeDisplayerConfig->Sensitivity, 5, 0.5);
+  for (const SeenButton& button : Look().Buttons) EXPECT_FALSE(button.Path.starts_with("DevConsole"));
+}
+
+TEST_F(DevConsoleJourney, RestartsAtTheLevelTyped) {
+  LaunchAsAdministrator();
+  Press("DevConsole/ShowConfigurations");
+  Press("DevConsole/CustomLevel");
+  for (const char* typed : {"1", "x"}) {
+    Input::Current().PushText(typed);
+    Wait(0.1s);
+  }
+  Press("DevConsole/RestartLevel");
+  WaitForScreen("ViewGame");
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 10);
+}
+
+TEST_F(DevConsoleJourney, ClearingTheAccountInALevelLeavesNothingBehind) {
+  LaunchAsAdministrator();
+  Ports::Current().Files.Write("vaskel_leagues.json", "{}");
+  Press("ViewMainMenu/PlayButton");
+  Wait(2s);
+  Press("DevConsole/ShowConfigurations");
+  Press("DevConsole/OnClearAccount");
+  EXPECT_THAT(Saved().All(), testing::IsEmpty());
+  Launch();
+  EXPECT_FALSE(Ports::Current().Files.Read("vaskel_leagues.json"));
+}
+
+struct Tuning {
+  int Count = 3;
+  float Speed = 1;
+  Vec3 Offset{1, 2.5f, 3};
+};
+
+std::vector<DevOption> DevOptionsOf(Tuning& tuning) {
+  return {SliderIntFromConfiguratorAttribute{{"Count", tuning.Count}, 0, 10},
+          FloatFromConfiguratorAttribute{"Speed", tuning.Speed},
+          Vector3FromConfiguratorAttribute{"Offset", tuning.Offset}};
+}
+
+TEST_F(DevConsoleJourney, TheOtherKindsOfRowStoreTheirEditsAndIgnoreNonsense) {
+  Set("Count1", 99);
+  Set("Speed1", 0.5f);
+  Set("Offset1", "1|2");
+  LaunchAsAdministrator();
+  Tuning tuning;
+  DevConsole::Instance().ExtractConfigurations(tuning);
+  EXPECT_EQ(tuning.Count, 3);
+  EXPECT_EQ(tuning.Speed, 0.5f);
+  EXPECT_EQ(tuning.Offset, Vec3(1, 2.5f, 3));
+
+  WidgetOf<Slider>("Count").SetValue(0.79f);
+  WidgetOf<TextInput>("Offset").SetText("abc");
+  EXPECT_EQ(Saved().GetInt("Count1"), 7);
+  EXPECT_EQ(Saved().GetString("Offset1"), "0|2.5|3");
+  EXPECT_THAT([] { DevConsole::DeserializeVector3("1|x|3"); },
+              ThrowsMessage<std::invalid_argument>(HasSubstr("element \"x\".")));
+}
+
+}  // namespace
+}  // namespace Vaskel
