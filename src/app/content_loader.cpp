@@ -9,7 +9,14 @@
 #include "core/audio/sound_catalogue.h"
 #include "core/config/content_reader.h"
 #include "core/config/levels_db.h"
+#include "economy/effects/boosters/booster_extra_time.h"
+#include "economy/effects/boosters/booster_lightning.h"
 #include "economy/effects/game_effects_db.h"
+#include "economy/effects/power_ups/power_up_extra_slot.h"
+#include "economy/effects/power_ups/power_up_freeze_time.h"
+#include "economy/effects/power_ups/power_up_magnet.h"
+#include "economy/effects/power_ups/power_up_shuffle.h"
+#include "economy/effects/power_ups/power_up_undo.h"
 #include "economy/lives/lives_configuration.h"
 #include "economy/rewards/level_rewards.h"
 #include "economy/shop/shop_config.h"
@@ -61,7 +68,12 @@ void ReadItems(const Json& list, ContentReader& content) {
 }
 
 void ReadEffects(const Json& json, ContentReader& content, GameConfiguration& config) {
-  const EffectTypes types = {};
+  const EffectTypes types = {
+      {"Magnet", MakeEffect<PowerUpMagnetSO>},       {"Undo", MakeEffect<PowerUpUndoSO>},
+      {"Shuffle", MakeEffect<PowerUpShuffleSO>},     {"FreezeTime", MakeEffect<PowerUpFreezeTimeSO>},
+      {"ExtraSlot", MakeEffect<PowerUpExtraSlotSO>}, {"Lightning", MakeEffect<BoosterLightningSO>},
+      {"ExtraTime", MakeEffect<BoosterExtraTimeSO>},
+  };
   json.Only({"powerUps", "boosters"});
   config.PowerUpsDB = PowerUpsDBScriptableObject::Read(json["powerUps"], content, types);
   config.BoostersDB = GameEffectsDBScriptableObject::Read(json["boosters"], content, types);

@@ -1,7 +1,7 @@
 // Turns fingers into play: a drag turns the shape, a tap collects a cube.
 #pragma once
 
-#include "core/namespaces.h"
+#include "board/shape/tap_gate.h"
 #include "engine/scene/node.h"
 
 namespace pluck {
@@ -28,7 +28,7 @@ class ShapeInputHandler : public Component {
 
   // Every stage begins with both on.
   bool allowRotation = true;
-  bool AllowCubeInteraction = false;
+  TapGate AllowCubeInteraction;
 
  protected:
   void OnCreate() override;

@@ -247,7 +247,8 @@ void Tray::VisualCheckBarAvailability(bool force) {
 
 void Tray::ReportRoom(int freeSlots) {
   auto& states = Get<StateMachine>();
-  const bool isFull = freeSlots == 0;
+  // The magnet's first cubes may fill the tray a moment before its last one makes the match.
+  const bool isFull = freeSlots == 0 && std::ranges::none_of(GetCubes(), &CubeElement::SetToDie);
   const bool isEmpty = freeSlots == SlotsCountSafe();
   if (states.IsIn(states.Pause) || states.IsIn(states.StartingContinue)) _reportOnResume = isFull || isEmpty;
   if (!states.IsIn(states.ActivePlay)) return;

@@ -1,8 +1,10 @@
 #include "economy/effects/game_effect.h"
 
+#include "core/audio/sound_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/content_reader.h"
 #include "core/services/game_actions_flags.h"
+#include "core/services/game_service_locator.h"
 
 namespace Vaskel {
 
@@ -31,6 +33,11 @@ void GameEffectSO::OnFirstTimeClaim(Node* source) {
   if (Total() <= 0) Set(0);
   const bool raisesCount = RewardBOP == kUnlimited ? Total() == 0 : RewardBOP > Total();
   if (raisesCount) Set(RewardBOP, source);
+}
+
+void GameEffectSO::PlayEffectSound() const {
+  auto& sounds = Get<SoundManager>();
+  sounds.PlaySound(sounds.GetGameEffectSound(*this));
 }
 
 }  // namespace Vaskel

@@ -1,6 +1,7 @@
 // Base of the power-ups and boosters: economy items whose total is the number of uses left.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/data/economy_item.h"
@@ -60,6 +61,11 @@ class GameEffectSO : public EconomySourceIntDataSO {
 
  protected:
   GameEffectSO(const Json& json, const ContentReader& content);
+
+  static std::optional<Vec3> FlightStart(const Node* fromItem) {
+    return fromItem ? std::optional(fromItem->Position()) : std::nullopt;
+  }
+  void PlayEffectSound() const;
 };
 
 }  // namespace Vaskel

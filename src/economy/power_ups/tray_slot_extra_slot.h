@@ -9,6 +9,8 @@ class GameEffectSO;
 
 class TraySlotExtraSlot : public TraySlot {
  public:
+  TraySlotExtraSlot() { IsActivated = false; }
+
   // Null when the game has no such power-up.
   void Setup(const GameEffectSO* config) { _linkedConfig = config; }
   // From the level that unlocks the power-up.
