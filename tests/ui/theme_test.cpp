@@ -39,7 +39,8 @@ TEST_F(ThemeTest, SwitchersFollowTheThemeWhileTheyAreEnabledAndLive) {
 
   current.Set(Config().HardLevelTheme);
   EXPECT_EQ(live.CurrentSprite()->Name, "ui/panel_hard");
-  EXPECT_EQ(label.GetColor(), Config().HardLevelTheme->GetColor(ThemeKey::difficulty_text_description_color));
+  EXPECT_EQ(label.Style().Fill,
+            Config().HardLevelTheme->GetColor(ThemeKey::difficulty_text_description_color));
   EXPECT_TRUE(hardOnly.IsActiveSelf());
   EXPECT_EQ(once.CurrentSprite()->Name, "ui/panel");
   EXPECT_EQ(hidden.CurrentSprite()->Name, "ui/panel");

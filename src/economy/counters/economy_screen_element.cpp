@@ -60,14 +60,15 @@ void EconomyScreenElement::StopFollowing() {
 
 void EconomyScreenElement::OnAfterEconomyDataUpdated(const SourceInt& progress,
                                                      RewardsCollection& rewardsCollection) {
+  _total = progress.Total;
   if (progress.Silent) {
     _animatedAmount->Display(progress.Total);
     AfterFlyArrived(rewardsCollection, progress);
     return;
   }
   const Node& source = progress.Source ? *progress.Source : CollectPivot();
-  _animatedAmount->DisplayFlyingAfterDataSet([total = progress.Total] { return total; },
-                                             progress.IncludedIncrement, source.Position(),
+  _animatedAmount->DisplayFlyingAfterDataSet([this] { return _total; }, progress.IncludedIncrement,
+                                             source.Position(),
                                              {.RewardFlyInit = FlyRewardOnInit,
                                               .Holder = &Get<UIManager>().OnTopCanvas(),
                                               .OnFirstFractionFinish = [this, &rewardsCollection, progress] {

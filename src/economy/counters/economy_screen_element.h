@@ -56,6 +56,8 @@ class EconomyScreenElement : public Component {
   bool _cachedNotificationState = false;
   bool _wantsSheen = false;
   Task<> _availableAnimation;
+  // Every flight ends on this, since a long one may outlast a later short one.
+  int _total = 0;
 };
 
 }  // namespace Vaskel

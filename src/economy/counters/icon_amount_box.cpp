@@ -34,16 +34,16 @@ void IconAmountBox::Unsubscribe(EconomySourceIntDataSO& amountData) {
 }
 
 void IconAmountBox::OnDataUpdated(const SourceInt& sourceInt) {
-  const int total = sourceInt.Total;
+  _total = sourceInt.Total;
   const bool isSpent = sourceInt.IncludedIncrement < 0;
   if (sourceInt.Silent || (!sourceInt.Source && !isSpent)) {
-    _animatedAmount->Display(total);
+    _animatedAmount->Display(_total);
   } else if (!sourceInt.Source) {
-    _animatedAmount->DisplayLinear(total);
+    _animatedAmount->DisplayLinear(_total);
   } else if (isSpent) {
     _animatedAmount->DisplayFlyingNoSet(sourceInt.Source->Position(), {});
   } else {
-    _animatedAmount->DisplayFlyingAfterDataSet([total] { return total; }, sourceInt.IncludedIncrement,
+    _animatedAmount->DisplayFlyingAfterDataSet([this] { return _total; }, sourceInt.IncludedIncrement,
                                                sourceInt.Source->Position(),
                                                {.Holder = &Get<UIManager>().OnTopCanvas()});
   }

@@ -58,6 +58,8 @@ class IconAmountBox : public Component {
   Node* _addButtonHolder = nullptr;
   std::function<void()> _onAddAction;
   Tween _switching;
+  // Every flight ends on this, since a long one may outlast a later short one.
+  int _total = 0;
 };
 
 }  // namespace Vaskel

@@ -42,7 +42,7 @@ void ThemeSwitcherSpriteFromCollection::SwitchTheme(const ThemeAssetsCollectionS
 
 void ThemeSwitcherTextColorFromCollection::SwitchTheme(
     const ThemeAssetsCollectionScriptableObject& collection) {
-  _widget.SetColor(collection.GetColor(_key));
+  _widget.SetStyle(_widget.Style().Colored(collection.GetColor(_key)));
 }
 
 void ThemeSwitcherTextMaterialFromCollection::SwitchTheme(

@@ -13,7 +13,7 @@ constexpr float kCrack = 0.2f, kOpen = 0.42f, kRest = 0.62f;
 constexpr Vec2 kTip{0.5f, 0.1f};
 constexpr float kOpenDegrees = 17;
 // Parts of the heart's size.
-constexpr float kSpread = 0.06f, kDrop = 0.04f, kCostLetters = 0.38f;
+constexpr float kSpread = 0.06f, kDrop = 0.04f, kCostLetters = 0.38f, kCostRise = 0.44f;
 
 Curve SwitchAtCrack(float before, float after) {
   return {{0, before}, {kCrack - 0.01f, before}, {kCrack, after}};
@@ -49,8 +49,12 @@ void BreakingHeart::OnBuild() {
       .Animate(body, Channel::Turn, {{0, 0}, {0.05f, 7}, {0.1f, -7}, {0.15f, 6}, {kCrack, 0}})
       .Event(Seconds(kCrack), [&splinters] { splinters.Play(); });
 
-  kit::Text(body, Centered({0, 0}, Vec2(size * 0.7f)), kit::Style::Title.Sized(size * kCostLetters), "-1")
-      .SetMaterial(kit::Outlined(kit::Red.Line));
+  Label& cost = kit::Text(body, Centered({0, 0}, Vec2(size * 0.7f)),
+                          kit::Style::Title.Sized(size * kCostLetters), "-1");
+  cost.SetMaterial(kit::Outlined(kit::Red.Line));
+  breaking.Animate(cost.GetNode(), Channel::Y, {{0, 0}, {kCrack, 0}, {kRest, kCostRise * size}})
+      .Animate(cost.GetNode(), Channel::Scale, {{0, 1}, {kCrack, 1}, {kRest, 0.75f}});
+
   _animator = &GetNode()
                    .Add<Animator>()
                    .AddState("before_break_heart", kit::Clips::Pulse(body, 1.07f, 0.9s))

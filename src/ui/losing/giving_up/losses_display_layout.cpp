@@ -26,7 +26,7 @@ void LossesDisplay::OnBuild() {
   _progressOnly = &kit::Group(well, "ProgressOnly", kit::Sized(240, 240));
   kit::Bob(kit::Picture(*_progressOnly, Fill(), "icons/white_flag").GetNode(), 10);
 
-  _detailsText = &ThemeTextColor(kit::Text(*this, Band(Anchor::Bottom, 86, 150, 30), kit::Style::Body),
+  _detailsText = &ThemeTextColor(kit::Text(*this, Band(Anchor::Bottom, 86, 150, 90), kit::Style::Body),
                                  ThemeKey::difficulty_text_description_color);
 }
 

@@ -30,7 +30,7 @@ void PopupLevelFailed::OnBuild() {
   kit::Rays(*_infiniteLife, kit::Sized(520, 520), kit::Pink.Bright);
   kit::Pulse(kit::Picture(*_infiniteLife, Fill(), "icons/heart_infinite").GetNode());
   ThemeTextColor(
-      kit::Term(frame.Content, Band(Anchor::Top, -526, 150, 30), kit::Style::Body, "Losing/Encourage"),
+      kit::Term(frame.Content, Band(Anchor::Top, -526, 150, 100), kit::Style::Body, "Losing/Encourage"),
       ThemeKey::difficulty_text_description_color);
 
   BoostersSlot = &kit::Group(frame.Content, "BoostersSlot", At(Anchor::Bottom, {0, 345}, kBoostersSize))

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "core/saved/player_data.h"
+#include "core/time/calendar.h"
+#include "economy/counters/icon_amount_box.h"
+#include "economy/lives/lives_system.h"
+#include "engine/ui/label.h"
+#include "support/game_test.h"
+#include "ui/bars/top_bar.h"
+
+namespace Vaskel {
+namespace {
+
+class LivesTest : public GameTest {
+ protected:
+  static LivesSystem& Lives() { return Get<LivesSystem>(); }
+  static std::chrono::seconds NextLifeIn() { return Lives().GetNextLifeProgress().TotalSecondsLeft; }
+};
+
+TEST_F(LivesTest, TheFirstLossStartsAPeriodAndLaterOnesLeaveItRunning) {
+  _ports.Settings.Set("LIVES", 5);
+  Launch();
+  _ports.Clock.Advance(10min);
+  EXPECT_FALSE(Lives().GetNextLifeProgress().IsRefilling);
+  Lives().LoseLife();
+  EXPECT_EQ(NextLifeIn(), 30min);
+
+  _ports.Clock.Advance(12min);
+  for (int loss = 0; loss < 6; ++loss) Lives().LoseLife();
+  EXPECT_EQ(Player().LivesData.Total(), 0);
+  EXPECT_FALSE(Lives().HasLives());
+  EXPECT_EQ(NextLifeIn(), 18min);
+  EXPECT_FLOAT_EQ(Lives().GetNextLifeProgress().Progress, 0.4f);
+
+  _ports.Clock.Advance(18min);
+  EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 1; }, 1.1s));
+  Lives().TryGainLives(9);
+  EXPECT_EQ(Lives().Lives(), 5);
+}
+
+TEST_F(LivesTest, GrantsOfInfiniteLivesCountOnceEachAndSurviveAKillInTheirFrame) {
+  Launch();
+  EconomySourceIntDataSO& minutes = Player().InfiniteLivesData;
+  minutes.Increment(10);
+  minutes.Increment(30);
+  EXPECT_EQ(Lives().InfiniteLivesSecondsLeft(), 40min);
+  RunFrames(2);
+  EXPECT_EQ(minutes.Total(), 0);
+  Lives().LoseLife();
+  EXPECT_EQ(Lives().Lives(), 4);
+
+  _ports.Clock.Advance(15min);
+  minutes.Increment(10);
+  Launch();
+  EXPECT_NEAR(Seconds(Lives().InfiniteLivesSecondsLeft()).count(), 35 * 60, 2);
+  _ports.Clock.Advance(35min);
+  EXPECT_FALSE(Lives().HasInfiniteLives());
+}
+
+TEST_F(LivesTest, AClockSetBackGivesNothing) {
+  Launch();
+  _ports.Clock.Advance(-1h);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 4);
+  EXPECT_FALSE(Lives().HasInfiniteLives());
+}
+
+TEST_F(LivesTest, ExtremeSavedValuesDoNotOverflow) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  _ports.Settings.Set("LIVES", kLargest);
+  _ports.Settings.Set("GAIN_LIFE_START_AT", Calendar::ToText(Calendar::kMinDateTime));
+  _ports.Settings.Set("AMOUNT_START_INFINITE", kLargest);
+  Launch();
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 5);
+  Player().InfiniteLivesData.Increment(kLargest);
+  EXPECT_EQ(Lives().InfiniteLivesSecondsLeft().count(), kLargest);
+}
+
+class TopBarTest : public GameTest {
+ protected:
+  TopBarTest() {
+    Launch();
+    RunFor(1s);
+  }
+
+  static Node& Coins() { return Get<TopBar>().CoinsBox().GetNode(); }
+  static Node& Lives() { return Get<TopBar>().LivesBox().GetNode(); }
+  static const std::string& ShownCoins() { return Coins().GetComponentInChildren<Label>()->Text(); }
+};
+
+TEST_F(TopBarTest, OnlyTheLastOfSeveralQuickRequestsIsApplied) {
+  Get<TopBar>().ScheduleHide();
+  RunFor(0.2s);
+  Get<TopBar>().ScheduleShow(false, true, true, true);
+  RunFor(0.25s);
+  EXPECT_EQ(Coins().LocalScale(), Vec3(1));
+  RunFor(0.3s);
+  EXPECT_FALSE(Coins().IsActiveSelf());
+  EXPECT_EQ(Lives().LocalScale(), Vec3(1));
+}
+
+TEST_F(TopBarTest, CoinsCountAsTheyLandAndEndOnTheTotal) {
+  Player().CoinsData.Increment(50, &Get<TopBar>().GetNode());
+  RunFrames(2);
+  EXPECT_EQ(ShownCoins(), "100");
+  Player().CoinsData.Increment(7, &Get<TopBar>().GetNode());
+  RunFor(3s);
+  EXPECT_EQ(ShownCoins(), "157");
+
+  // Spent while some are still flying in.
+  Player().CoinsData.Increment(43, &Get<TopBar>().GetNode());
+  Player().CoinsData.Increment(-120);
+  RunFor(3s);
+  EXPECT_EQ(ShownCoins(), "80");
+}
+
+TEST_F(TopBarTest, AHiddenBoxComesBackWithTheTotal) {
+  Get<TopBar>().ScheduleHide();
+  RunFor(1s);
+  Player().CoinsData.Increment(50, &Get<TopBar>().GetNode());
+  RunFor(3s);
+  Get<TopBar>().ScheduleShow(true, true, true, true);
+  RunFor(1s);
+  EXPECT_EQ(ShownCoins(), "150");
+}
+
+}  // namespace
+}  // namespace Vaskel

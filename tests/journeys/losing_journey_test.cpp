@@ -1,0 +1,285 @@
+#include <algorithm>
+
+#include "board/timer/time_system.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "economy/lives/lives_system.h"
+#include "engine/ui/button.h"
+#include "playtest/bot/screen_guide.h"
+#include "playtest/bot/stage_player.h"
+#include "support/journey_test.h"
+#include "ui/losing/offers/popup_out_of_time.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class LosingJourney : public JourneyTest {
+ protected:
+  LosingJourney() {
+    Set("LEVEL_INDEX", 3);
+    Set("FREE_CONTINUE", 0);
+  }
+
+  void StartLevel() {
+    Launch();
+    GetToPlay();
+  }
+
+  // Through whatever stands between the player and the cubes.
+  void GetToPlay() {
+    for (int step = 0; step < 40 && !StagePlayer::CanAct(); ++step) {
+      const Sight sight = Look();
+      const SeenButton* button =
+          sight.Screens.empty() ? nullptr : ChooseButton(sight.Screens.back(), sight.Buttons);
+      if (button) _game.Tap(button->Position);
+      Wait(0.5s);
+    }
+    ExpectPlainPlay();
+  }
+
+  void ExpectPlainPlay() {
+    WaitUntil("play to go on", StagePlayer::CanAct);
+    Wait(1s);
+    const Sight sight = Look();
+    EXPECT_EQ(sight.State, "ActivePlay");
+    EXPECT_THAT(sight.Screens, ElementsAre("ViewGame"));
+    EXPECT_EQ(sight.StackDepth, 1u);
+  }
+
+  void FillTray() {
+    for (Sight sight = Look(); std::ssize(sight.Tray) < sight.TraySlots; sight = Look()) {
+      const auto cube = std::ranges::find_if(sight.Cubes, [&](const SeenCube& seen) {
+        return seen.At && std::ranges::count(sight.Tray, seen.Kind) < 2;
+      });
+      if (cube == sight.Cubes.end()) throw PlaytestError("Every cube in reach would make a match.");
+      _game.Tap(*cube->At);
+      Wait(0.1s);
+    }
+    Wait(1s);
+  }
+
+  void RunOutOfTime() {
+    Get<TimeSystem>().SetupForLevelStarting(0.2s);
+    WaitForScreen("PopupOutOfTime");
+  }
+
+  void FailLevel() {
+    RunOutOfTime();
+    Press("PopupOutOfTime/OnEndPress");
+    Press("PopupConfirmLoseLife/OnEndPress");
+    WaitForScreen("PopupLevelFailed");
+  }
+
+  void ExpectHome() {
+    WaitForScreen("ViewMainMenu");
+    Wait(1s);
+    EXPECT_THAT(Look().Screens, ElementsAre("ViewMainMenu"));
+    EXPECT_EQ(Look().StackDepth, 1u);
+  }
+};
+
+TEST_F(LosingJourney, AFullTrayGoesOnForCoinsThenForAnAd) {
+  Set("COINS", 100);
+  StartLevel();
+  const std::size_t cubes = Look().Cubes.size();
+
+  FillTray();
+  WaitForScreen("PopupOutOfSpace");
+  EXPECT_EQ(Look().State, "Pause");
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  EXPECT_FALSE(Look().HasButton("PopupOutOfSpace/_adBuyButton"));
+  Press("PopupOutOfSpace/_coinsBuyButton");
+  ExpectPlainPlay();
+  EXPECT_EQ(Look().Coins, 0);
+  EXPECT_EQ(Look().Cubes.size(), cubes);
+
+  FillTray();
+  WaitForScreen("PopupOutOfSpace");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+  Press("PopupOutOfSpace/_adBuyButton");
+  Wait(1s);
+  EXPECT_EQ(Look().State, "Pause");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+  Press("PopupOutOfSpace/_adBuyButton");
+  ExpectPlainPlay();
+  EXPECT_THAT(Look().Tray, IsEmpty());
+  EXPECT_THAT(Events("analytics"), Contains("level_continue_paid:0:4:win").Times(1));
+  EXPECT_THAT(Events("analytics"), Contains("level_continue_ad:0:4:win").Times(1));
+}
+
+TEST_F(LosingJourney, OnlyPaidContinuesRaiseThePriceOfBothKinds) {
+  Set("COINS", 500);
+  StartLevel();
+  RunOutOfTime();
+  // A nervous finger taps twice.
+  auto& pay = *UIManager::GetScreen<PopupOutOfTime>().GetNode().Find("_coinsBuyButton");
+  pay.GetComponentInChildren<Button>()->Submit();
+  pay.GetComponentInChildren<Button>()->Submit();
+  ExpectPlainPlay();
+  EXPECT_EQ(Look().Coins, 400);
+  EXPECT_NEAR(Look().TimeLeft.count(), 59, 1);
+
+  RunOutOfTime();
+  Press("PopupOutOfTime/OnEndPress");
+  Press("PopupConfirmLoseLife/_adBuyButton");
+  ExpectPlainPlay();
+  EXPECT_NEAR(Look().TimeLeft.count(), 59, 1);
+
+  FillTray();
+  Press("PopupOutOfSpace/OnEndPress");
+  Press("PopupConfirmLoseLife/_coinsBuyButton");
+  ExpectPlainPlay();
+  EXPECT_EQ(Look().Coins, 250);
+  EXPECT_THAT(Look().Tray, IsEmpty());
+  EXPECT_EQ(Look().Lives, 4);
+}
+
+TEST_F(LosingJourney, ATrayThatFillsAsTheTimeEndsNeedsBothContinues) {
+  Set("COINS", 250);
+  StartLevel();
+  Get<StateMachine>().OnTrayFull.Subscribe(&Get<TimeSystem>(),
+                                           [] { Get<TimeSystem>().SetupForLevelStarting(1ms); });
+  FillTray();
+  WaitForScreen("PopupOutOfTime");
+  Press("PopupOutOfTime/_coinsBuyButton");
+  WaitForScreen("PopupOutOfSpace");
+  Wait(1s);
+  EXPECT_EQ(Look().State, "Pause");
+  Press("PopupOutOfSpace/_coinsBuyButton");
+  ExpectPlainPlay();
+  EXPECT_THAT(Look().Tray, IsEmpty());
+  EXPECT_GT(Look().TimeLeft, 50s);
+}
+
+TEST_F(LosingJourney, FreeContinuesAreCountedAndRunOut) {
+  Set("FREE_CONTINUE", 2);
+  StartLevel();
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  EXPECT_TRUE(Look().HasText("2"));
+  Press("PopupOutOfSpaceTutorial/_coinsBuyButton");
+  ExpectPlainPlay();
+
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  _game.Back();
+  ExpectPlainPlay();
+  EXPECT_EQ(Look().Coins, 100);
+
+  FillTray();
+  WaitForScreen("PopupOutOfSpace");
+}
+
+TEST_F(LosingJourney, TheBackKeyNeverLeavesALevelThatCannotGoOn) {
+  StartLevel();
+  FillTray();
+  WaitForScreen("PopupOutOfSpace");
+  for (const char* next : {"PopupConfirmLoseLife", "PopupOutOfSpace", "PopupConfirmLoseLife"}) {
+    _game.Back();
+    Wait(1s);
+    EXPECT_THAT(Look().Screens, ElementsAre("ViewGame", next));
+    EXPECT_EQ(Look().State, "Pause");
+  }
+  Press("PopupConfirmLoseLife/OnEndPress");
+  Wait(1s);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewGame", "PopupLevelFailed"));
+  EXPECT_THAT(Events("sound"), Contains("ui_lose").Times(1));
+  EXPECT_THAT(Events("sound"), Contains("ui_lose_life").Times(1));
+  EXPECT_THAT(Events("analytics"), Contains(HasSubstr(":Full")).Times(1));
+  _game.Back();
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 3);
+}
+
+TEST_F(LosingJourney, TheOptionsRestartOrLeaveALevelForALife) {
+  StartLevel();
+  Press("ViewGame/OnOptionsClick");
+  Press("PopupOptions/OnHomePress");
+  Press("PopupConfirmEndGame/OnKeepPlayingPress");
+  ExpectPlainPlay();
+  EXPECT_EQ(Look().Lives, 4);
+
+  Press("ViewGame/OnOptionsClick");
+  Press("PopupOptions/OnRestartPress");
+  Press("PopupConfirmEndGame/OnHomePress");
+  // Once the heart is breaking there is no way back.
+  _game.Back();
+  Wait(0.5s);
+  EXPECT_EQ(Look().Lives, 4);
+  Wait(0.4s);
+  EXPECT_EQ(Look().Lives, 3);
+  GetToPlay();
+
+  Press("ViewGame/OnOptionsClick");
+  Press("PopupOptions/OnHomePress");
+  Press("PopupConfirmEndGame/OnHomePress");
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 2);
+}
+
+TEST_F(LosingJourney, LivesRunOutAndComeBackWhileTheGameIsClosed) {
+  Set("LIVES", 2);
+  StartLevel();
+  FailLevel();
+  Press("PopupLevelFailed/OnRestartClick");
+  GetToPlay();
+  FailLevel();
+  Press("PopupLevelFailed/OnRestartClick");
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 0);
+  Press("ViewMainMenu/PlayButton");
+  WaitForScreen("PopupGetMoreLives");
+
+  _game.Kill();
+  _game.Platform().Clock.Advance(65min);
+  Launch();
+  Wait(1s);
+  EXPECT_EQ(Look().Lives, 2);
+  EXPECT_THAT(Look().Texts, Contains(testing::Field(&SeenText::Text, StartsWith("24:"))));
+}
+
+TEST_F(LosingJourney, LivesAreBoughtWithAdsOrCoins) {
+  Set("LIVES", 1);
+  Set("COINS", 250);
+  Launch();
+  Press("TopBar/OnAddClick#2");
+  Press("PopupGetMoreLives/_adBuyButton");
+  WaitUntil("the ad's life", [&] { return Look().Lives == 2; });
+  Press("PopupGetMoreLives/_coinsBuyButton");
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 5);
+  EXPECT_EQ(Look().Coins, 50);
+  EXPECT_TRUE(Look().HasText("50"));
+  EXPECT_TRUE(Look().HasText("Full"));
+  EXPECT_FALSE(Look().HasButton("TopBar/OnAddClick#2"));
+
+  Get<LivesSystem>().LoseLife();
+  WaitForButton("TopBar/OnAddClick#2");
+}
+
+TEST_F(LosingJourney, InfiniteLivesPlayWithoutAnyAndCostNothing) {
+  Set("LIVES", 0);
+  Launch();
+  Get<LivesSystem>().InfiniteLivesData().Increment(30);
+  GetToPlay();
+  FailLevel();
+  Press("PopupLevelFailed/OnRestartClick");
+  GetToPlay();
+  Press("ViewGame/OnOptionsClick");
+  Press("PopupOptions/OnHomePress");
+  WaitForScreen("PopupConfirmEndGame");
+  EXPECT_TRUE(Look().HasText("You will lose your progress!"));
+  Press("PopupConfirmEndGame/OnHomePress");
+  ExpectHome();
+  EXPECT_THAT(Events("sound"), testing::Not(Contains("ui_lose_life")));
+}
+
+}  // namespace
+}  // namespace Vaskel
