@@ -1,5 +1,8 @@
 #include "app/game_screens.h"
 
+#include "economy/end_of_level/popup_eol_part1_stars.h"
+#include "economy/end_of_level/popup_eol_part2_rewards.h"
+#include "economy/end_of_level/screen_end_win.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/reward_popups/popup_generic_rewards.h"
 #include "ui/bars/bottom_navigation_menu.h"
@@ -7,6 +10,8 @@
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/layers.h"
+#include "ui/level_start/popup_explain_tray.h"
+#include "ui/level_start/popup_new_obstacle.h"
 #include "ui/level_start/popup_new_power_up.h"
 #include "ui/localization/popup_languages.h"
 #include "ui/losing/giving_up/popup_confirm_end_game.h"
@@ -36,6 +41,7 @@ void AddHome(Node& screens) {
 void AddViews(Node& screens) {
   AddHome(screens);
   AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
+  AddView<ScreenEndWin>(screens);
 }
 
 void AddLosingPopups(Node& screens) {
@@ -51,8 +57,12 @@ void AddPopups(Node& screens) {
   AddLosingPopups(screens);
   AddPopup<PopupConfirmation>(screens);
   AddPopup<PopupGetMoreLives>(screens);
+  AddPopup<PopupEOLPart1Stars>(screens);
+  AddPopup<PopupEOLPart2Rewards>(screens);
+  AddPopup<PopupExplainTray>(screens);
   AddPopup<PopupGenericRewards>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
+  AddPopup<PopupNewObstacle>(screens);
   AddPopup<PopupNewPowerUp>(screens);
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);

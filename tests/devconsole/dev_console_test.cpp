@@ -53,7 +53,7 @@ TEST_F(DevConsoleJourney, RestartsAtTheLevelTyped) {
     Wait(0.1s);
   }
   Press("DevConsole/RestartLevel");
-  WaitForScreen("ViewGame");
+  WaitUntil("the level", [&] { return Look().HasScreen("ViewGame"); });
   EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 10);
 }
 

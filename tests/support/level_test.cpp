@@ -12,14 +12,16 @@
 
 namespace Vaskel {
 
+void ShrinkLevels(GameConfiguration& config, int stages) {
+  const LevelStageConfiguration small{.TotalTrios = 4, .Shape = config.Shapes->Find("intro_1")};
+  // The first level's faces are dealt to cells of its own shapes.
+  for (LevelData& level : config.LevelsDB->Levels | std::views::drop(1)) {
+    level = {.Duration = 120s, .Stages = std::vector(static_cast<std::size_t>(stages), small)};
+  }
+}
+
 void LevelTest::UseSmallLevels(int stages) {
-  _adjustConfig = [stages](GameConfiguration& config) {
-    const LevelStageConfiguration small{.TotalTrios = 4, .Shape = config.Shapes->Find("intro_1")};
-    // The first level's faces are dealt to cells of its own shapes.
-    for (LevelData& level : config.LevelsDB->Levels | std::views::drop(1)) {
-      level = {.Duration = 120s, .Stages = std::vector(static_cast<std::size_t>(stages), small)};
-    }
-  };
+  _adjustConfig = [stages](GameConfiguration& config) { ShrinkLevels(config, stages); };
 }
 
 void LevelTest::StartLevel(int levelNumber) {

@@ -10,9 +10,12 @@
 
 namespace Vaskel {
 
+// Gives every level but the first that many stages of four trios, and two minutes.
+void ShrinkLevels(GameConfiguration& config, int stages);
+
 class LevelTest : public GameTest {
  protected:
-  // From the next launch on, every level has that many stages of four trios, and two minutes.
+  // ShrinkLevels, from the next launch on.
   void UseSmallLevels(int stages);
   // Launches, presses play, and runs until the level's rewards are promised.
   void StartLevel(int levelNumber);

@@ -65,9 +65,10 @@ void StickyBehaviour::ActivateSticky(CubeElement& sourceCube, CubeElement& goodN
 void StickyBehaviour::RefreshVisuals(ObstacleInfo& obstacleInfo) const {
   const auto* info = dynamic_cast<const ObstacleInfoSticky*>(&obstacleInfo);
   if (!info || !info->IsSourceCube || !info->IsWholeOnBoard()) return;
+  ShowGlue(*info->GetSourceCube(), *info->GetSecondCube());
+}
 
-  CubeElement& source = *info->GetSourceCube();
-  CubeElement& partner = *info->GetSecondCube();
+void StickyBehaviour::ShowGlue(CubeElement& source, CubeElement& partner) const {
   source.Renderer().Overlay = partner.Renderer().Overlay = _overlay;
   source.StickyWrapper().Switch(true, true);
   source.StickyWrapper().Combine(source, partner);

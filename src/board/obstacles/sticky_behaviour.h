@@ -20,6 +20,8 @@ class StickyBehaviour : public ObstacleBehaviour {
   void AppendStickyInfos(const std::vector<CubeElement*>& cubesList, int amount) const;
   // `goodNeighbour` lies one cell along +x or +z.
   void ActivateSticky(CubeElement& sourceCube, CubeElement& goodNeighbour) const;
+  // Only the look of a pair.
+  void ShowGlue(CubeElement& source, CubeElement& partner) const;
 
   void RefreshVisuals(ObstacleInfo& obstacleInfo) const override;
   bool IsAvailable(int /*tierNumber*/) const override { return true; }

@@ -21,6 +21,7 @@
 #include "core/tools/debug_log.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/rewards/level_rewards.h"
+#include "ui/level_start/obstacles_system.h"
 
 namespace Vaskel {
 namespace {
@@ -52,6 +53,7 @@ void LevelManager::OnStartingResetBegin() {
 
 Task<> LevelManager::RunLevelStart() {
   GameModeLayer::Get().TrackLevelStart();
+  co_await _attempt->Own(Get<ObstaclesSystem>().CheckInitialPopups());
 
   _stateMachine->GoToState(_stateMachine->ActivePlay);
   // What was spent before play began is not this level's cost.

@@ -1,11 +1,13 @@
 #include "economy/reward_popups/rewards_open_popup.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/services/game_service_locator.h"
 #include "core/tools/extentions.h"
 #include "economy/reward_displays/chest_visual_prop.h"
 #include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/reward_displays/reward_spots.h"
 #include "economy/reward_popups/reward_stage.h"
+#include "ui/bars/top_bar.h"
 
 namespace Vaskel {
 namespace {
@@ -60,6 +62,7 @@ Task<> RewardsOpenPopup::ShowRewards(std::vector<RewardsCollection::Entry> rewar
 
 Task<> RewardsOpenPopup::OnClaimPress() {
   _claimButton->SetActive(false);
+  Get<TopBar>().ScheduleShow(true, true, false, false);
   co_await HideScreenLater(kFlightTime);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "ui/bars/top_bar.h"
+#include "ui/level_start/popup_explain_tray.h"
 #include "ui/options/popup_options.h"
 #include "ui/screens/ui_manager.h"
 
@@ -57,6 +58,10 @@ void ViewMainMenu::OnOptionsClick() {
 
 void ViewMainMenu::DemoClick() {
   _playerData->CoinsData.Increment(kDemoCoins, _demoButton);
+}
+
+void ViewMainMenu::DemoExplainTray() {
+  UIManager::ShowScreen<PopupExplainTray>();
 }
 
 Task<> ViewMainMenu::AnimateCollectRewards(RewardsCollection& pendingRewards, CancellationToken token) {

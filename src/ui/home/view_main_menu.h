@@ -22,6 +22,7 @@ class ViewMainMenu : public BaseMenuScreen {
   void OnOptionsClick();
   // A development aid, which no button of the shipped view calls.
   void DemoClick();
+  void DemoExplainTray();
 
   // Claims a won level's rewards, one kind after another.
   Task<> AnimateCollectRewards(RewardsCollection& pendingRewards, CancellationToken token);

@@ -12,7 +12,7 @@ constexpr Seconds kStarsSoundDelay = 0.2s;
 
 void PopupUnlockCard::BuildCard(std::string_view title, std::string_view buttonCaption) {
   const kit::PopupParts frame =
-      BuildFrame({.Title = title, .Size = {920, 1260}, .RibbonHue = kit::Gold}, Closing::ByContent);
+      BuildFrame({.Title = title, .Size = {920, 1320}, .RibbonHue = kit::Gold}, Closing::ByContent);
   Node& content = frame.Content;
 
   Image& showcase = kit::Frame(content, Band(Anchor::Top, -265, 520));
@@ -23,7 +23,7 @@ void PopupUnlockCard::BuildCard(std::string_view title, std::string_view buttonC
   kit::StarBurst(showcase, kit::Sized(900, 900), kit::Colors::Sunshine, ParticleSystem::Start::OnEnable);
 
   _name = &kit::Text(content, Band(Anchor::Top, -600, 120), kit::Style::Heading.Sized(88));
-  _description = &kit::Text(content, Band(Anchor::Top, -755, 190), kit::Style::Body);
+  _description = &kit::Text(content, Band(Anchor::Top, -780, 200), kit::Style::Body);
   _claimButton = _closeButton = &kit::PushButton(
       content, "ClaimButton", At(Anchor::Bottom, {0, 90}, {580, 170}), kit::Green, buttonCaption);
 }

@@ -7,6 +7,7 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/end_of_level/popup_eol_part1_stars.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
@@ -86,7 +87,7 @@ void UIManager::RunWinFlow() {
     Get<LevelManager>().EndLevel(true);
     return;
   }
-  Get<LevelManager>().EndLevel(levelNumber <= config.GetSkipBackHomeUntilLevelNumber());
+  ShowScreen<PopupEOLPart1Stars>();
 }
 
 }  // namespace Vaskel

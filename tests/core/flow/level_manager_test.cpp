@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kStartCoins = 100, kLevelCoins = 10, kStartLives = 4;
+constexpr int kStartCoins = 100, kLevelCoins = 20, kStartLives = 4;
 
 class LevelFlow : public LevelTest {
  protected:

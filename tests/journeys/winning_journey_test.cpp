@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/config/levels_db.h"
+#include "core/services/game_actions_flags.h"
+#include "playtest/bot/stage_player.h"
+#include "support/journey_test.h"
+#include "support/level_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCoins = 500;
+constexpr const char* kContinue = "PopupEOLPart2Rewards/_buttonNext";
+constexpr const char* kDouble = "PopupEOLPart2Rewards/_buttonX2";
+
+class WinningJourney : public JourneyTest {
+ protected:
+  // Returns in the frame of the last match.
+  void LaunchAndClear(int levelNumber, bool isHard = false) {
+    Set("LEVEL_INDEX", levelNumber - 1);
+    Set("COINS", kCoins);
+    Launch();
+    ShrinkLevels(Get<GameConfiguration>(), 1);
+    Get<GameConfiguration>().LevelsDB->GetLevel(levelNumber - 1).Level.HardLevel = isHard;
+    Press("ViewMainMenu/PlayButton");
+    ClearLevel();
+  }
+
+  void ClearLevel() {
+    WaitUntil("the level", [&] { return Look().State == "ActivePlay" && StagePlayer::CanAct(); });
+    std::vector<SeenCube> cubes = SeenCubes();
+    std::ranges::sort(cubes, {}, &SeenCube::Kind);
+    for (const SeenCube& cube : cubes) {
+      Wait(0.15s);
+      _game.Tap(cube.At.value());
+    }
+    const auto coins = Get<LevelManager>().PendingEarnedLevelRewards().HasCoins();
+    ASSERT_TRUE(coins);
+    _prize = coins->Value;
+  }
+
+  void WaitForLevel(int levelNumber) {
+    WaitUntil("the next level", [&] { return Look().Level == levelNumber && Look().State == "ActivePlay"; });
+    Wait(0.5s);
+    EXPECT_THAT(Look().Screens, ElementsAre("ViewGame"));
+    EXPECT_EQ(Look().StackDepth, 1u);
+  }
+
+  long Heard(std::string_view sound) { return std::ranges::count(Events("sound"), sound); }
+
+  // The coins that the level just cleared has earned.
+  int _prize = 0;
+};
+
+TEST_F(WinningJourney, LevelThreeLeadsStraightOnAndTheNextOnesThroughTheirRewards) {
+  LaunchAndClear(3);
+  WaitForLevel(4);
+  EXPECT_EQ(Heard("ui_win"), 0);
+  int coins = kCoins + _prize;
+  EXPECT_EQ(Look().Coins, coins);
+
+  for (const int level : {4, 5}) {
+    ClearLevel();
+    ForgetEvents();
+    WaitForButton(kContinue);
+    EXPECT_EQ(Heard("ui_star_arrive"), 3);
+    EXPECT_TRUE(Look().HasText("x" + std::to_string(_prize)));
+    EXPECT_FALSE(Look().HasButton(kDouble)) << "Ads begin after level 5";
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+    EXPECT_EQ(Look().Coins, coins);
+    level == 4 ? Press(kContinue) : _game.Back();
+    WaitForLevel(level + 1);
+    EXPECT_EQ(Look().Coins, coins += _prize);
+  }
+}
+
+TEST_F(WinningJourney, LevelSevenLeadsHomeWhereTheCoinsFlyInAndAnAdThatIsClosedEarlyUsesUpTheOffer) {
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+  LaunchAndClear(7);
+  Press(kDouble);
+  Wait(2s);
+  EXPECT_FALSE(Look().HasButton(kDouble));
+
+  Press(kContinue);
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Level, 8);
+  EXPECT_EQ(Look().StackDepth, 1u);
+  EXPECT_EQ(Look().Coins, kCoins);
+  WaitUntil("the counter", [&] { return Look().HasText(std::to_string(kCoins + _prize)); });
+  EXPECT_GT(Heard("ui_coin_arrive"), 1);
+}
+
+TEST_F(WinningJourney, AnAdDoublesEveryShownRewardEvenIfTheGameIsKilledAsItEnds) {
+  LaunchAndClear(7, true);
+  WaitForScreen("PopupEOLPart1Stars");
+  RewardsCollection& earned = Get<LevelManager>().PendingEarnedLevelRewards();
+  earned.Add(Get<PlayerData>().RoadTotalData, 3);
+  earned.Add(*Get<GameConfiguration>().Items.at("undo"), 2);
+  const int undos = Saved().GetInt("GAME_EFFECT_undo");
+
+  bool hasDoubled = false;
+  const Object listener;
+  GameActionsFlags::EndRewardsCollected().Subscribe(&listener, [&] { hasDoubled = true; });
+  Press(kDouble);
+  EXPECT_EQ(Heard("ui_star_arrive"), 6) << "A hard level lights a second row";
+  WaitUntil("the ad's end", [&] { return hasDoubled; });
+  EXPECT_EQ(earned.HasRoadAccItems()->Value, 3);
+
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+  EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + 4);
+}
+
+TEST_F(WinningJourney, WithOnlyStarsEarnedTheStarsScreenLeavesByItself) {
+  LaunchAndClear(4);
+  WaitForScreen("PopupEOLPart1Stars");
+  RewardsCollection& earned = Get<LevelManager>().PendingEarnedLevelRewards();
+  earned.ClaimAndClear(earned.HasCoins());
+  WaitForLevel(5);
+  EXPECT_EQ(Get<PlayerData>().StarsData.Total(), 3);
+}
+
+TEST_F(WinningJourney, ARatingIsAskedForOnTheWayHomeOnceADay) {
+  Set("APP_FIST_DAY", 400);
+  LaunchAndClear(11);
+  Press(kContinue);
+  Press("PopupRateApp/OnMaybeLaterClick");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Level, 12);
+
+  _game.Quit();
+  LaunchAndClear(11);
+  Press(kContinue);
+  WaitForScreen("ViewMainMenu");
+
+  _game.Quit();
+  Set("RATE_LAST_DAY", 400);
+  LaunchAndClear(11);
+  Press(kContinue);
+  Press("PopupRateApp/_starsButtons#5");
+  WaitForScreen("PopupConfirmation");
+  EXPECT_EQ(Look().Level, 11) << "The level waits for the thanks";
+  _game.Back();
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().StackDepth, 1u);
+}
+
+// PLUCK_EVERY_FRAME=1 tries them all, which takes minutes.
+TEST_F(WinningJourney, QuittingOrBeingKilledBetweenTheLastMatchAndHomeLosesAndDoublesNothing) {
+  const int stride = std::getenv("PLUCK_EVERY_FRAME") ? 1 : 47;
+  bool hasCollected = false;
+  for (int frames = 0; !hasCollected; frames += stride) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (isKilled ? "killed" : "quit") << " after " << frames << " frames");
+      LaunchAndClear(7);
+      const int lives = Look().Lives;
+      for (int frame = 0; frame < frames; ++frame) {
+        SettledScreen() == "PopupEOLPart2Rewards" ? _game.Back() : _game.RunFrames(1);
+      }
+      hasCollected = Look().HasText(std::to_string(kCoins + _prize));
+
+      isKilled ? _game.Kill() : _game.Quit();
+      Launch();
+      ASSERT_EQ(Look().Coins, kCoins + _prize);
+      ASSERT_EQ(Look().Level, 8);
+      ASSERT_EQ(Look().Lives, lives);
+      ASSERT_FALSE(RewardsLedger::Current().OwesAnything());
+      _game.Kill();
+    }
+    ASSERT_LT(frames, 20 * Playtest::kFramesPerSecond) << "The coins never arrived";
+  }
+}
+
+}  // namespace
+}  // namespace Vaskel
