@@ -4,6 +4,7 @@
 #include "economy/reward_displays/reward_spots.h"
 #include "economy/reward_displays/rewards_displayer.h"
 #include "economy/reward_popups/popup_generic_rewards.h"
+#include "economy/reward_popups/rewards_open_popup.h"
 #include "engine/render/cube_renderer.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
@@ -11,7 +12,10 @@
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/level_start/popup_new_obstacle.h"
 #include "ui/level_start/popup_new_power_up.h"
+#include "ui/screens/add_screen.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/stack/screen_manager.h"
+#include "ui/stack/service_locator.h"
 
 namespace Vaskel {
 namespace {
@@ -20,6 +24,17 @@ using testing::IsEmpty;
 
 constexpr int kCoins = 500, kPrize = 70;
 constexpr const char* kClaim = "PopupGenericRewards/ClaimRewards";
+
+class FeatureChest : public RewardsOpenPopup {
+ public:
+  void Setup() override { Present(Owed); }
+  Task<> OnClaimPress() override {
+    Owed.ClaimAllAndClear(_visualRewardsSources);
+    return RewardsOpenPopup::OnClaimPress();
+  }
+
+  OwedRewards Owed;
+};
 
 class RewardPopupsJourney : public JourneyTest {
  protected:
@@ -83,6 +98,26 @@ TEST_F(RewardPopupsJourney, EveryOtherWayOutOfAnOpenPopupCreditsItOnce) {
   }
   Relaunch();
   EXPECT_EQ(Look().Coins, coins);
+}
+
+TEST_F(RewardPopupsJourney, AFeaturesChestOffersClaimAfterItsLastRewardAndStaysForTheFlight) {
+  auto& screens = ServiceLocator::Get<ScreenManager>();
+  auto& chest = AddPopup<FeatureChest>(screens.GetNode());
+  screens.Register(chest.GetBaseScreen());
+
+  for (const int opening : {1, 2}) {
+    for (const char* id : {"coins", "undo", "freeze"}) chest.Owed.Add(Item(id), kPrize);
+    UIManager::ShowScreen<FeatureChest>(&FeatureChest::Setup);
+    Wait(1.1s);
+    _game.Back();
+    EXPECT_FALSE(Look().HasButton("FeatureChest/OnClaimPress"));
+    Wait(0.4s);
+    _game.Press("FeatureChest/OnClaimPress");
+    EXPECT_EQ(Look().Coins, kCoins + opening * kPrize);
+    Wait(0.8s);
+    EXPECT_TRUE(chest.IsOpen());
+    WaitForScreen("ViewMainMenu");
+  }
 }
 
 TEST_F(RewardPopupsJourney, APowerUpCardGrantsOnceHoweverOftenItIsClosed) {
