@@ -4,6 +4,9 @@
 #include "economy/end_of_level/popup_eol_part2_rewards.h"
 #include "economy/end_of_level/screen_end_win.h"
 #include "economy/lives/popup_get_more_lives.h"
+#include "economy/power_ups/popups/popup_get_more_power_ups.h"
+#include "economy/power_ups/popups/popup_offer_buy_power_up.h"
+#include "economy/power_ups/power_ups_tablet.h"
 #include "economy/reward_popups/popup_generic_rewards.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
@@ -40,7 +43,8 @@ void AddHome(Node& screens) {
 
 void AddViews(Node& screens) {
   AddHome(screens);
-  AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
+  auto& game = AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
+  game.PowerUpsSlot().Add<PowerUpsTablet>();
   AddView<ScreenEndWin>(screens);
 }
 
@@ -61,9 +65,11 @@ void AddPopups(Node& screens) {
   AddPopup<PopupEOLPart2Rewards>(screens);
   AddPopup<PopupExplainTray>(screens);
   AddPopup<PopupGenericRewards>(screens);
+  AddPopup<PopupGetMorePowerUps>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
   AddPopup<PopupNewObstacle>(screens);
   AddPopup<PopupNewPowerUp>(screens);
+  AddPopup<PopupOfferBuyPowerUp>(screens);
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);
 }

@@ -92,6 +92,7 @@ void Tray::Reset() {
   _reportOnResume = false;
   Get<StateMachine>().OnTrayAlmostFull.Set(false);
   _highlight->SetActive(false);
+  _traySlotExtraSlot->RefreshState();
 }
 
 void Tray::LoadAvailableSlots(bool forceCheckAvailability) {

@@ -12,6 +12,7 @@
 #include "devconsole/dev_console.h"
 #include "economy/lives/lives_system.h"
 #include "economy/lives/popup_get_more_lives.h"
+#include "economy/power_ups/power_ups_system.h"
 #include "engine/engine.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   std::vector<std::unique_ptr<LateStartSystem>> systems;
   systems.push_back(std::make_unique<TimeSystem>());
   systems.push_back(std::make_unique<LivesSystem>());
+  systems.push_back(std::make_unique<PowerUpsSystem>());
   systems.push_back(std::make_unique<ObstaclesSystem>());
   return systems;
 }

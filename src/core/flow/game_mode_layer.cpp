@@ -11,6 +11,10 @@
 namespace Vaskel {
 
 // A saved index may be that of a level that had more stages than it has now.
+bool CurrentLevel::IsLastStage() const {
+  return StageIndex + 1 >= std::ssize(Level.Stages);
+}
+
 const LevelStageConfiguration& CurrentLevel::Stage() const {
   return Level.Stages[std::min(static_cast<std::size_t>(StageIndex), Level.Stages.size() - 1)];
 }

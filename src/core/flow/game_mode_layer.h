@@ -20,6 +20,7 @@ struct CurrentLevel {
   const LevelData& Level;
 
   const LevelStageConfiguration& Stage() const;
+  bool IsLastStage() const;
 };
 
 class IGameModeGetters {

@@ -6,6 +6,7 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/power_ups/power_ups_system.h"
 #include "engine/ui/button.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -58,6 +59,7 @@ Task<> LevelManager::RunHomeSequence() {
     co_await sequence.Own(HomeView().AnimateCollectRewards(_pendingEarnedLevelRewards, token));
     co_await token.WaitIfNotCanceled(kAfterRewardsTime);
   }
+  co_await sequence.Own(Get<PowerUpsSystem>().CheckInitialPopups(false));
 
   DisplayingPopupsInMenuInProgress = false;
   HomeView().PlayButton->SetInteractable(true);

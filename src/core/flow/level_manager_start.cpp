@@ -20,6 +20,7 @@
 #include "core/state/state_machine.h"
 #include "core/tools/debug_log.h"
 #include "economy/effects/game_effects_db.h"
+#include "economy/power_ups/power_ups_system.h"
 #include "economy/rewards/level_rewards.h"
 #include "ui/level_start/obstacles_system.h"
 
@@ -29,10 +30,6 @@ namespace {
 // Lets the boosters' last cubes settle before the first tap.
 constexpr Seconds kAfterBoostersTime = 600ms;
 constexpr Seconds kAfterStageTime = 1000ms;
-
-bool IsLastStage(const CurrentLevel& current) {
-  return current.StageIndex + 1 >= std::ssize(current.Level.Stages);
-}
 
 }  // namespace
 
@@ -53,6 +50,7 @@ void LevelManager::OnStartingResetBegin() {
 
 Task<> LevelManager::RunLevelStart() {
   GameModeLayer::Get().TrackLevelStart();
+  co_await _attempt->Own(Get<PowerUpsSystem>().CheckInitialPopups(true));
   co_await _attempt->Own(Get<ObstaclesSystem>().CheckInitialPopups());
 
   _stateMachine->GoToState(_stateMachine->ActivePlay);
@@ -75,6 +73,8 @@ void LevelManager::OnStartingContinueBegin() {
 
 RewardsCollection LevelManager::GetPendingLevelRewards() const {
   RewardsCollection rewards;
+  GameEffectSO* newPowerUp = Get<PowerUpsSystem>().HasPowerUpUnlockedThisLevel().FirstTimePowerUp;
+  if (newPowerUp && newPowerUp->RewardEOP > 0) rewards.Add(*newPowerUp, newPowerUp->RewardEOP);
   for (const auto& reward : Get<GameConfiguration>().LevelRewardsConfig->GetRewardsForLevel()) {
     rewards.Add(reward);
   }
@@ -115,7 +115,7 @@ void LevelManager::TrackFirstStage() const {
 }
 
 bool LevelManager::GoToNextStage() {
-  if (IsLastStage(GameModeLayer::Get().GetCurrentLevelData())) return false;
+  if (GameModeLayer::Get().GetCurrentLevelData().IsLastStage()) return false;
   _playerData->LevelStageData.Increment(1);
   PlayerData::SavedRemainingTime().Set(static_cast<int>(Get<TimeSystem>().RemainingTime().count()));
   return true;
@@ -124,7 +124,7 @@ bool LevelManager::GoToNextStage() {
 // The tray may report the same emptiness twice, as when a slot is added to it.
 void LevelManager::OnTrayEmpty(int leftCubes) {
   if (leftCubes != 0 || !_attempt || !std::exchange(_isStageRunning, false)) return;
-  if (IsLastStage(GameModeLayer::Get().GetCurrentLevelData())) BookWin();
+  if (GameModeLayer::Get().GetCurrentLevelData().IsLastStage()) BookWin();
   _attempt->Own(LeaveClearedStage());
 }
 
@@ -146,7 +146,7 @@ void LevelManager::OnLateUpdate() {
 
 bool LevelManager::IsLevelCleared() const {
   return _isStageRunning && Get<ShapeDisplayer>().CubesLeft() == 0 && Get<Tray>().IsEmpty() &&
-         IsLastStage(GameModeLayer::Get().GetCurrentLevelData());
+         GameModeLayer::Get().GetCurrentLevelData().IsLastStage();
 }
 
 void LevelManager::BookWin() {

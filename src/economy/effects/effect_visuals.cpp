@@ -55,10 +55,9 @@ Emitter Sparks(std::vector<Color> colors, int count, float reach, float delay = 
 
 void BuildMagnet(Node& root) {
   const Emitter field{.Sprites = {"fx/ring"},
-                      .Colors = {kSky.WithAlpha(0.6f)},
-                      .Additive = true,
+                      .Colors = {kit::Blue.Bright.WithAlpha(0.5f)},
                       .Burst = 1,
-                      .Rate = 7,
+                      .Rate = 5,
                       .Duration = 0.6f,
                       .Life = {0.4f},
                       .Size = {1000},
@@ -74,11 +73,11 @@ void BuildMagnet(Node& root) {
                         .Life = {0.3f, 0.36f},
                         .Size = {44, 80},
                         .AlphaOverLife = {{0, 0}, {0.25f, 1}, {0.8f, 1}, {1, 0}}};
-  Node& place = root.AddChild("Place", Centered({0, 320}));
+  Node& place = root.AddChild("Place", Centered({0, 360}));
   place.Add<ParticleSystem>(std::vector{field, filings}, ParticleSystem::Start::OnEnable);
 
   Node& magnet = place.AddChild("Magnet");
-  kit::Glow(magnet, kit::Sized(620, 620), kSky);
+  kit::Glow(magnet, kit::Sized(640, 640), kit::Blue.Line);
   kit::Picture(magnet, kit::Sized(330, 330), "icons/magnet")
       .GetNode()
       .SetLocalRotation(AngleAxis(kPolesDown, kForward));

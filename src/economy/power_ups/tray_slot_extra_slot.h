@@ -3,22 +3,36 @@
 
 #include "board/tray/tray_slot.h"
 
+namespace pluck {
+class ParticleSystem;
+}
+
 namespace Vaskel {
 
 class GameEffectSO;
+class PowerUpButtonExtraSlot;
 
 class TraySlotExtraSlot : public TraySlot {
  public:
   TraySlotExtraSlot() { IsActivated = false; }
 
   // Null when the game has no such power-up.
-  void Setup(const GameEffectSO* config) { _linkedConfig = config; }
+  void Setup(GameEffectSO* config);
+  GameEffectSO* LinkedConfig() const;
   // From the level that unlocks the power-up.
   bool IsAvailable() const override;
+  // For a level's start. A unit that the player holds is used now.
+  void RefreshState();
   void Unlock();
+  // Of the button that sells the slot.
+  void SwitchVisuals(bool isOn);
 
  private:
-  const GameEffectSO* _linkedConfig = nullptr;
+  void OnBuild() override;
+  void OnMatchMade();
+
+  PowerUpButtonExtraSlot* _powerUpButton = nullptr;
+  ParticleSystem* _unlockBurst = nullptr;
 };
 
 }  // namespace Vaskel

@@ -19,6 +19,8 @@ constexpr float kTileLetterSize = 0.25f;
 constexpr float kTileAmountLift = 0.19f;
 constexpr float kBadgeLetterSize = 0.56f;
 constexpr float kBadgeMargin = 0.14f;
+constexpr float kBadgeGlyphMargin = 0.22f;
+constexpr float kBadgeGlyphDrop = 0.04f;
 constexpr float kBarInset = 0.09f;
 constexpr float kBarLetterSize = 0.68f;
 
@@ -64,6 +66,15 @@ BadgeParts Badge(Host parent, const Placement& placement, const Hue& hue, std::s
                       Style::Number.Sized(height * kBadgeLetterSize), std::move(text));
   count.SetMaterial(Outlined(hue.Line));
   return {root, back, count};
+}
+
+Node& GlyphBadge(Host parent, const Placement& placement, const Hue& hue, std::string_view glyph) {
+  Node& root = Badge(parent, placement, hue).Root;
+  const float height = root.Size().y;
+  Image& picture = Picture(root, Fill(Insets::All(height * kBadgeGlyphMargin)), glyph);
+  picture.Shadow = hue.Line;
+  picture.ShadowDrop = height * kBadgeGlyphDrop;
+  return root;
 }
 
 void BarWidget::OnBuild() {

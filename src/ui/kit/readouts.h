@@ -37,6 +37,8 @@ struct BadgeParts {
 // A count or a "!" in a white-rimmed disc. Without a placement it sits on the parent's top right corner.
 BadgeParts Badge(Host parent, const Hue& hue = Red, std::string text = {});
 BadgeParts Badge(Host parent, const Placement& placement, const Hue& hue = Red, std::string text = {});
+// The same with a glyph, such as the plus of "get more".
+Node& GlyphBadge(Host parent, const Placement& placement, const Hue& hue, std::string_view glyph);
 
 // Progress from 0 to 1, with a caption over it that is blank at first.
 class BarWidget : public Component {

@@ -239,6 +239,8 @@ TEST_F(LevelEndingSlow, AQuitOnAnyFrameAfterTheLastMatchKeepsTheWinAndPaysOnce) 
 }
 
 TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
+  // Its card would wait at home before level 8.
+  _ports.Settings.Set("SEEN_POWERUP_undo", 1);
   StartLevel(7);
   std::vector<bool> readies;
   GameActionsFlags::OnHomePageReady().Subscribe(&Root(),
