@@ -20,6 +20,7 @@
 #include "economy/lives/lives_configuration.h"
 #include "economy/rewards/level_rewards.h"
 #include "economy/shop/shop_config.h"
+#include "features/daily_puzzles/daily_puzzles_config.h"
 #include "ui/themes/theme_library.h"
 
 namespace pluck {
@@ -103,6 +104,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   ReadObstacles(content.File("obstacles"), assets, *config.ShapeDisplayerConfig);
   config.SymbolsDB = {config.Symbols, &config.Symbols->Classic};
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
+  config.DailyPuzzlesConfig =
+      DailyPuzzlesConfigScriptableObject::Read(content.File("daily_puzzles"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
   config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
   config.ShopConfig = ShopConfig::Read(content.File("shop"), content);

@@ -8,6 +8,9 @@
 #include "economy/power_ups/popups/popup_offer_buy_power_up.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "economy/reward_popups/popup_generic_rewards.h"
+#include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
+#include "features/daily_puzzles/screens/popup_daily_puzzles_reward_open.h"
+#include "features/daily_puzzles/screens/screen_daily_puzzles.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
@@ -38,13 +41,15 @@ using namespace Vaskel;
 
 // The features put their widgets into its slots here.
 void AddHome(Node& screens) {
-  AddView<ViewMainMenu>(screens, {.Role = ScreenRole::Root});
+  auto& home = AddView<ViewMainMenu>(screens, {.Role = ScreenRole::Root});
+  home.DailySlot->SetActive(true).Add<HomeButtonDailyPuzzle>(home);
 }
 
 void AddViews(Node& screens) {
   AddHome(screens);
   auto& game = AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
   game.PowerUpsSlot().Add<PowerUpsTablet>();
+  AddView<ScreenDailyPuzzles>(screens);
   AddView<ScreenEndWin>(screens);
 }
 
@@ -60,6 +65,7 @@ void AddLosingPopups(Node& screens) {
 void AddPopups(Node& screens) {
   AddLosingPopups(screens);
   AddPopup<PopupConfirmation>(screens);
+  AddPopup<PopupDailyPuzzlesRewardOpen>(screens);
   AddPopup<PopupGetMoreLives>(screens);
   AddPopup<PopupEOLPart1Stars>(screens);
   AddPopup<PopupEOLPart2Rewards>(screens);

@@ -14,6 +14,7 @@
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/power_ups/power_ups_system.h"
 #include "engine/engine.h"
+#include "features/daily_puzzles/daily_puzzles_system.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
 
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   systems.push_back(std::make_unique<LivesSystem>());
   systems.push_back(std::make_unique<PowerUpsSystem>());
   systems.push_back(std::make_unique<ObstaclesSystem>());
+  systems.push_back(std::make_unique<DailyPuzzlesSystem>());
   return systems;
 }
 

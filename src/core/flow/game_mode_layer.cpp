@@ -5,6 +5,7 @@
 
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_getter_classic.h"
+#include "core/flow/game_mode_getter_daily_puzzles.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 
@@ -22,8 +23,11 @@ const LevelStageConfiguration& CurrentLevel::Stage() const {
 const IGameModeGetters& GameModeLayer::Get() {
   // The strategies hold no state, so one of each serves every launch.
   static const GameModeGetterClassic kClassic;
+  static const GameModeGetterDailyPuzzles kDailyPuzzles;
 
-  if (Vaskel::Get<StateMachine>().GameMode.Value() == GameMode::Classic) return kClassic;
+  const GameMode mode = Vaskel::Get<StateMachine>().GameMode.Value();
+  if (mode == GameMode::Classic) return kClassic;
+  if (mode == GameMode::DailyPuzzle) return kDailyPuzzles;
   throw std::out_of_range("No strategy for the current game mode");
 }
 

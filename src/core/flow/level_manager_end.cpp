@@ -14,8 +14,11 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/lives/lives_system.h"
+#include "features/daily_puzzles/daily_puzzles_system.h"
+#include "features/daily_puzzles/screens/screen_daily_puzzles.h"
 #include "ui/game/compass_holder.h"
 #include "ui/game/freeze_border.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 
@@ -32,6 +35,7 @@ void LevelManager::EndAttempt() {
 // False when none was booked.
 bool LevelManager::ForgetWin() {
   if (_unclosedLevelNumber != 0) _unclosedLevelNumber.Set(0);
+  Get<DailyPuzzlesSystem>().ForgetWin();
   return std::exchange(_isWinBooked, false);
 }
 
@@ -121,6 +125,8 @@ bool LevelManager::CloseWonLevel() {
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
     LessonAnalytics::TrackNext(_playerData->GetLevelNumber());
     _playerData->LevelIndexData.Increment(1);
+  } else {
+    Get<DailyPuzzlesSystem>().MarkCurrentDayCompleted();
   }
   _playerData->LevelStageData.Set(0);
   return true;
@@ -147,6 +153,7 @@ void LevelManager::EndClassicLevelGoToDailyPuzzle() {
 
 void LevelManager::GoToDailyPuzzle() {
   PlaySound(&SoundManager::UITap);
+  UIManager::ShowScreen<ScreenDailyPuzzles>();
   GameActionsFlags::GoToDailyPuzzle().Invoke();
 }
 

@@ -22,6 +22,7 @@
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/rewards/level_rewards.h"
+#include "features/daily_puzzles/daily_puzzles_system.h"
 #include "ui/level_start/obstacles_system.h"
 
 namespace Vaskel {
@@ -158,8 +159,11 @@ void LevelManager::BookWin() {
   timer.AddStarsRewards(_pendingEarnedLevelRewards);
 
   _isWinBooked = true;
-  if (_stateMachine->GameMode.Value() == GameMode::Classic)
+  if (_stateMachine->GameMode.Value() == GameMode::Classic) {
     _unclosedLevelNumber.Set(_playerData->GetLevelNumber());
+  } else {
+    Get<DailyPuzzlesSystem>().BookWin();
+  }
 }
 
 Task<> LevelManager::OnWinLevel() {

@@ -24,6 +24,7 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"PopupOutOfSpace", "OnEndPress"},
     {"PopupOutOfSpaceTutorial", "_coinsBuyButton"},
     {"PopupOutOfTime", "OnEndPress"},
+    {"ScreenDailyPuzzles", "PlayButton"},
     {"ViewGame", ""},
     {"ViewMainMenu", "PlayButton"},
 });

@@ -1,0 +1,20 @@
+// The daily mode: the puzzle of the day that the player chose on the calendar.
+#pragma once
+
+#include "core/flow/game_mode_layer.h"
+
+namespace Vaskel {
+
+class GameModeGetterDailyPuzzles final : public IGameModeGetters {
+ public:
+  CurrentLevel GetCurrentLevelData() const override;
+  GeneratedShape GenerateShape() const override;
+  void SetLevelTitle(Label& levelTitle, Label& levelTitleDailyPuzzles) const override;
+  void TrackLevelStart() const override;
+  void TrackLevelComplete(int levelNumber) const override;
+  void TrackLevelLostReason(std::string_view reason) const override;
+  void TrackLevelLost() const override;
+  void UpdateDifficultyTheme() const override;
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,87 @@
+#include "features/daily_puzzles/month_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/saved/saved_values.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr int kTried = 1, kCompleted = 2;
+
+PlayerString RecordOf(DateTime month) {
+  return {MonthData::GetMonthEncodeKey(Calendar::Year(month), Calendar::Month(month)), ""};
+}
+
+}  // namespace
+
+MonthData::MonthData(DateTime searchedDay, std::span<const int> hardIndexes)
+    : FirstDay(Calendar::MakeDate(Calendar::Year(searchedDay), Calendar::Month(searchedDay), 1)) {
+  for (int index = 0; index < kCells; ++index) Days[index].Index = index;
+
+  const WinsLog record = Load(FirstDay);
+  const DateTime today = Calendar::Today();
+  for (int dayIndex = 0; dayIndex < DaysInMonth(); ++dayIndex) {
+    const DateTime date = FirstDay + std::chrono::days(dayIndex);
+    DayData& day = GetDayData(date);
+    if (date > today) {
+      day.Set(date, DayState::Locked, false, false, false);
+    } else {
+      day.Set(date, date == today ? DayState::Current : DayState::Available, record[day.Index] == kCompleted,
+              std::ranges::count(hardIndexes, dayIndex) > 0, record[day.Index] == kTried);
+    }
+  }
+}
+
+std::string MonthData::GetMonthEncodeKey(int year, int month) {
+  return fmt::format("DAILY_MONTH_{}_{}", year, month);
+}
+
+MonthData::WinsLog MonthData::Load(DateTime searchMonth) {
+  const std::string text = RecordOf(searchMonth).Value();
+  WinsLog record{};
+  for (std::size_t i = 0; i < std::min(text.size(), record.size()); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') record[i] = text[i] - '0';
+  }
+  return record;
+}
+
+void MonthData::Save() const {
+  std::string text;
+  for (const DayData& day : Days)
+    text += std::to_string(day.IsCompleted ? kCompleted : day.Tried ? kTried : 0);
+  RecordOf(FirstDay).Set(text);
+}
+
+int MonthData::DaysInMonth() const {
+  return Calendar::DaysInMonth(Calendar::Year(FirstDay), Calendar::Month(FirstDay));
+}
+
+int MonthData::CompletedDays() const {
+  return static_cast<int>(std::ranges::count_if(Days, &DayData::IsCompleted));
+}
+
+int MonthData::Weeks() const {
+  return CellOf(DaysInMonth()) / kDaysInWeek + 1;
+}
+
+bool MonthData::HasDay(DateTime day) const {
+  return Calendar::Year(day) == Calendar::Year(FirstDay) && Calendar::Month(day) == Calendar::Month(FirstDay);
+}
+
+std::optional<DayData> MonthData::GetLastAvailableDayInMonth() const {
+  for (const DayData& day : std::views::reverse(Days)) {
+    if (day.IsOpen() && !day.IsCompleted) return day;
+  }
+  return std::nullopt;
+}
+
+int MonthData::CellOf(int dayInMonthNumber) const {
+  const int firstCell = static_cast<int>(Calendar::DayOfWeek(FirstDay).c_encoding());
+  return std::clamp(firstCell + dayInMonthNumber - 1, 0, kCells - 1);
+}
+
+}  // namespace Vaskel

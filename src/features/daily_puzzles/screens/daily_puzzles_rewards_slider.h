@@ -1,0 +1,54 @@
+// The bar of a month's completed days, with its chests.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/time/calendar.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+
+namespace pluck {
+class Label;
+}
+
+namespace Vaskel {
+
+namespace kit {
+class BarWidget;
+}
+
+class DailyPuzzlesRewardsStage;
+struct DailyPuzzlesStageInfo;
+class Tooltip;
+
+class DailyPuzzlesRewardsSlider : public Component {
+ public:
+  // The tooltip shows what a chest holds.
+  explicit DailyPuzzlesRewardsSlider(Tooltip& tooltip) : _tooltip(tooltip) {}
+
+  // The chests stand at even distances, whatever their days. The bar is full when the month is.
+  static float BarValue(std::span<const DailyPuzzlesStageInfo> stages, int completedDays, int daysInMonth);
+
+  // Shows the system's current month.
+  void Setup();
+  void OnChestTap(const DailyPuzzlesRewardsStage& stage, int stageIndex);
+  void ShowChestDetails(const DailyPuzzlesRewardsStage& stage, int stageIndex);
+
+ protected:
+  void OnBuild() override;
+  void OnEnable() override;
+
+ private:
+  void AddChests(int count);
+
+  Tooltip& _tooltip;
+  kit::BarWidget* _slider = nullptr;
+  Label* _progress = nullptr;
+  std::vector<DailyPuzzlesRewardsStage*> _stages;
+  DateTime _shownMonth;
+  int _cachedReachedStageIndex = -1;
+  Tween _tooltipSeq;
+};
+
+}  // namespace Vaskel
