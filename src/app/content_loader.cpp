@@ -19,6 +19,8 @@
 #include "economy/effects/power_ups/power_up_undo.h"
 #include "economy/lives/lives_configuration.h"
 #include "economy/rewards/level_rewards.h"
+#include "economy/shop/offers/context_offers_config.h"
+#include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
 #include "ui/themes/theme_library.h"
@@ -109,6 +111,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
   config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
   config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
+  config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);
+  config.ImpulseOffersConfig = ImpulseOffersConfigSO::Read(content.File("impulse_offer"), content);
   return loaded;
 }
 

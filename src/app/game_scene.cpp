@@ -9,6 +9,7 @@
 #include "core/saved/player_data.h"
 #include "core/state/state_machine.h"
 #include "devconsole/dev_console.h"
+#include "economy/shop/store_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
@@ -23,6 +24,7 @@ void AddServices(Node& root, GameConfiguration& config) {
   services.Add<StateMachine>();
   services.Add<GameManager>(config);
   services.Add<PlayerData>(config);
+  services.Add<StoreManager>();
   services.AddChild("Sound").Add<SoundManager>(*config.Sounds);
 }
 

@@ -8,6 +8,10 @@
 #include "economy/power_ups/popups/popup_offer_buy_power_up.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "economy/reward_popups/popup_generic_rewards.h"
+#include "economy/shop/offers/free_coins_ad_home_button.h"
+#include "economy/shop/offers/impulse_offer_home_button.h"
+#include "economy/shop/offers/popup_impulse_offer.h"
+#include "economy/shop/screen/view_shop.h"
 #include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
 #include "features/daily_puzzles/screens/popup_daily_puzzles_reward_open.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
@@ -15,6 +19,7 @@
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
+#include "ui/kit/home_button.h"
 #include "ui/layers.h"
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/level_start/popup_new_obstacle.h"
@@ -43,6 +48,9 @@ using namespace Vaskel;
 void AddHome(Node& screens) {
   auto& home = AddView<ViewMainMenu>(screens, {.Role = ScreenRole::Root});
   home.DailySlot->SetActive(true).Add<HomeButtonDailyPuzzle>(home);
+  const Placement button = Centered({0, 0}, kit::kHomeButtonSize);
+  home.LeftColumn->AddChild<FreeCoinsAdHomeButton>("FreeCoins", button);
+  home.RightColumn->AddChild<ImpulseOfferHomeButton>("ImpulseOffer", button);
 }
 
 void AddViews(Node& screens) {
@@ -50,6 +58,7 @@ void AddViews(Node& screens) {
   auto& game = AddView<ViewGame>(screens, {.Role = ScreenRole::Root});
   game.PowerUpsSlot().Add<PowerUpsTablet>();
   AddView<ScreenDailyPuzzles>(screens);
+  AddView<ViewShop>(screens, {.Role = ScreenRole::Tab});
   AddView<ScreenEndWin>(screens);
 }
 
@@ -72,6 +81,7 @@ void AddPopups(Node& screens) {
   AddPopup<PopupExplainTray>(screens);
   AddPopup<PopupGenericRewards>(screens);
   AddPopup<PopupGetMorePowerUps>(screens);
+  AddPopup<PopupImpulseOffer>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
   AddPopup<PopupNewObstacle>(screens);
   AddPopup<PopupNewPowerUp>(screens);

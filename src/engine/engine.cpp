@@ -92,7 +92,7 @@ void Engine::Quit() {
 
 void Engine::CommitSettings() {
   RunGuarded([&] { OnBeforeCommit.Invoke(); });
-  _ports.Settings.Commit();
+  if (_ports.Settings.Commit()) RunGuarded([&] { OnCommitted.Invoke(); });
 }
 
 void Engine::SendMessage(std::string nodeName, std::string method, std::string argument) {

@@ -40,6 +40,8 @@ class Engine {
 
   // The last chance to write what must be saved together with this frame's other changes.
   Signal<> OnBeforeCommit;
+  // All that was written so far is safe. It isn't raised after a commit that failed.
+  Signal<> OnCommitted;
 
  private:
   struct Message {

@@ -13,6 +13,9 @@
 #include "economy/lives/lives_system.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/power_ups/power_ups_system.h"
+#include "economy/shop/offers/context_offers_config.h"
+#include "economy/shop/offers/impulse_offer_system.h"
+#include "economy/shop/store_manager.h"
 #include "engine/engine.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "ui/level_start/obstacles_system.h"
@@ -33,6 +36,7 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   systems.push_back(std::make_unique<PowerUpsSystem>());
   systems.push_back(std::make_unique<ObstaclesSystem>());
   systems.push_back(std::make_unique<DailyPuzzlesSystem>());
+  systems.push_back(std::make_unique<ImpulseOfferSystem>());
   return systems;
 }
 
@@ -55,6 +59,8 @@ void GameManager::OnCreate() {
 
 Task<> GameManager::StartGame() {
   for (const auto& system : _systems) system->OnStart();
+  _configuration.ContextOffersConfig->Init();
+  Get<StoreManager>().InitializePurchasing();
   // The rest of the scene starts, and subscribes to the states, in this frame.
   co_await NextFrame();
   auto& states = Get<StateMachine>();

@@ -9,8 +9,10 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/shop/screen/view_shop.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -94,8 +96,11 @@ void LevelManager::OnCoinDataUpdated(const SourceInt& coins) {
   if (coins.IncludedIncrement < 0) _tally.CoinsSpent -= coins.IncludedIncrement;
 }
 
-bool LevelManager::DoAfterSpend(int coinsAmount, const std::function<void()>& afterSpend, bool /*showShop*/) {
-  if (_playerData->CoinsData.Total() < coinsAmount) return false;
+bool LevelManager::DoAfterSpend(int coinsAmount, const std::function<void()>& afterSpend, bool showShop) {
+  if (_playerData->CoinsData.Total() < coinsAmount) {
+    if (showShop) UIManager::ShowScreen<ViewShop>();
+    return false;
+  }
   _playerData->CoinsData.Increment(-coinsAmount);
   if (afterSpend) afterSpend();
   PlaySound(&SoundManager::ItemPurchased);

@@ -7,6 +7,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/power_ups/power_ups_system.h"
+#include "economy/shop/offers/impulse_offer_system.h"
 #include "engine/ui/button.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -60,6 +61,7 @@ Task<> LevelManager::RunHomeSequence() {
     co_await token.WaitIfNotCanceled(kAfterRewardsTime);
   }
   co_await sequence.Own(Get<PowerUpsSystem>().CheckInitialPopups(false));
+  co_await sequence.Own(Get<ImpulseOfferSystem>().VerifyAndPresentPopup());
 
   DisplayingPopupsInMenuInProgress = false;
   HomeView().PlayButton->SetInteractable(true);

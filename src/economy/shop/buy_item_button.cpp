@@ -7,7 +7,9 @@
 #include "core/bridge/vaskel_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "economy/rewards/rewards_ledger.h"
 #include "economy/shop/store_item.h"
+#include "economy/shop/store_manager.h"
 #include "ui/kit/buttons.h"
 
 namespace Vaskel {
@@ -64,6 +66,33 @@ void BuyItemButton::ShowFace(const Sprite* icon, std::string_view amount, std::s
     AppendWord(caption, Inline(*icon));
   }
   _activeButton->Caption().SetText(caption);
+}
+
+void BuyItemButton::SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick) {
+  const auto grant = [source = Handle(source)](const PaidGoods& goods) {
+    if (!goods->IsEmpty()) goods->ClaimAndClear(goods->Items().front(), source.Get());
+    PlaySound(&SoundManager::ItemPurchased);
+  };
+  const auto buy = [this, &item, grant, onClick = std::move(onClick)] {
+    BuyFromStore(item, grant);
+    if (onClick) onClick();
+  };
+  Setup(item.Icon, item.Cost, buy, std::to_string(item.AmountReward), false, false);
+}
+
+void BuyItemButton::BuyFromStore(const PurchasableItemSO& item,
+                                 std::function<void(const PaidGoods&)> onPaid) {
+  auto& store = Get<StoreManager>();
+  // The answer to a purchase that an earlier widget began would never switch this one on again.
+  if (!store.IsUnanswered(item)) SwitchButton(false);
+  const auto switchOn = [button = Handle(this)] {
+    if (button) button->SwitchButton(true);
+  };
+  const auto onSuccess = [switchOn, onPaid = std::move(onPaid)](const PaidGoods& goods) {
+    switchOn();
+    onPaid(goods);
+  };
+  store.TryPurchase(&item, onSuccess, switchOn);
 }
 
 void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/namespaces.h"
+#include "economy/shop/paid_goods.h"
 #include "engine/scene/node.h"
 
 namespace pluck {
@@ -16,6 +17,7 @@ struct Sprite;
 namespace Vaskel {
 
 class EconomyAdItemSO;
+class EconomyPurchasableItemSO;
 
 namespace kit {
 class ButtonWidget;
@@ -41,9 +43,14 @@ class BuyItemButton : public Component {
   // widget is hidden unless an ad is ready.
   void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, std::string_view mainLabel,
              bool showAmountIcon, bool isAd);
+  // The item flies from `source` once it is paid for and confirmed.
+  void SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick = {});
   // An ad that is watched to its end grants the item, which flies from `source`.
   void SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick = {});
   void SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess, Action onClick = {});
+
+  // The button is off until the store has answered. `onPaid` runs even if the button is gone by then.
+  void BuyFromStore(const PurchasableItemSO& item, std::function<void(const PaidGoods&)> onPaid);
 
   void SwitchButton(bool isOn);
   void OnButtonClick();

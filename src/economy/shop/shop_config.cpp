@@ -34,10 +34,15 @@ std::shared_ptr<ShopConfig> ShopConfig::Read(const Json& json, const ContentRead
   for (const Json& entry : json["storeProducts"].Items()) {
     shop->StoreProducts.push_back(StoreItem::Read(entry, content));
   }
-  for (const Json& entry : json["bundles"].Items()) {
-    shop->Bundles.push_back(EconomyPurchasableBundleSO::Read(entry, content));
-  }
+  shop->Bundles = EconomyPurchasableBundleSO::ReadList(json["bundles"], content, 0);
   return shop;
+}
+
+const EconomyAdItemSO* ShopConfig::FreeCoinsItem() const {
+  for (const auto& item : StoreProducts) {
+    if (const auto* adItem = dynamic_cast<const EconomyAdItemSO*>(item.get())) return adItem;
+  }
+  return nullptr;
 }
 
 const PriceEntry& ShopConfig::PriceOf(const EconomySourceIntDataSO& item) const {

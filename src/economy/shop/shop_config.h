@@ -28,6 +28,8 @@ class ShopConfig {
 
   // Throws std::out_of_range for an item without a price.
   const PriceEntry& PriceOf(const EconomySourceIntDataSO& item) const;
+  // The first ad item of the store products, or null.
+  const EconomyAdItemSO* FreeCoinsItem() const;
 
   // Each continue that is paid with coins, of either kind, makes both dearer until the game is launched
   // again.

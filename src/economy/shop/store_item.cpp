@@ -76,6 +76,19 @@ std::shared_ptr<EconomyPurchasableBundleSO> EconomyPurchasableBundleSO::Read(con
   return bundle;
 }
 
+std::vector<std::shared_ptr<EconomyPurchasableBundleSO>> EconomyPurchasableBundleSO::ReadList(
+    const Json& json, const ContentReader& content, std::size_t atLeast) {
+  std::vector<std::shared_ptr<EconomyPurchasableBundleSO>> bundles;
+  for (const Json& entry : json.Items(atLeast)) bundles.push_back(Read(entry, content));
+  return bundles;
+}
+
+std::vector<EconomyItemAmount> EconomyPurchasableBundleSO::Contents() const {
+  std::vector<EconomyItemAmount> contents;
+  for (const RemoteConfigEconomyAmount& entry : RightdDataItemsList) contents.push_back(entry.ToAmount());
+  return contents;
+}
+
 const RemoteConfigEconomyAmount* EconomyPurchasableBundleSO::HasCoins() const {
   return FindEntry(RightdDataItemsList, &RemoteConfigEconomyAmount::IsCoins);
 }

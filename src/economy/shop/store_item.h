@@ -48,6 +48,9 @@ class EconomyAdItemSO : public AdItemSO {
 
 class PurchasableItemSO : public StoreItem {
  public:
+  // What one purchase grants.
+  virtual std::vector<EconomyItemAmount> Contents() const { return {}; }
+
   ProductKind ProductType = ProductKind::Consumable;
   // The price as the player reads it. The store replaces it once it has started.
   std::string Cost;
@@ -58,6 +61,8 @@ class PurchasableItemSO : public StoreItem {
 
 class EconomyPurchasableItemSO : public PurchasableItemSO {
  public:
+  std::vector<EconomyItemAmount> Contents() const override { return {{*DataItem, AmountReward}}; }
+
   EconomySourceIntDataSO* DataItem = nullptr;
   int AmountReward = 0;
 };
@@ -68,7 +73,11 @@ class EconomyPurchasableBundleSO : public PurchasableItemSO {
  public:
   // {"id", "icon", "name", "contents", "banner", "discountPercent"}, and either "cost" or "coinsPrice".
   static std::shared_ptr<EconomyPurchasableBundleSO> Read(const Json& json, const ContentReader& content);
+  static std::vector<std::shared_ptr<EconomyPurchasableBundleSO>> ReadList(const Json& json,
+                                                                           const ContentReader& content,
+                                                                           std::size_t atLeast);
 
+  std::vector<EconomyItemAmount> Contents() const override;
   // The first such entry, or null.
   const RemoteConfigEconomyAmount* HasCoins() const;
   const RemoteConfigEconomyAmount* HasInfiniteLife() const;

@@ -4,6 +4,7 @@
 
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/shop/screen/view_shop.h"
 #include "engine/tween/tweens.h"
 #include "ui/bars/icon_toggle_tab.h"
 #include "ui/home/view_main_menu.h"
@@ -45,7 +46,7 @@ void BottomNavigationMenu::HideAnimated() {
 }
 
 void BottomNavigationMenu::OnShopToggleOn() {
-  Choose(Tab::Shop);
+  if (Choose(Tab::Shop)) UIManager::ShowScreen<ViewShop>();
 }
 
 void BottomNavigationMenu::OnHomeToggleOn() {

@@ -4,6 +4,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/counters/icon_amount_box.h"
 #include "economy/lives/popup_get_more_lives.h"
+#include "economy/shop/screen/view_shop.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
@@ -22,7 +23,7 @@ void TopBar::OnEnable() {
 }
 
 void TopBar::SubscribeBoxes() {
-  _coinsBox->Subscribe(_playerData->CoinsData, {});
+  _coinsBox->Subscribe(_playerData->CoinsData, [] { UIManager::ShowScreen<ViewShop>(); });
   _livesBox->Subscribe(_playerData->LivesData, [] { UIManager::ShowScreen<PopupGetMoreLives>(); });
 }
 

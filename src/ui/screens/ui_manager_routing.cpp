@@ -8,6 +8,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/end_of_level/popup_eol_part1_stars.h"
+#include "economy/shop/screen/view_shop.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
@@ -48,6 +49,7 @@ void UIManager::OnStart() {
   _stateMachine->GameEnded.SubscribeBegin(this, &UIManager::GAME_ENDED_OnTrigger_BEGIN);
   _stateMachine->OnTimeFinished.Subscribe(this, &UIManager::OnTimeFinished);
   _stateMachine->OnTrayFull.Subscribe(this, &UIManager::OnTrayFull);
+  KeepTabInStep<ViewShop>(&BottomNavigationMenu::OnShopTriggerNavigationOn);
   KeepTabInStep<ViewMainMenu>(&BottomNavigationMenu::OnHomeTriggerNavigationOn);
 }
 

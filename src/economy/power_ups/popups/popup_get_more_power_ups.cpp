@@ -5,6 +5,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/effects/game_effect.h"
 #include "economy/shop/buy_item_button.h"
+#include "economy/shop/offers/bundle_context_displayer.h"
 #include "economy/shop/shop_config.h"
 #include "ui/kit/kit.h"
 
@@ -22,7 +23,8 @@ void PopupGetMorePowerUps::OnBuild() {
   const kit::PopupParts frame = BuildSale();
   _outerFrame = &frame.Panel.GetNode().SetAnchoredPosition({0, kLift});
   _adBuyButton = &AddBuyButton(frame, "_adBuyButton", 1);
-  LowBarSlot = &kit::Group(*_outerFrame, "LowBarSlot", At(Anchor::Bottom, {0, -215}, kLowBarSize));
+  _bundleContextDisplayer = &_outerFrame->AddChild<BundleContextDisplayerLowBar>(
+      "LowBar", At(Anchor::Bottom, {0, -215}, kLowBarSize));
 }
 
 void PopupGetMorePowerUps::Setup(GameEffectSO& powerUp) {
@@ -32,11 +34,13 @@ void PopupGetMorePowerUps::Setup(GameEffectSO& powerUp) {
   SellForCoins(powerUp, isPack ? powerUp.GetPresentationAmount(units) : "");
 
   Node& adButton = _adBuyButton->GetNode().SetActive(false);
-  if (_playerData->CoinsData.Total() < coins && price.BuyWithAd) {
+  const bool canAfford = _playerData->CoinsData.Total() >= coins;
+  if (!canAfford && price.BuyWithAd) {
     _adBuyButton->SetupAdPurchase(powerUp.Icon, isPack ? powerUp.GetPresentationAmount(kUnitsForAd) : "",
                                   [this, &powerUp] { OnAdCompleted(powerUp); });
   }
   _outerFrame->SetSize(kFrameSize + Vec2(0, adButton.IsActiveSelf() ? kButtonPitch : 0));
+  _bundleContextDisplayer->DisplayDrawnOffer(ContextOfferType::PowerUp, canAfford, [this] { OnPurchased(); });
 }
 
 void PopupGetMorePowerUps::SwitchButtons(bool isOn) {

@@ -5,14 +5,13 @@
 
 namespace Vaskel {
 
+class BundleContextDisplayerLowBar;
+
 class PopupGetMorePowerUps : public PopupBuyPowerUp {
  public:
   void Setup(GameEffectSO& powerUp);
   // The low bar's bundle was bought.
   void OnPurchased();
-
-  // 1030 by 330, below the panel, for a bundle.
-  Node* LowBarSlot = nullptr;
 
  private:
   void OnBuild() override;
@@ -20,6 +19,7 @@ class PopupGetMorePowerUps : public PopupBuyPowerUp {
   void OnAdCompleted(GameEffectSO& powerUp);
 
   BuyItemButton* _adBuyButton = nullptr;
+  BundleContextDisplayerLowBar* _bundleContextDisplayer = nullptr;
   Node* _outerFrame = nullptr;
 };
 

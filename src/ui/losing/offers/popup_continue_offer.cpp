@@ -1,5 +1,6 @@
 #include "ui/losing/offers/popup_continue_offer.h"
 
+#include "economy/shop/offers/bundle_context_displayer.h"
 #include "ui/losing/giving_up/popup_confirm_lose_life.h"
 #include "ui/losing/offers/continue_buttons.h"
 #include "ui/losing/offers/popup_out_of_space.h"
@@ -21,6 +22,8 @@ PopupContinueOffer& PopupContinueOffer::For(LooseReason reason) {
 void PopupContinueOffer::Setup() {
   ShowWhatItGives();
   _buttons->Setup(_reason, ContinueButtons::AdOffer::WhenShortOfCoins);
+  _bundleContextDisplayer->DisplayDrawnOffer(ContextOfferType::LoseContinue, _buttons->CanAfford(),
+                                             [this] { OnPurchased(); });
   FitFrame();
 }
 
@@ -33,7 +36,7 @@ void PopupContinueOffer::OnEndPress() {
 
 Task<> PopupContinueOffer::OnPurchased() {
   co_await Delay(kLowBarLingerTime);
-  LowBarSlot->SetActive(false);
+  _bundleContextDisplayer->GetNode().SetActive(false);
 }
 
 }  // namespace Vaskel

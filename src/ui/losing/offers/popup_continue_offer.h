@@ -8,6 +8,7 @@
 
 namespace Vaskel {
 
+class BundleContextDisplayerLowBar;
 class ContinueButtons;
 
 // A plain close would leave a level that can't go on, so the close button asks about giving up.
@@ -19,9 +20,6 @@ class PopupContinueOffer : public PopupScreen {
   void OnEndPress();
   // The low bar's bundle was bought.
   Task<> OnPurchased();
-
-  // 1030 by 330, below the panel, for a bundle.
-  Node* LowBarSlot = nullptr;
 
  protected:
   explicit PopupContinueOffer(LooseReason reason) : _reason(reason) {}
@@ -36,6 +34,7 @@ class PopupContinueOffer : public PopupScreen {
 
   LooseReason _reason;
   ContinueButtons* _buttons = nullptr;
+  BundleContextDisplayerLowBar* _bundleContextDisplayer = nullptr;
   Node* _outerFrame = nullptr;
   float _heightWithoutAd = 0;
 };

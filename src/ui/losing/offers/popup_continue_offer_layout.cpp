@@ -1,3 +1,4 @@
+#include "economy/shop/offers/bundle_context_displayer.h"
 #include "ui/kit/kit.h"
 #include "ui/losing/offers/continue_buttons.h"
 #include "ui/losing/offers/popup_continue_offer.h"
@@ -24,7 +25,8 @@ Node& PopupContinueOffer::BuildOffer(std::string_view title, float height) {
   frame.Close.OnClick.Subscribe(this, &PopupContinueOffer::OnEndPress);
   _outerFrame = &frame.Panel.GetNode();
   _buttons = &frame.Content.AddChild<ContinueButtons>("Buttons", At(Anchor::Top, {0, -height}), *this);
-  LowBarSlot = &kit::Group(frame.Frame, "LowBarSlot", Centered({0, -690}, {1030, 330}));
+  _bundleContextDisplayer =
+      &frame.Frame.AddChild<BundleContextDisplayerLowBar>("LowBar", Centered({0, -690}, {1030, 330}));
   return kit::Group(frame.Content, "Offer", Band(Anchor::Top, -height / 2, height));
 }
 

@@ -1,0 +1,80 @@
+#include "economy/shop/bundles/buy_button_wrapper.h"
+
+#include "core/flow/level_manager.h"
+#include "core/services/game_service_locator.h"
+#include "economy/rewards/rewards_ledger.h"
+#include "economy/shop/bundles/discount_displayer.h"
+#include "economy/shop/buy_item_button.h"
+#include "economy/shop/store_item.h"
+#include "economy/shop/store_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kAfterSpendTime = 0.4s, kBeforeCollectTime = 0.4s;
+
+// Both tasks belong to the store manager, which outlives every widget.
+Task<> CollectBundle(const StoreManager& /*owner*/, PaidGoods goods, BuyButtonWrapper::Sources sources) {
+  co_await Delay(kBeforeCollectTime);
+  RewardsCollection::VisualSources tiles;
+  for (const RewardsCollection::Entry& reward : goods->Items()) {
+    for (const auto& [entry, tile] : sources) {
+      if (&entry->EconomyItem() == reward->Key) tiles[reward] = tile;
+    }
+  }
+  co_await goods->ClaimAllAndClear(std::move(tiles));
+}
+
+Task<> CollectAfterSpend(const StoreManager& owner, PaidGoods goods, BuyButtonWrapper::Sources sources,
+                         BuyButtonWrapper::Action onPurchased) {
+  co_await Delay(kAfterSpendTime);
+  CollectBundle(owner, std::move(goods), std::move(sources));
+  if (onPurchased) onPurchased();
+}
+
+}  // namespace
+
+void BuyButtonWrapper::OnBuild() {
+  AddControls(GetNode(), Fill(), At(Anchor::Right, {4, 0}, {160, 160}));
+}
+
+void BuyButtonWrapper::AddControls(Node& parent, const Placement& button, const Placement& badge) {
+  _buyItemButton = &parent.AddChild<BuyItemButton>(GetNode().Name(), button);
+  _discountDisplayer = &GetNode().AddChild<DiscountDisplayer>("Discount", badge);
+}
+
+void BuyButtonWrapper::SetupButtons(const Bundle& bundle, Action onPurchased) {
+  if (bundle.PurchasableType == PurchasableType::IAP) {
+    const auto buy = [this, &bundle, onPurchased = std::move(onPurchased)] {
+      BuyForMoney(bundle, onPurchased);
+    };
+    _buyItemButton->Setup(nullptr, {}, buy, bundle.Cost, false, false);
+  } else {
+    const auto buy = [this, &bundle, onPurchased = std::move(onPurchased)] {
+      BuyForCoins(bundle, onPurchased);
+    };
+    _buyItemButton->Setup(bundle.Icon, {}, buy, std::to_string(bundle.CoinsPrice), true, false);
+  }
+  _discountDisplayer->Setup(bundle.DiscountPercent);
+}
+
+void BuyButtonWrapper::BuyForMoney(const Bundle& bundle, const Action& onPurchased) {
+  _buyItemButton->BuyFromStore(bundle, [sources = CachedSources, onPurchased](const PaidGoods& goods) {
+    CollectBundle(Get<StoreManager>(), goods, sources);
+    if (onPurchased) onPurchased();
+  });
+}
+
+void BuyButtonWrapper::BuyForCoins(const Bundle& bundle, const Action& onPurchased) {
+  const auto afterSpend = [&] {
+    SwitchButton(false);
+    CollectAfterSpend(Get<StoreManager>(), OweContentsOf(bundle), CachedSources, onPurchased);
+  };
+  Get<LevelManager>().DoAfterSpend(bundle.CoinsPrice, afterSpend, true);
+}
+
+void BuyButtonWrapper::SwitchButton(bool isOn) {
+  _buyItemButton->SwitchButton(isOn);
+}
+
+}  // namespace Vaskel

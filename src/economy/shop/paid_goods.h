@@ -1,0 +1,17 @@
+// What a purchase has paid for and the player has yet to receive.
+#pragma once
+
+#include <memory>
+
+namespace Vaskel {
+
+class OwedRewards;
+class PurchasableItemSO;
+
+// Shared, since the widget that sold them may be gone before they are claimed.
+using PaidGoods = std::shared_ptr<OwedRewards>;
+
+// Call it in the frame of the payment.
+PaidGoods OweContentsOf(const PurchasableItemSO& item);
+
+}  // namespace Vaskel
