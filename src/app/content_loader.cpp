@@ -9,6 +9,7 @@
 #include "core/audio/sound_catalogue.h"
 #include "core/config/content_reader.h"
 #include "core/config/levels_db.h"
+#include "economy/combo/combo_box_config.h"
 #include "economy/effects/boosters/booster_extra_time.h"
 #include "economy/effects/boosters/booster_lightning.h"
 #include "economy/effects/game_effects_db.h"
@@ -22,6 +23,7 @@
 #include "economy/shop/offers/context_offers_config.h"
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
+#include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
 #include "ui/themes/theme_library.h"
 
@@ -110,6 +112,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
       DailyPuzzlesConfigScriptableObject::Read(content.File("daily_puzzles"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
   config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
+  config.WinStreakConfig = WinStreakConfigurationScriptableObject::Read(content.File("win_streak"), content);
+  config.ComboBarConfig = ComboBoxConfigScriptableObject::Read(content.File("combo"), content);
   config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
   config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);
   config.ImpulseOffersConfig = ImpulseOffersConfigSO::Read(content.File("impulse_offer"), content);

@@ -1,5 +1,6 @@
 #include "app/game_screens.h"
 
+#include "economy/boosters/popup_offer_booster.h"
 #include "economy/end_of_level/popup_eol_part1_stars.h"
 #include "economy/end_of_level/popup_eol_part2_rewards.h"
 #include "economy/end_of_level/screen_end_win.h"
@@ -12,6 +13,7 @@
 #include "economy/shop/offers/impulse_offer_home_button.h"
 #include "economy/shop/offers/popup_impulse_offer.h"
 #include "economy/shop/screen/view_shop.h"
+#include "economy/win_streak/popup_win_streak_unlock.h"
 #include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
 #include "features/daily_puzzles/screens/popup_daily_puzzles_reward_open.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
@@ -86,8 +88,11 @@ void AddPopups(Node& screens) {
   AddPopup<PopupNewObstacle>(screens);
   AddPopup<PopupNewPowerUp>(screens);
   AddPopup<PopupOfferBuyPowerUp>(screens);
+  AddPopup<PopupOfferBooster>(screens);
+  AddPopup<PopupOfferWinStreak>(screens);
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);
+  AddPopup<PopupWinStreakUnlock>(screens, {.HideCurrent = true});
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(PlayerDataTest, ChangesAreSavedAtOnceAndComeBackAtTheNextLaunch) {
   EXPECT_EQ(LevelText(), "10");
 
   _ports.Clock.Advance(48h);
-  Relaunch();
+  // Killed, since quitting ends the win streak.
+  Launch();
 
   EXPECT_TRUE(States().IsIn(States().Menu));
   EXPECT_EQ(Player().CoinsData.Total(), 70);

@@ -9,6 +9,8 @@
 #include "board/tray/tray.h"
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
+#include "economy/boosters/popup_offer_booster.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 
@@ -33,7 +35,12 @@ void LevelTest::StartLevel(int levelNumber) {
 }
 
 void LevelTest::RunUntilPlaying() {
-  ASSERT_TRUE(RunUntil([] { return States().IsStayingIn(States().ActivePlay); })) << "No level began";
+  auto& offer = UIManager::GetScreen<PopupOfferBooster>();
+  const auto isPlaying = [&offer] {
+    offer.TriggerHide();
+    return States().IsStayingIn(States().ActivePlay);
+  };
+  ASSERT_TRUE(RunUntil(isPlaying)) << "No level began";
   RunFor(1s);
 }
 

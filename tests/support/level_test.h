@@ -19,6 +19,7 @@ class LevelTest : public GameTest {
   void UseSmallLevels(int stages);
   // Launches, presses play, and runs until the level's rewards are promised.
   void StartLevel(int levelNumber);
+  // Past the booster offer, with nothing chosen.
   void RunUntilPlaying();
 
   // Collects three alike, and returns in the frame of their match.

@@ -15,6 +15,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/sorting.h"
+#include "economy/combo/combo_box_system.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 
@@ -100,8 +101,8 @@ GeneratedShape ShapeDisplayer::InstantiateCubes(const LevelStageConfiguration& l
 void ShapeDisplayer::PlaceHolders(const ShapeBlueprint& shape) {
   const float tilt = _config->DisplayVerticalTilt() ? _config->InitialTiltXRotation : 0;
   _initialVerticalRotationHolder->SetLocalRotation(AngleAxis(tilt, kRight));
-  _initialHorizontalRotationHolder->SetLocalPosition({0, kHeightWithoutComboMeter, 0})
-      .SetLocalRotation(shape.InitialRotation);
+  const float height = Get<ComboBoxSystem>().IsAvailable() ? 0 : kHeightWithoutComboMeter;
+  _initialHorizontalRotationHolder->SetLocalPosition({0, height, 0}).SetLocalRotation(shape.InitialRotation);
 }
 
 void ShapeDisplayer::AddCube(Vec3Int coords) {

@@ -19,6 +19,7 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/combo/combo_box_handler.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/tray_slot_extra_slot.h"
 #include "ui/game/fixed_effects_holder.h"
@@ -222,7 +223,8 @@ void Tray::CollectMatch(int trayIndex, Seconds visualDelay) {
 }
 
 void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
-  PlayMergeSound(0);
+  // A meter that is not available yet counts nothing.
+  PlayMergeSound(Has<ComboBoxHandler>() ? Get<ComboBoxHandler>().CurrentLevelStageIndex() : 0);
   HapticsProxy::PlayLightTap();
   middle.LinkedSymbol()->OnMerge(middle);
   const auto [onCanvas, holder] = Get<FixedEffectsHolder>().GetCanvasPosition(position);

@@ -10,6 +10,8 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "devconsole/dev_console.h"
+#include "economy/boosters/boosters_and_win_streak_system.h"
+#include "economy/combo/combo_box_system.h"
 #include "economy/lives/lives_system.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/power_ups/power_ups_system.h"
@@ -34,8 +36,10 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   systems.push_back(std::make_unique<TimeSystem>());
   systems.push_back(std::make_unique<LivesSystem>());
   systems.push_back(std::make_unique<PowerUpsSystem>());
+  systems.push_back(std::make_unique<BoostersAndWinStreakSystem>());
   systems.push_back(std::make_unique<ObstaclesSystem>());
   systems.push_back(std::make_unique<DailyPuzzlesSystem>());
+  systems.push_back(std::make_unique<ComboBoxSystem>());
   systems.push_back(std::make_unique<ImpulseOfferSystem>());
   return systems;
 }

@@ -13,7 +13,9 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/combo/combo_box_handler.h"
 #include "economy/lives/lives_system.h"
+#include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
 #include "ui/game/compass_holder.h"
@@ -46,6 +48,7 @@ void LevelManager::OnGameEndedPrepare() {
 
 void LevelManager::OnGameEndedBegin(GameStateEventSO& state) {
   FreezeBorder::FadeToIceIfShown(false);
+  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(state.Flag());
 
   const auto& timer = Get<TimeSystem>();
   const Seconds played = timer.CurrentLevelDuration - timer.RemainingTime();
@@ -67,6 +70,7 @@ void LevelManager::OnLosingOutOfSpaceContinuePress() {
   _stateMachine->GoToState(_stateMachine->StartingContinue);
   Get<Tray>().RevertCubes(Tray::kAllCubes, true, true);
   Get<CompassHolder>().OnCompassClick();
+  Get<ComboBoxHandler>().Reset();
   GameActionsFlags::ContinueUsed().Invoke();
 }
 
@@ -74,6 +78,7 @@ void LevelManager::OnLosingOutOfTimeExtendPress(Seconds seconds) {
   if (!_attempt) return;
   _stateMachine->GoToState(_stateMachine->StartingContinue);
   Get<TimeSystem>().AddTime(seconds);
+  Get<ComboBoxHandler>().Reset();
   GameActionsFlags::ContinueUsed().Invoke();
 }
 
@@ -92,6 +97,7 @@ void LevelManager::DropGameTryReset() {
   auto& lives = Get<LivesSystem>();
   lives.LoseLife();
   GameModeLayer::Get().TrackLevelLost();
+  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
   _playerData->LevelStageData.Set(0);
   _stateMachine->GoToState(lives.HasLives() ? _stateMachine->StartingReset : _stateMachine->Menu);
 }
@@ -107,6 +113,7 @@ void LevelManager::OnQuit() {
   } else if (_stateMachine->IsIn(_stateMachine->GameEnded)) {
     _playerData->LevelStageData.Set(0);
   }
+  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
   SafetyCollectAllPendingRewards();
 }
 

@@ -19,6 +19,8 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/tools/debug_log.h"
+#include "economy/boosters/boosters_and_win_streak_system.h"
+#include "economy/boosters/popup_level_offer.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/rewards/level_rewards.h"
@@ -51,6 +53,12 @@ void LevelManager::OnStartingResetBegin() {
 
 Task<> LevelManager::RunLevelStart() {
   GameModeLayer::Get().TrackLevelStart();
+  auto& boosters = Get<BoostersAndWinStreakSystem>();
+  const auto offer = co_await _attempt->Own(boosters.CheckInitialPopups());
+  if (offer && offer->ExitToHome) {
+    _stateMachine->GoToState(_stateMachine->Menu);
+    co_return;
+  }
   co_await _attempt->Own(Get<PowerUpsSystem>().CheckInitialPopups(true));
   co_await _attempt->Own(Get<ObstaclesSystem>().CheckInitialPopups());
 
@@ -60,7 +68,16 @@ Task<> LevelManager::RunLevelStart() {
   LessonAnalytics::TrackIntro(_playerData->GetLevelNumber());
   OnStartStage(false);
 
+  const PendingBoosters pending = boosters.PreparePendingBoosters();
+  // A hold, since a lightning that ends would let taps in before the next has struck.
+  TapGate::Hold tapsBlocked;
+  if (pending.BlocksGameplay()) {
+    tapsBlocked = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
+    DebugLog::MagentaText("interaction false");
+  }
+  co_await _attempt->Own(boosters.ApplyPendingBoosters(pending, true));
   co_await Delay(kAfterBoostersTime);
+  tapsBlocked.reset();
   Get<ShapeInputHandler>().AllowCubeInteraction = true;
   DebugLog::MagentaText("interaction true");
   // Added to whatever the first moves have already earned.
@@ -76,6 +93,11 @@ RewardsCollection LevelManager::GetPendingLevelRewards() const {
   RewardsCollection rewards;
   GameEffectSO* newPowerUp = Get<PowerUpsSystem>().HasPowerUpUnlockedThisLevel().FirstTimePowerUp;
   if (newPowerUp && newPowerUp->RewardEOP > 0) rewards.Add(*newPowerUp, newPowerUp->RewardEOP);
+  GameEffectSO* booster = Get<BoostersAndWinStreakSystem>().FirstTimeBooster();
+  if (booster && Get<GameConfiguration>().FullModeStartUpBoosters()) {
+    if (booster->Total() < 0) booster->Set(0);
+    if (booster->RewardEOP > 0) rewards.Add(*booster, booster->RewardEOP);
+  }
   for (const auto& reward : Get<GameConfiguration>().LevelRewardsConfig->GetRewardsForLevel()) {
     rewards.Add(reward);
   }

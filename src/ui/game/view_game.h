@@ -14,8 +14,6 @@ class ViewGame : public BaseMenuScreen {
   void Setup();
   void OnOptionsClick();
 
-  // Under the top panel, 100 high.
-  Node& ComboSlot() const { return *_comboSlot; }
   // Along the bottom, under the tray, 270 high.
   Node& PowerUpsSlot() const { return *_powerUpsSlot; }
 
@@ -32,7 +30,6 @@ class ViewGame : public BaseMenuScreen {
 
   AnimatedAmountText* _timerText = nullptr;
   TimerWidget* _timerWidget = nullptr;
-  Node* _comboSlot = nullptr;
   Node* _powerUpsSlot = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "economy/win_streak/win_streak_badge.h"
 #include "ui/home/next_level_shape.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/kit/home_button.h"
@@ -57,6 +58,7 @@ void ViewMainMenu::BuildPlayRow() {
   auto& play = kit::PushButton(pulsing, "PlayButton", Fill(), kit::Green, "Home/Level").NeverGrey();
   play.OnClick.Subscribe(this, &ViewMainMenu::OnPlayPress);
   PlayButton = &play;
+  play.Content().AddChild<WinStreakBadge>("WinStreakBadge", At(Anchor::TopLeft, {26, 4}, {150, 150}));
 
   Node& hard = kit::Group(play, "Hard", At(Anchor::Top, {0, 6}, {300, 74})).SetActive(false);
   kit::Capsule(hard, Fill(), kit::Red.Of("ui/badge"));

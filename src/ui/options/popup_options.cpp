@@ -6,6 +6,7 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/boosters/boosters_and_win_streak_system.h"
 #include "engine/engine.h"
 #include "engine/ports/device.h"
 #include "engine/ui/toggle.h"
@@ -77,7 +78,9 @@ void PopupOptions::OnHomePress() {
 }
 
 void PopupOptions::OnRestartPress() {
-  ConfirmLeaving(ScriptLocalization::Menu::restart(), [] { Get<LevelManager>().DropGameTryReset(); }, false);
+  ConfirmLeaving(
+      ScriptLocalization::Menu::restart(), [] { Get<LevelManager>().DropGameTryReset(); },
+      Get<BoostersAndWinStreakSystem>().HasBoostersUnlocked());
 }
 
 void PopupOptions::ConfirmLeaving(const std::string& actionText, const std::function<void()>& action,

@@ -21,10 +21,12 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"PopupGetMorePowerUps", "_closeButton"},
     {"PopupLevelFailed", "OnRestartClick"},
     {"PopupOfferBuyPowerUp", "_closeButton"},
+    {"PopupOfferBooster", "_playButton"},
     {"PopupOutOfSpace", "OnEndPress"},
     {"PopupOutOfSpaceTutorial", "_coinsBuyButton"},
     {"PopupOutOfTime", "OnEndPress"},
     {"ScreenDailyPuzzles", "PlayButton"},
+    {"PopupWinStreakUnlock", "_playButton"},
     {"ViewGame", ""},
     {"ViewMainMenu", "PlayButton"},
 });

@@ -1,9 +1,13 @@
 #include "ui/losing/giving_up/losses_display.h"
 
+#include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/extentions.h"
 #include "economy/lives/lives_system.h"
+#include "economy/reward_displays/mini_rewards_collection.h"
+#include "economy/win_streak/win_streak_configuration.h"
 #include "engine/ui/label.h"
+#include "ui/displays/image_display.h"
 #include "ui/game/idle_horizontal_presenter.h"
 #include "ui/localization/script_localization.h"
 #include "ui/losing/giving_up/breaking_heart.h"
@@ -17,13 +21,19 @@ void LossesDisplay::Setup() {
   Extentions::DestroyChildren(*_basicsHolder, {&life});
   life.SetActive(losesLife);
   _basicsHolder->SetActive(losesLife);
-  _winStreakHolder->SetActive(false);
+
+  const WinStreakReward* streak = Get<GameConfiguration>().WinStreakConfig->GetCurrentRewards();
+  _winStreakHolder->SetActive(streak != nullptr);
+  if (streak) {
+    _crownDisplay->Set(streak->CrownSprite);
+    _miniRewards->Set(streak->Boosters);
+  }
 
   const bool hasPages = _basicsHolder->IsActiveSelf() || _winStreakHolder->IsActiveSelf();
   _holder->SetActive(hasPages);
   _progressOnly->SetActive(!hasPages);
-  _detailsText->SetTerm(losesLife ? ScriptTerms::Quit___Last_chance::quit_confirm_progress_life
-                                  : ScriptTerms::Quit___Last_chance::quit_confirm_progress);
+  _detailsText->SetTerm(losesLife || streak ? ScriptTerms::Quit___Last_chance::quit_confirm_progress_life
+                                            : ScriptTerms::Quit___Last_chance::quit_confirm_progress);
   _horizontalPresenter->Setup();
 }
 

@@ -12,6 +12,8 @@ namespace Vaskel {
 
 class BreakingHeart;
 class IdleHorizontalPresenter;
+class ImageDisplay;
+class MiniRewardsCollection;
 
 // Its pages take turns in a well, over a line that says it in words.
 class LossesDisplay : public Component {
@@ -32,6 +34,8 @@ class LossesDisplay : public Component {
   Node* _basicsHolder = nullptr;
   Node* _winStreakHolder = nullptr;
   BreakingHeart* _breakHeartAnimation = nullptr;
+  ImageDisplay* _crownDisplay = nullptr;
+  MiniRewardsCollection* _miniRewards = nullptr;
   // Stands in for them when nothing but the level itself is lost.
   Node* _progressOnly = nullptr;
   Label* _detailsText = nullptr;

@@ -1,4 +1,6 @@
+#include "economy/reward_displays/mini_rewards_collection.h"
 #include "engine/ui/mask.h"
+#include "ui/displays/image_display.h"
 #include "ui/game/idle_horizontal_presenter.h"
 #include "ui/kit/kit.h"
 #include "ui/losing/giving_up/breaking_heart.h"
@@ -20,6 +22,12 @@ void LossesDisplay::OnBuild() {
   _basicsHolder = &kit::Row(*_holder, Fill(), 90).GetNode();
   _breakHeartAnimation = &_basicsHolder->AddChild<BreakingHeart>("Life", kit::Sized(250, 250));
   _winStreakHolder = &kit::Group(*_holder, "WinStreak");
+  kit::Glow(*_winStreakHolder, Centered({-210, 0}, {340, 340}));
+  _crownDisplay = &_winStreakHolder->AddChild<ImageDisplay>("Crown", Centered({-210, 0}, {250, 250}));
+  kit::Term(*_winStreakHolder, Centered({150, 80}, {420, 80}), kit::Style::Hero.Sized(58),
+            "Boosters/WinStreak");
+  _miniRewards =
+      &_winStreakHolder->AddChild<MiniRewardsCollection>("Boosters", Centered({150, -42}, {420, 140}));
   _horizontalPresenter = &_holder->Add<IdleHorizontalPresenter>(std::vector{_basicsHolder, _winStreakHolder},
                                                                 kSlideTime, kPageTime);
 

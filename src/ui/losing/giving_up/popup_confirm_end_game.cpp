@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/services/game_service_locator.h"
+#include "economy/boosters/boosters_and_win_streak_system.h"
+#include "economy/boosters/sop_boosters_display.h"
 #include "economy/lives/lives_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -22,7 +24,8 @@ void PopupConfirmEndGame::Setup(std::string_view actionButtonText, std::function
   _onContinue = std::move(onAction);
   SwitchButtons(true);
   _continueButton->SetActive(!showSopBoosters);
-  BoostersSlot->SetActive(showSopBoosters);
+  _boostersDisplay->GetNode().SetActive(showSopBoosters);
+  if (showSopBoosters) _boostersDisplay->Setup();
   _losses->Setup();
   FitFrame();
 }
@@ -31,7 +34,9 @@ void PopupConfirmEndGame::SwitchButtons(bool isActive) {
   _buttons->Interactable = isActive;
 }
 
+// Boosters chosen for a restart that is called off mustn't be spent on the next level, unasked.
 void PopupConfirmEndGame::OnKeepPlayingPress() {
+  Get<BoostersAndWinStreakSystem>().ResetBoosterOffer();
   TriggerHide();
 }
 

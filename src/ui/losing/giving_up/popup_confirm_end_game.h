@@ -14,6 +14,7 @@ class Label;
 namespace Vaskel {
 
 class LossesDisplay;
+class SOPBoostersDisplay;
 
 class PopupConfirmEndGame : public PopupScreen {
  public:
@@ -24,9 +25,6 @@ class PopupConfirmEndGame : public PopupScreen {
   // The action button, whichever the action is.
   Task<> OnHomePress();
 
-  // 810 by 300, above the action button.
-  Node* BoostersSlot = nullptr;
-
  protected:
   void OnBuild() override;
 
@@ -35,6 +33,7 @@ class PopupConfirmEndGame : public PopupScreen {
 
   Node* _outerFrame = nullptr;
   LossesDisplay* _losses = nullptr;
+  SOPBoostersDisplay* _boostersDisplay = nullptr;
   CanvasGroup* _buttons = nullptr;
   Node* _continueButton = nullptr;
   Label* _continueButtonText = nullptr;

@@ -1,3 +1,4 @@
+#include "economy/boosters/sop_boosters_display.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/kit.h"
 #include "ui/losing/giving_up/losses_display.h"
@@ -10,7 +11,7 @@ namespace {
 // Without what stands between the losses and the action button.
 constexpr Vec2 kBareSize{930, 890};
 constexpr Vec2 kButtonSize{660, 162};
-constexpr Vec2 kBoostersSize{810, 300};
+constexpr Vec2 kBoostersSize{810, SOPBoostersDisplay::kHeight};
 constexpr float kButtonPitch = 181;
 
 }  // namespace
@@ -27,7 +28,8 @@ void PopupConfirmEndGame::OnBuild() {
 
   constexpr float kLosses = LossesDisplay::kHeight;
   _losses = &frame.Content.AddChild<LossesDisplay>("Losses", Band(Anchor::Top, -kLosses / 2, kLosses));
-  BoostersSlot = &kit::Group(frame.Content, "BoostersSlot", At(Anchor::Bottom, {0, 332}, kBoostersSize));
+  _boostersDisplay =
+      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 332}, kBoostersSize));
 
   auto& keep = kit::PushButton(frame.Content, "_continueButton", At(Anchor::Bottom, {0, 262}, kButtonSize),
                                kit::Green, "Losing/KeepPlaying");
@@ -41,7 +43,8 @@ void PopupConfirmEndGame::OnBuild() {
 }
 
 void PopupConfirmEndGame::FitFrame() {
-  _outerFrame->SetSize(kBareSize + Vec2(0, BoostersSlot->IsActiveSelf() ? kBoostersSize.y : kButtonPitch));
+  _outerFrame->SetSize(kBareSize +
+                       Vec2(0, _boostersDisplay->GetNode().IsActiveSelf() ? kBoostersSize.y : kButtonPitch));
 }
 
 }  // namespace Vaskel

@@ -3,6 +3,8 @@
 #include "core/flow/game_mode_layer.h"
 #include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "economy/boosters/boosters_and_win_streak_system.h"
+#include "economy/boosters/sop_boosters_display.h"
 #include "economy/lives/lives_system.h"
 #include "ui/losing/giving_up/breaking_heart.h"
 
@@ -15,6 +17,9 @@ constexpr Seconds kBeforeBreakTime = 0.2s;
 
 Task<> PopupLevelFailed::Setup(LooseReason loseReason) {
   GameModeLayer::Get().TrackLevelLostReason(loseReason == LooseReason::OutOfTime ? "Time" : "Full");
+  const bool hasBoosters = Get<BoostersAndWinStreakSystem>().HasBoostersUnlocked();
+  _boostersDisplay->GetNode().SetActive(hasBoosters);
+  if (hasBoosters) _boostersDisplay->Setup();
   FitFrame();
 
   const bool isInfinite = Get<LivesSystem>().HasInfiniteLives();

@@ -7,15 +7,13 @@
 namespace Vaskel {
 
 class BreakingHeart;
+class SOPBoostersDisplay;
 
 class PopupLevelFailed : public PopupScreen {
  public:
   Task<> Setup(LooseReason loseReason);
   void OnRestartClick();
   void OnEndClick();
-
-  // 810 by 300, above the retry button. The panel makes room for it while it is active.
-  Node* BoostersSlot = nullptr;
 
  protected:
   void OnBuild() override;
@@ -24,6 +22,7 @@ class PopupLevelFailed : public PopupScreen {
   void FitFrame();
 
   Node* _outerFrame = nullptr;
+  SOPBoostersDisplay* _boostersDisplay = nullptr;
   BreakingHeart* _lifeAnimation = nullptr;
   Node* _infiniteLife = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "economy/boosters/sop_boosters_display.h"
 #include "ui/kit/kit.h"
 #include "ui/losing/giving_up/breaking_heart.h"
 #include "ui/losing/giving_up/popup_level_failed.h"
@@ -7,7 +8,7 @@ namespace Vaskel {
 namespace {
 
 constexpr Vec2 kSizeNoBoosters{930, 1010};
-constexpr Vec2 kBoostersSize{810, 300};
+constexpr Vec2 kBoostersSize{810, SOPBoostersDisplay::kHeight};
 constexpr float kHeartSize = 330;
 
 }  // namespace
@@ -33,15 +34,16 @@ void PopupLevelFailed::OnBuild() {
       kit::Term(frame.Content, Band(Anchor::Top, -526, 150, 100), kit::Style::Body, "Losing/Encourage"),
       ThemeKey::difficulty_text_description_color);
 
-  BoostersSlot = &kit::Group(frame.Content, "BoostersSlot", At(Anchor::Bottom, {0, 345}, kBoostersSize))
-                      .SetActive(false);
+  _boostersDisplay =
+      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 345}, kBoostersSize));
   kit::PushButton(frame.Content, "OnRestartClick", At(Anchor::Bottom, {0, 88}, {660, 176}), kit::Green,
                   "Losing/TryAgain", "glyphs/restart")
       .OnClick.Subscribe(this, &PopupLevelFailed::OnRestartClick);
 }
 
 void PopupLevelFailed::FitFrame() {
-  _outerFrame->SetSize(kSizeNoBoosters + Vec2(0, BoostersSlot->IsActiveSelf() ? kBoostersSize.y : 0));
+  _outerFrame->SetSize(kSizeNoBoosters +
+                       Vec2(0, _boostersDisplay->GetNode().IsActiveSelf() ? kBoostersSize.y : 0));
 }
 
 }  // namespace Vaskel
