@@ -129,7 +129,7 @@ Prefab LightningStrike() {
                                  .Spin = {-500, 500}};
             root.Add<LightningBolt>();
             root.Add<ParticleSystem>(
-                std::vector{Flash(kSky.WithAlpha(0.35f), 2600), rubble, Flash(kWhite, 520),
+                std::vector{Flash(kSky.WithAlpha(0.18f), 2600), rubble, Flash(kWhite, 380),
                             Shockwave(kSky, 520), Sparks({kGold, kSky}, 12, 260)},
                 ParticleSystem::Start::OnEnable);
           }};

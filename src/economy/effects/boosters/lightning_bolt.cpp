@@ -16,17 +16,17 @@ constexpr float kMostSlant = 420;
 constexpr float kTrunkWidth = 17;
 constexpr int kTrunkHalvings = 5;
 // How far the middle of a line is pushed aside, as a share of its length.
-constexpr float kLeastKink = 0.06f, kMostKink = 0.2f;
+constexpr float kLeastKink = 0.09f, kMostKink = 0.26f;
 
 constexpr int kForks = 5;
 constexpr float kForkWidth = 7;
 constexpr int kForkHalvings = 3;
 constexpr Vec2 kLongestFork{280, -380};
 
-constexpr Color kHalo = Color::Hex(0x4FA8FF);
-constexpr Color kSheath = Color::Hex(0x9FE4FF, 0.7f);
+constexpr Color kHalo = Color::Hex(0x5A3CFF, 0.5f);
+constexpr Color kSheath = Color::Hex(0x62D8FF);
 // In widths of the core.
-constexpr float kHaloReach = 6, kSheathReach = 0.95f, kCoreReach = 0.5f;
+constexpr float kHaloReach = 4, kSheathReach = 0.95f, kCoreReach = 0.5f;
 
 float EitherWay(float least, float most) {
   return CosmeticRandom().Range(least, most) * (CosmeticRandom().Range(0, 2) == 0 ? -1.0f : 1.0f);
@@ -74,18 +74,17 @@ void LightningBolt::AddJagged(Segment line, int halvings) {
 void LightningBolt::OnDraw(Painter& painter) const {
   const Plane plane = painter.PlaneFacingCamera(GetNode());
   const float strength = Clamp01((kLife - _age) / kFadeTime);
-  const auto stroke = [&](const Sprite& sprite, Color color, float reach, bool additive) {
+  const auto stroke = [&](const Sprite& sprite, Color color, float reach) {
     for (const auto& [from, to, width] : _segments) {
       const float length = glm::distance(from, to);
       const Vec2 margin(width * reach);
       painter.DrawSprite(plane.MovedTo(from).TurnedTo((to - from) / length),
-                         {-margin, Vec2(length, 0) + margin}, sprite, color.WithAlpha(color.A * strength),
-                         additive);
+                         {-margin, Vec2(length, 0) + margin}, sprite, color.WithAlpha(color.A * strength));
     }
   };
-  stroke(*_glow, kHalo, kHaloReach, true);
-  stroke(*_core, kSheath, kSheathReach, false);
-  stroke(*_core, kWhite, kCoreReach, false);
+  stroke(*_glow, kHalo, kHaloReach);
+  stroke(*_core, kSheath, kSheathReach);
+  stroke(*_core, kWhite, kCoreReach);
 }
 
 }  // namespace Vaskel

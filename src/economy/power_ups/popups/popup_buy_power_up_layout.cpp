@@ -19,11 +19,11 @@ kit::PopupParts PopupBuyPowerUp::BuildSale() {
   _title = &frame.Title;
 
   Image& showcase = kit::Well(frame.Content, Band(Anchor::Top, -kShowcaseHeight / 2, kShowcaseHeight));
-  Node& picture = kit::Group(showcase, "Picture", At(Anchor::Left, {180, 0}, {260, 260}));
-  kit::Rays(picture, kit::Sized(400, 400), kWhite);
-  _icon = &kit::Picture(picture, Fill(), {});
+  Image& picture = kit::Frame(showcase, At(Anchor::Left, {176, -4}, {312, 326}));
+  kit::Rays(picture, kit::Sized(300, 300));
+  _icon = &kit::Picture(picture, kit::Sized(220, 220), {});
   kit::Bob(_icon->GetNode());
-  kit::Sparkles(picture, Fill());
+  kit::Sparkles(picture, Fill(Insets::All(40)));
   _description = &kit::Term(showcase, Fill({350, 30, 30, 30}), kit::Style::Body.Sized(50), {});
 
   _coinsBuyButton = &AddBuyButton(frame, "_coinsBuyButton", 0);
