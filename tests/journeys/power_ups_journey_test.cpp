@@ -202,8 +202,8 @@ TEST_P(PowerUpsJourneyWith, PowerUpsPressedInAnyRhythmClearAStageFullOfObstacles
   StagePlayer player(_game);
   RandomStream random(_game.Seed());
   GameEffectSO& lightning = *Get<GameConfiguration>().BoostersDB->Find(BoosterIds::lightning);
-  const std::array paths{"ViewGame/magnet", "ViewGame/magnet", "ViewGame/undo", "ViewGame/undo",
-                         "ViewGame/shuffle", "ViewGame/freeze"};
+  const std::array paths{"ViewGame/magnet", "ViewGame/magnet",  "ViewGame/undo",
+                         "ViewGame/undo",   "ViewGame/shuffle", "ViewGame/freeze"};
 
   for (int move = 0; move < 600 && Get<ShapeDisplayer>().CubesLeft() > 0; ++move) {
     _game.Press(random.Pick(paths));

@@ -15,11 +15,10 @@ constexpr Color kSky = Color::Hex(0x9FE4FF);
 // The icon's poles point up and to the left.
 constexpr float kPolesDown = 145;
 
-Emitter Flash(Color color, float size, float delay = 0) {
+Emitter Flash(Color color, float size) {
   return {.Sprites = {"shapes/glow"},
           .Colors = {color},
           .Additive = true,
-          .Delay = delay,
           .Burst = 1,
           .Life = {0.3f},
           .Size = {size},
@@ -106,8 +105,8 @@ Prefab CubeLifted() {
 
 Prefab CubeReturns() {
   constexpr float kLandsAt = 0.22f;
-  return ParticlePrefab("CubeReturns", {Flash(kWhite, 380, kLandsAt), Shockwave(kGold, 420, kLandsAt),
-                                        Sparks({kGold, kWhite}, 12, 190, kLandsAt)});
+  return ParticlePrefab("CubeReturns",
+                        {Shockwave(kGold, 420, kLandsAt), Sparks({kGold, kWhite}, 12, 190, kLandsAt)});
 }
 
 Prefab ShuffleBurst() {

@@ -33,7 +33,10 @@ void GameEffectButton::OnBuild() {
 
   Node& window = kit::Group(*_tile, "SheenWindow", Fill({16, 10, 16, 26}));
   window.Add<Mask>();
-  Node& sheen = kit::Picture(window, Centered({-size.x, 0}, size * 1.1f), "shapes/shine").GetNode();
+  Image& shine = kit::Picture(window, Centered({-size.x, 0}, size * Vec2(0.55f, 1.4f)), "shapes/shine",
+                              kWhite.WithAlpha(0.75f));
+  shine.Fitting = Image::Fit::Stretch;
+  Node& sheen = shine.GetNode().SetLocalRotation(AngleAxis(-20, kForward));
   _sheenAnimation = &GetNode().Add<Animation>(
       kit::Clips::Poke(hop).Animate(sheen, Channel::X, {{0, -size.x}, {0.7f, size.x}}));
 

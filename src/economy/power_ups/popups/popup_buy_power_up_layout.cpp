@@ -24,7 +24,7 @@ kit::PopupParts PopupBuyPowerUp::BuildSale() {
   _icon = &kit::Picture(picture, kit::Sized(220, 220), {});
   kit::Bob(_icon->GetNode());
   kit::Sparkles(picture, Fill(Insets::All(40)));
-  _description = &kit::Term(showcase, Fill({350, 30, 30, 30}), kit::Style::Body.Sized(50), {});
+  _description = &kit::Term(showcase, Fill({358, 24, 24, 24}), kit::Style::Body.Sized(50), {});
 
   _coinsBuyButton = &AddBuyButton(frame, "_coinsBuyButton", 0);
   return frame;
