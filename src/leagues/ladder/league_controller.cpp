@@ -1,0 +1,189 @@
+#include "leagues/ladder/league_controller.h"
+
+#include <fmt/format.h>
+
+#include "core/config/game_configuration.h"
+#include "core/services/game_service_locator.h"
+#include "engine/base/log.h"
+#include "engine/ports/data_files.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
+#include "leagues/ladder/player_identity.h"
+
+namespace VaskelLeagues {
+namespace {
+
+constexpr Seconds kTickInterval = 1s;
+
+std::string FileOf(const LeagueConfigScriptable& config) {
+  return config.DataSetName + ".json";
+}
+
+std::optional<Leaderboard> CutOf(const LeagueProgressController& league, int top, int aboveMe, int belowMe) {
+  if (!league.Exists()) return std::nullopt;
+  return league.GetLeaderboard(top, aboveMe, belowMe);
+}
+
+}  // namespace
+
+LeagueController* LeagueController::Instance() {
+  if (Has<LeagueController>()) return &Get<LeagueController>();
+  Log::Error("Can't find LeagueController component");
+  return nullptr;
+}
+
+void LeagueController::OnCreate() {
+  GameServiceLocator::Register(*this);
+}
+
+const LeagueConfigScriptable& LeagueController::Config() const {
+  return _config.DebugLadder && Get<GameConfiguration>().DebugBuild() ? *_config.DebugLadder : _config;
+}
+
+const LeagueConfig& LeagueController::GetLeagueConfig(int leagueIndex) const {
+  return Config().Leagues.at(static_cast<std::size_t>(leagueIndex));
+}
+
+const LeagueConfig* LeagueController::GetCurrentLeagueConfig() const {
+  return _userLeagues.Current.Exists() ? &GetLeagueConfig(_userLeagues.Current.LeagueIndex) : nullptr;
+}
+
+void LeagueController::Initialize() {
+  if (Config().Leagues.empty()) {
+    Log::Error("Can't find available leagues. Check LeagueConfigScriptable object");
+    return;
+  }
+  _userLeagues = LoadProgress().value_or(UserLeagues());
+  if (_userLeagues.Current.Exists()) {
+    CheckCurrentLeagueStatus();
+  } else {
+    StartLeague(0);
+  }
+  _initialized = true;
+}
+
+void LeagueController::OnUpdate() {
+  if (!_initialized) return;
+  _untilTick -= Time::Delta();
+  if (_untilTick > kTimeTolerance) return;
+  _untilTick = std::max(_untilTick + kTickInterval, Seconds::zero());
+  LeagueTimer();
+}
+
+void LeagueController::LeagueTimer() {
+  if (_userLeagues.Current.IsCompleted()) {
+    CheckCurrentLeagueStatus();
+    return;
+  }
+  OnLeagueTimerUpdated().Invoke(GetCurrentLeagueTimeLeft());
+  GrowOpponents(ForceUpdates::None);
+}
+
+// However long ago a league ended, only one follows it, and that starts now.
+void LeagueController::CheckCurrentLeagueStatus() {
+  const LeagueProgressController& current = _userLeagues.Current;
+  if (!current.IsCompleted() || PreventLeagueCompletion()) {
+    OnLeagueResumed().Invoke(current);
+    RunCurrentLeagueTimer();
+    return;
+  }
+  GrowOpponents(ForceUpdates::All);
+  OnLeagueCompleted().Invoke(current);
+  _userLeagues.Previous = current;
+  StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank));
+}
+
+void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
+  if (PreventScoresUpdates) return;
+  _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
+}
+
+void LeagueController::StartLeague(int index) {
+  _userLeagues.Current = GenerateNewLeague(index);
+  SaveProgress();
+  RunCurrentLeagueTimer();
+  OnLeagueStarted().Invoke(_userLeagues.Current);
+}
+
+LeagueProgressController LeagueController::GenerateNewLeague(int index) const {
+  const LeagueConfig& tier = GetLeagueConfig(index);
+  const DateTime now = Time::Now();
+  LeagueProgressController league(index, now, now + tier.Duration.ToSeconds());
+  league.CreateInitialLeagueLeaderboard(tier, Get<PlayerIdentity>());
+  return league;
+}
+
+std::optional<UserLeagues> LeagueController::LoadProgress() const {
+  const LeagueConfigScriptable& config = Config();
+  const Ports& ports = Ports::Current();
+  const std::string text = config.UseSettingsStore ? ports.Settings.GetString(config.DataSetName)
+                                                   : ports.Files.Read(FileOf(config)).value_or("");
+  if (text.empty()) return std::nullopt;
+  std::optional<UserLeagues> leagues = UserLeagues::FromJson(text, config.TierCount());
+  if (!leagues) Log::Warning("The league record is unreadable, so the leagues start afresh");
+  return leagues;
+}
+
+// The store isn't committed here: at the end of the frame the record is kept together with the rewards and
+// flags that the same change touched.
+void LeagueController::SaveProgress() const {
+  const LeagueConfigScriptable& config = Config();
+  const Ports& ports = Ports::Current();
+  if (config.UseSettingsStore) {
+    ports.Settings.Set(config.DataSetName, _userLeagues.ToJson(UserLeagues::Form::Indented));
+  } else if (!ports.Files.Write(FileOf(config), _userLeagues.ToJson(UserLeagues::Form::Compact))) {
+    Log::Error("Can't save the league record");
+  }
+}
+
+int LeagueController::SubmitScoreToCurrentLeague(int score) {
+  if (!_userLeagues.Current.Exists()) return 0;
+  _userLeagues.Current.SubmitScore(score);
+  SaveProgress();
+  return _userLeagues.Current.Score;
+}
+
+void LeagueController::MarkPreviousLeagueResultAsClaimed() {
+  if (!_userLeagues.Previous.Exists()) return;
+  _userLeagues.Previous.MarkRewardAsClaimed();
+  SaveProgress();
+}
+
+void LeagueController::SetNewPlayerName(const std::string& newName) {
+  if (PlayerIdentity* identity = PlayerIdentity::Instance()) identity->SetPlayerName(newName);
+  for (LeagueProgressController* league : {&_userLeagues.Previous, &_userLeagues.Current}) {
+    if (league->Exists()) league->UpdatePlayerName(newName);
+  }
+  // Before that, the saved record hasn't been read, and would be lost.
+  if (_initialized) SaveProgress();
+  OnPlayerNameUpdated().Invoke();
+}
+
+std::optional<Leaderboard> LeagueController::GetCurrentLeagueLeaderboard(int topUsersAmount, int aboveMe,
+                                                                         int belowMe) const {
+  return CutOf(_userLeagues.Current, topUsersAmount, aboveMe, belowMe);
+}
+
+std::optional<Leaderboard> LeagueController::GetPreviousLeagueLeaderboard(int topUsersAmount, int aboveMe,
+                                                                          int belowMe) const {
+  return CutOf(_userLeagues.Previous, topUsersAmount, aboveMe, belowMe);
+}
+
+std::chrono::milliseconds LeagueController::GetCurrentLeagueTimeLeft() const {
+  return _userLeagues.Current.Exists() ? _userLeagues.Current.GetRemainingTime() : 0ms;
+}
+
+std::string LeagueController::GetTimeLeftString(std::chrono::milliseconds timeLeft) {
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(timeLeft);
+  if (left >= 24h) return fmt::format("{:02}d {:02}h", left / 24h, left % 24h / 1h);
+  if (left >= 1h) return fmt::format("{:02}h {:02}m", left / 1h, left % 1h / 1min);
+  if (left >= 0s) return fmt::format("{:02}:{:02}", left / 1min, left % 1min / 1s);
+  return {};
+}
+
+void LeagueController::TrySetPreventScoresUpdates(bool allow) {
+  LeagueController* engine = Instance();
+  if (engine && (!allow || !engine->_userLeagues.Current.IsCompleted())) engine->PreventScoresUpdates = !allow;
+}
+
+}  // namespace VaskelLeagues

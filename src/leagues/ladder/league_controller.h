@@ -1,0 +1,88 @@
+// The league engine: it runs the current league by the clock, ends it, starts the next, and saves both.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/app_local.h"
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "leagues/ladder/user_leagues.h"
+
+namespace VaskelLeagues {
+
+// A service. It rests until the league system initialises it.
+class LeagueController : public Component {
+ public:
+  using LeagueSignal = Signal<const LeagueProgressData&>;
+  using TimerSignal = Signal<std::chrono::milliseconds>;
+
+  explicit LeagueController(const LeagueConfigScriptable& config) : _config(config) {}
+  // Null, with an error in the log, in a scene that has none.
+  static LeagueController* Instance();
+
+  static LeagueSignal& OnLeagueStarted() { return AppLocal<Shared>().OnLeagueStarted; }
+  // The league is ranked for good, and still the current one.
+  static LeagueSignal& OnLeagueCompleted() { return AppLocal<Shared>().OnLeagueCompleted; }
+  static LeagueSignal& OnLeagueResumed() { return AppLocal<Shared>().OnLeagueResumed; }
+  // Once a second, with the time left.
+  static TimerSignal& OnLeagueTimerUpdated() { return AppLocal<Shared>().OnLeagueTimerUpdated; }
+  static Signal<>& OnPlayerNameUpdated() { return AppLocal<Shared>().OnPlayerNameUpdated; }
+  // While it is set, a league stays the current one past its end.
+  static bool& PreventLeagueCompletion() { return AppLocal<Shared>().PreventLeagueCompletion; }
+
+  // "02d 03h", "01h 00m" or "59:59".
+  static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
+  // Freezes the opponents, or with `allow` lets them grow again. A league that has reached its end stays
+  // frozen, so that the rank which the player saw last is the final one.
+  static void TrySetPreventScoresUpdates(bool allow);
+  static bool IsLeagueInitialized(const LeagueProgressData& league) { return league.Exists(); }
+
+  void Initialize();
+  bool Initialized() const { return _initialized; }
+
+  // The debug ladder in a debug build.
+  const LeagueConfigScriptable& Config() const;
+  const LeagueConfig& GetLeagueConfig(int leagueIndex) const;
+  // Null without a current league.
+  const LeagueConfig* GetCurrentLeagueConfig() const;
+
+  const LeagueProgressController& CurrentLeagueProgressData() const { return _userLeagues.Current; }
+  const LeagueProgressController& PreviousLeagueProgressData() const { return _userLeagues.Previous; }
+  std::optional<Leaderboard> GetCurrentLeagueLeaderboard(int topUsersAmount, int aboveMe, int belowMe) const;
+  std::optional<Leaderboard> GetPreviousLeagueLeaderboard(int topUsersAmount, int aboveMe, int belowMe) const;
+  std::chrono::milliseconds GetCurrentLeagueTimeLeft() const;
+
+  // Gives the new score.
+  int SubmitScoreToCurrentLeague(int score);
+  void MarkPreviousLeagueResultAsClaimed();
+  void SetNewPlayerName(const std::string& newName);
+
+  bool PreventScoresUpdates = false;
+
+ private:
+  struct Shared {
+    LeagueSignal OnLeagueStarted, OnLeagueCompleted, OnLeagueResumed;
+    TimerSignal OnLeagueTimerUpdated;
+    Signal<> OnPlayerNameUpdated;
+    bool PreventLeagueCompletion = false;
+  };
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void RunCurrentLeagueTimer() { _untilTick = 0s; }
+  void LeagueTimer();
+  void CheckCurrentLeagueStatus();
+  void GrowOpponents(ForceUpdates forceUpdates);
+  void StartLeague(int index);
+  LeagueProgressController GenerateNewLeague(int index) const;
+  std::optional<UserLeagues> LoadProgress() const;
+  void SaveProgress() const;
+
+  const LeagueConfigScriptable& _config;
+  UserLeagues _userLeagues;
+  Seconds _untilTick{};
+  bool _initialized = false;
+};
+
+}  // namespace VaskelLeagues

@@ -1,0 +1,169 @@
+#include "leagues/ladder/league_progress_controller.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/time/calendar.h"
+#include "core/tools/sorting.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "leagues/ladder/player_identity.h"
+
+namespace VaskelLeagues {
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::seconds;
+
+constexpr int kLowestDrawnScore = 5;
+// A head start is below this share of a league's steps, or below that many steps in a short league.
+constexpr float kHeadStartShare = 0.05f;
+constexpr int kLeastHeadStartRange = 3;
+// A pass that meets more resting opponents than this takes it that no step is due.
+constexpr int kRestingOpponentsBudget = 10;
+
+std::string NewGuid() {
+  constexpr std::string_view kDigits = "0123456789abcdef", kVariants = "89ab";
+  std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  for (char& place : guid) {
+    if (place == 'x' || place == 'y') place = Random().Pick(place == 'x' ? kDigits : kVariants);
+  }
+  return guid;
+}
+
+}  // namespace
+
+LeagueProgressController::LeagueProgressController(int leagueIndex, DateTime start, DateTime end)
+    : StartDateTime(std::chrono::floor<seconds>(start)), EndDateTime(std::chrono::floor<seconds>(end)) {
+  Uid = NewGuid();
+  LeagueIndex = leagueIndex;
+  StartTime = Calendar::ToText(StartDateTime);
+  EndTime = Calendar::ToText(EndDateTime);
+}
+
+bool LeagueProgressController::InitializeData() {
+  const auto start = Calendar::FromText(StartTime), end = Calendar::FromText(EndTime);
+  if (!start || !end) return false;
+  StartDateTime = std::chrono::floor<seconds>(*start);
+  EndDateTime = std::chrono::floor<seconds>(*end);
+  return true;
+}
+
+std::chrono::milliseconds LeagueProgressController::GetRemainingTime() const {
+  return std::max(EndDateTime - Time::Now(), 0ms);
+}
+
+void LeagueProgressController::CreateInitialLeagueLeaderboard(const LeagueConfig& tier,
+                                                              const PlayerIdentity& playerIdentity) {
+  if (!Leaderboard.empty()) {
+    Log::Error("Initial leaderboard already exists");
+    return;
+  }
+  if (tier.NumberOfEntries <= 0 || tier.InitialTopScoreMin <= 0 || tier.InitialTopScoreMax <= 0) {
+    Log::Error("Invalid input parameters. Please provide positive values.");
+    return;
+  }
+
+  const auto addOpponent = [&](int finalScore) {
+    Leaderboard.push_back(playerIdentity.GenerateRandomPlayer(finalScore));
+    UpdatePlayerScore(Leaderboard.back(), tier.ScoreUpdateRate, ForceUpdates::FakeBeginning);
+  };
+  const int top = Random().Range(tier.InitialTopScoreMin, tier.InitialTopScoreMax);
+  const int others = tier.NumberOfEntries - 1;
+  addOpponent(top);
+  if (tier.Type == LeaderboardType::AvoidDuplicates) {
+    for (const int finalScore : GenerateUniqueScores(top, others)) addOpponent(finalScore);
+  } else {
+    for (int i = 0; i < others; ++i) addOpponent(Random().Range(std::min(kLowestDrawnScore, top), top));
+  }
+  Leaderboard.push_back({.PlayerName = playerIdentity.PlayerName(),
+                         .CountryCode = playerIdentity.PlayerCountry().CountryCode,
+                         .IsPlayer = true});
+  UpdateLeaderboard();
+}
+
+std::vector<int> LeagueProgressController::GenerateUniqueScores(int topScore, int numberOfEntries) {
+  std::vector<int> scores;
+  if (topScore < numberOfEntries) {
+    for (int score = 1; score <= numberOfEntries; ++score) scores.push_back(score < topScore ? score : 0);
+  }
+  while (std::ssize(scores) < numberOfEntries) {
+    const int score = Random().Range(0, topScore);
+    if (std::ranges::find(scores, score) == scores.end()) scores.push_back(score);
+  }
+  return scores;
+}
+
+bool LeagueProgressController::UpdatePlayerScore(LeaderboardEntry& entry, LeagueDuration scoreUpdateRate,
+                                                 ForceUpdates forceUpdates) const {
+  const seconds step = scoreUpdateRate.ToSeconds();
+  // Negative when the clock has been set back, and then nothing is due.
+  const auto elapsed = duration_cast<seconds>(std::min(Time::Now(), EndDateTime) - StartDateTime);
+  const int lastStep = std::max(static_cast<int>((EndDateTime - StartDateTime) / step) - 1, 0);
+
+  std::int64_t target = lastStep;
+  if (forceUpdates == ForceUpdates::FakeBeginning) {
+    const auto range = static_cast<int>(static_cast<float>(lastStep) * kHeadStartShare);
+    target = std::min(lastStep, Random().Range(0, std::max(kLeastHeadStartRange, range)));
+  } else if (forceUpdates == ForceUpdates::None) {
+    target = std::min(target, (elapsed + step) / step);
+  }
+  const std::int64_t steps = target - seconds(entry.ScoreUpdatedAt) / step;
+  if (steps <= 0) return false;
+
+  // One by one, so that the sum is the same whether the game was open or catches up.
+  const float growth = static_cast<float>(entry.FinalDeterminedScore) / static_cast<float>(lastStep);
+  for (std::int64_t i = 0; i < steps; ++i) entry.Score += growth;
+  const seconds reached = forceUpdates == ForceUpdates::None ? elapsed + step : step * target;
+  entry.ScoreUpdatedAt = static_cast<int>(reached.count());
+  return true;
+}
+
+void LeagueProgressController::UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates) {
+  int budget = kRestingOpponentsBudget;
+  for (LeaderboardEntry& entry : Leaderboard) {
+    if (entry.IsPlayer || UpdatePlayerScore(entry, scoreUpdateRate, forceUpdates)) continue;
+    if (--budget < 0) return;
+  }
+  UpdateLeaderboard();
+}
+
+void LeagueProgressController::UpdateLeaderboard() {
+  // The player wins a tie, but not one at nothing.
+  StableSortBy(Leaderboard, [](const LeaderboardEntry& entry) {
+    const int score = entry.DisplayScore();
+    return std::pair(-score, entry.IsPlayer == (score <= 0));
+  });
+  int rank = 0;
+  for (LeaderboardEntry& entry : Leaderboard) {
+    entry.Rank = ++rank;
+    if (entry.IsPlayer) PlayerRank = rank;
+  }
+}
+
+void LeagueProgressController::SubmitScore(int score) {
+  Score += std::clamp(score, -Score, kMostStars - Score);
+  PlayerRow().Score = static_cast<float>(Score);
+  UpdateLeaderboard();
+}
+
+Leaderboard LeagueProgressController::GetLeaderboard(int topAmount, int aboveMe, int belowMe) const {
+  const auto count = static_cast<int>(Leaderboard.size());
+  const auto rows = [&](int first, int length) {
+    std::vector<const LeaderboardEntry*> cut;
+    for (int i = first; i < std::min(first + length, count); ++i) {
+      cut.push_back(&Leaderboard[static_cast<std::size_t>(i)]);
+    }
+    return cut;
+  };
+  const int pastTheBottom = std::max(PlayerRank + belowMe - count, 0);
+  const int first = std::max(PlayerRank - 1 - aboveMe - pastTheBottom, topAmount);
+  return {.TopEntries = rows(0, topAmount), .AroundMeEntries = rows(first, aboveMe + belowMe + 1)};
+}
+
+void LeagueProgressController::UpdatePlayerName(const std::string& newName) {
+  PlayerRow().PlayerName = newName;
+}
+
+}  // namespace VaskelLeagues

@@ -1,0 +1,55 @@
+// A league in play. Its opponents are made up on the device, and grow with the clock alone.
+#pragma once
+
+#include "engine/base/time.h"
+#include "leagues/ladder/league_config.h"
+#include "leagues/ladder/league_progress_data.h"
+
+namespace VaskelLeagues {
+
+class PlayerIdentity;
+
+// A cut of a board. It points at the board's rows, so it is good until the next sort.
+struct Leaderboard {
+  std::vector<const LeaderboardEntry*> TopEntries, AroundMeEntries;
+};
+
+// How far one call makes an opponent grow: up to now, to the league's end, or by a random head start.
+enum class ForceUpdates { None = 0, All = 1, FakeBeginning = 2 };
+
+class LeagueProgressController : public LeagueProgressData {
+ public:
+  // No league.
+  LeagueProgressController() = default;
+  // A new one, with an empty board.
+  LeagueProgressController(int leagueIndex, DateTime start, DateTime end);
+
+  // Reads the start and the end from their texts. False when one of them isn't a time.
+  bool InitializeData();
+  bool IsCompleted() const { return Time::Now() >= EndDateTime; }
+  std::chrono::milliseconds GetRemainingTime() const;
+
+  void CreateInitialLeagueLeaderboard(const LeagueConfig& tier, const PlayerIdentity& playerIdentity);
+  // All below `topScore`. Where there aren't that many, the rest are 0.
+  static std::vector<int> GenerateUniqueScores(int topScore, int numberOfEntries);
+
+  // False when the opponent was that far already.
+  bool UpdatePlayerScore(LeaderboardEntry& entry, LeagueDuration scoreUpdateRate,
+                         ForceUpdates forceUpdates) const;
+  void UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates);
+  // Sorts and ranks.
+  void UpdateLeaderboard();
+  void SubmitScore(int score);
+  // A short board gives the rows that it has.
+  VaskelLeagues::Leaderboard GetLeaderboard(int topAmount, int aboveMe, int belowMe) const;
+  void UpdatePlayerName(const std::string& newName);
+  void MarkRewardAsClaimed() { ResultClaimed = true; }
+
+  // Whole seconds.
+  DateTime StartDateTime, EndDateTime;
+
+ private:
+  LeaderboardEntry& PlayerRow() { return Leaderboard.at(static_cast<std::size_t>(PlayerRank - 1)); }
+};
+
+}  // namespace VaskelLeagues
