@@ -1,0 +1,62 @@
+#include "leagues/board/league_rank_up_rewards_displayer.h"
+
+#include "core/services/game_service_locator.h"
+#include "economy/reward_displays/icon_amount_reward.h"
+#include "engine/tween/tweens.h"
+#include "leagues/board/league_rank_up_reward_item.h"
+#include "leagues/ladder/league_controller.h"
+#include "leagues/league_system.h"
+#include "onboarding/overlay/tooltip.h"
+#include "ui/kit/kit.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kDetailsTime = 2s;
+
+}  // namespace
+
+void LeagueRankUpRewardsDisplayer::OnBuild() {
+  kit::Frame(*this, Fill());
+  LayoutGroup& row = kit::Row(*this, Fill({.Bottom = 12}), 8);
+  for (int tier = 0; tier < Get<LeagueController>().Config().TierCount(); ++tier) {
+    if (tier > 0) kit::Picture(row, kit::Sized(44, 44), "glyphs/next", kit::Colors::Mist.WithAlpha(0.55f));
+    _rewardItems.push_back(&row.GetNode().AddChild<LeagueRankUpRewardItem>("Cup", kit::Sized(186, 130), tier));
+  }
+}
+
+void LeagueRankUpRewardsDisplayer::OnShow() {
+  _tooltip.Hide();
+  RefreshVisuals();
+}
+
+void LeagueRankUpRewardsDisplayer::RefreshVisuals() {
+  int tier = 0;
+  for (LeagueRankUpRewardItem* item : _rewardItems) {
+    const LeagueSystem::ChestState chest = Get<LeagueSystem>().CollectedRankUpgrade(tier++);
+    item->SetVisuals(chest.Collected, chest.Reached);
+  }
+}
+
+Task<> LeagueRankUpRewardsDisplayer::OnCupPress(LeagueRankUpRewardItem& item, int stageIndex) {
+  auto& leagues = Get<LeagueSystem>();
+  co_await leagues.TryCollectRankUpgrade(stageIndex);
+  const LeagueSystem::ChestState chest = leagues.CollectedRankUpgrade(stageIndex);
+  if (!chest.Reached || !chest.Collected) ShowChestDetails(item, stageIndex);
+  RefreshVisuals();
+}
+
+void LeagueRankUpRewardsDisplayer::ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex) {
+  std::vector<Node*> tiles;
+  for (const auto& reward : Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards) {
+    auto& tile = _tooltip.GetNode().AddChild<IconAmountReward>("Reward", kit::Sized(140, 140));
+    tile.Set(reward);
+    tiles.push_back(&tile.GetNode());
+  }
+  if (tiles.empty()) return;
+  _tooltip.Show(tiles, item.GetNode().Position(), true, TooltipType::InstructionsUnder);
+  _tooltipSeq.Kill();
+  _tooltipSeq = DelayedCall(*this, kDetailsTime, [this] { _tooltip.Hide(); });
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,98 @@
+// Joins the league engine to the game: unlocks it, hands it the stars of won levels, and pays its rewards.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/saved/saved_values.h"
+#include "economy/rewards/economy_reward_late_start_system.h"
+#include "leagues/ladder/league_progress_data.h"
+#include "leagues/league_rewards_config.h"
+
+namespace Vaskel {
+
+class LeagueSystem : public EconomyRewardLateStartSystem {
+ public:
+  struct ClaimedRewards {
+    // For each tier, whether its chest has been claimed.
+    std::vector<bool> ClaimedStatus;
+    int HighestRankReached = 0;
+  };
+  struct ChestState {
+    bool Collected = false;
+    // A league of that tier, or a higher one, has started.
+    bool Reached = false;
+  };
+
+  void Register() override;
+  void OnStart() override;
+  EconomySourceIntDataSO& EconomySourceItem() const override;
+  EconomySourceIntDataSO& StarsAcc() const;
+
+  int GetStartingLevelNumber() const;
+  UnlockState IsUnlocked() const;
+  // Starts the engine if the leagues are unlocked. False while they aren't.
+  bool CheckInitialized();
+  // Unlocked, and the engine has started.
+  bool IsRunning() const;
+
+  // Gives the league up to that many of the last win's stars ahead of their claim, which then leaves them
+  // out. However the stars are claimed, and whether or not this is called, the league gets each one once.
+  void HandInStars(int amount);
+
+  // How the last league ended, for as long as that is unclaimed. The optionals hold its coins.
+
+  bool PreviousLeagueEnded() const;
+  bool DowngradeFromPreviousLeague() const;
+  std::optional<int> RemainInSameLeague() const;
+  std::optional<int> UpgradeFromPreviousLeague() const;
+  // The home view keeps its play button shut until its popups are through.
+  bool HasNewsForHome() const;
+  // From now on its coins are owed to the player.
+  void MarkPreviousLeagueResultAsClaimed();
+  // Shows and pays those, if there are any.
+  Task<> PresentResultCoins();
+
+  // Whichever follows the last league: its popup, the promotion, or nothing for a demotion.
+  Task<> CheckUpdatesPopups(bool fromLeagues, bool ofUserNavigate, bool atScreenShow);
+  // For a league that kept the player in its tier. It waits for the home view, and runs once.
+  void QueueShowLeagueEnded();
+
+  int GetLeagueRankCoinReward(int rank, int leagueIndex) const;
+  const LeagueCoinsRewardsConfig& GetLeagueCoinsRewardsConfig(int leagueIndex) const;
+
+  // The tiers' chests.
+
+  ClaimedRewards LoadClaimedRewards() const;
+  void SaveClaimedRewards(const std::vector<bool>& claimedStatus);
+  ChestState CollectedRankUpgrade(int stageIndex) const;
+  // Shows and pays the chest. False when it isn't there to be claimed.
+  Task<bool> TryCollectRankUpgrade(int stageIndex);
+
+  Signal<> OnInitialized;
+
+ protected:
+  RewardsCollection GetStageProgressRewardsAfterDataSet(const SourceInt& /*value*/) override { return {}; }
+
+ private:
+  void OnMenuPrepare();
+  void OnLeagueStarted(const LeagueProgressData& league);
+  void OnLeagueCompleted();
+  void OnBeforeSafetyCollect(RewardsCollection& rewards);
+  void OnStarsChanged(const SourceInt& stars);
+  void HandInUpTo(int earnedStars);
+  int StarsHandedIn() const;
+  int PreviousLeagueCoins() const;
+  Task<> ShowLeagueEnded();
+
+  PlayerInt _leaguesPlayed{"Leagues_Played", 0};
+  PlayerString _claimedRankUpRewards{"Leagues_ClaimedRankUpRewards", ""};
+  PlayerInt _highestRankIndexReached{"Leagues_HighestRankReached", 0};
+  // Of the stars that are still owed to the player, those that the league has had.
+  PlayerInt _starsHandedIn{"Leagues_StarsHandedIn", 0};
+  OwedRewards _resultCoins, _chest;
+  Task<> _showingLeagueEnded;
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,62 @@
+#include "leagues/screens/popup_eol_part2_league.h"
+
+#include "core/flow/level_manager.h"
+#include "core/services/game_service_locator.h"
+#include "economy/reward_displays/rewards_displayer.h"
+#include "leagues/board/league_displayer.h"
+#include "leagues/ladder/league_controller.h"
+#include "leagues/league_system.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kBeforeButtonsTime = 300ms;
+constexpr Seconds kAfterDoublingTime = 1000ms;
+
+}  // namespace
+
+void PopupEOLPart2League::Open() {
+  auto& leagues = Get<LeagueSystem>();
+  leagues.CheckInitialized();
+  leagues.StarsAcc().Set(Get<LeagueController>().CurrentLeagueProgressData().Score);
+  UIManager::ShowScreen<PopupEOLPart2League>(&PopupEOLPart2League::DoDisplayFlow);
+}
+
+void PopupEOLPart2League::OnShowScreen() {
+  PopupEOLRewardsBase::OnShowScreen();
+  _leagueDisplayer->OnShow(false);
+}
+
+void PopupEOLPart2League::OnBaseScreenHidden(BaseScreen& screen) {
+  PopupEOLRewardsBase::OnBaseScreenHidden(screen);
+  _leagueDisplayer->OnHide();
+}
+
+// The opponents stand still while the player looks at the board.
+Task<> PopupEOLPart2League::DoDisplayFlow() {
+  PrepareDisplay();
+  LeagueController::TrySetPreventScoresUpdates(false);
+  co_await Delay(kPrepareTime);
+  DisplayRewards([](const EconomyItemAmount& reward) { return reward.IsCoins() || reward.IsStars(); }, false);
+  co_await Delay(kBeforeButtonsTime);
+  _buttonsHolder->SetActive(true);
+  if (const auto stars = _levelManager->PendingEarnedLevelRewards().HasStars())
+    co_await _leagueDisplayer->TryCollectStars(stars->Value);
+}
+
+Task<> PopupEOLPart2League::DoubleRewards() {
+  co_await DoubleShownRewards();
+  // Half of them are new.
+  if (const auto stars = _levelManager->PendingEarnedLevelRewards().HasStars())
+    co_await _leagueDisplayer->TryCollectStars(stars->Value / 2, _rewardsDisplayer->GetVisualRewardSource(*stars->Key));
+  co_await Delay(kAfterDoublingTime);
+}
+
+Task<> PopupEOLPart2League::ExitScreen() {
+  Task<> leaving = PopupEOLRewardsBase::ExitScreen();
+  LeagueController::TrySetPreventScoresUpdates(true);
+  return leaving;
+}
+
+}  // namespace Vaskel

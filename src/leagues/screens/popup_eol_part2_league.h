@@ -1,0 +1,30 @@
+// The end of a won level once the leagues are open: its coins and stars, and the player's climb on the board.
+#pragma once
+
+#include "economy/end_of_level/popup_eol_rewards_base.h"
+
+namespace Vaskel {
+
+class LeagueDisplayer;
+
+class PopupEOLPart2League : public PopupEOLRewardsBase {
+ public:
+  // Starts the leagues if they haven't yet, and shows the screen with its flow.
+  static void Open();
+
+  Task<> DoDisplayFlow() override;
+
+ protected:
+  void OnBuild() override;
+  void OnShowScreen() override;
+  void OnBaseScreenHidden(BaseScreen& screen) override;
+  Task<> DoubleRewards() override;
+  Task<> ExitScreen() override;
+
+ private:
+  void BuildStarsCounter();
+
+  LeagueDisplayer* _leagueDisplayer = nullptr;
+};
+
+}  // namespace Vaskel
