@@ -25,6 +25,8 @@
 #include "economy/shop/shop_config.h"
 #include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
+#include "leagues/ladder/league_config.h"
+#include "leagues/league_rewards_config.h"
 #include "ui/themes/theme_library.h"
 
 namespace pluck {
@@ -117,6 +119,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
   config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);
   config.ImpulseOffersConfig = ImpulseOffersConfigSO::Read(content.File("impulse_offer"), content);
+  config.LeagueConfig = LeagueConfigScriptable::Read(content);
+  config.LeagueRewardsConfig = LeagueRewardsConfigScriptableObject::Read(content.File("league_rewards"), content);
   return loaded;
 }
 

@@ -10,6 +10,8 @@
 #include "core/state/state_machine.h"
 #include "devconsole/dev_console.h"
 #include "economy/shop/store_manager.h"
+#include "leagues/ladder/league_controller.h"
+#include "leagues/ladder/player_identity.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
@@ -26,6 +28,8 @@ void AddServices(Node& root, GameConfiguration& config) {
   services.Add<PlayerData>(config);
   services.Add<StoreManager>();
   services.AddChild("Sound").Add<SoundManager>(*config.Sounds);
+  services.Add<PlayerIdentity>(config.LeagueConfig->Identities);
+  services.Add<LeagueController>(*config.LeagueConfig);
 }
 
 void AddTutorial(Node& root) {

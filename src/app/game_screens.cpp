@@ -17,7 +17,14 @@
 #include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
 #include "features/daily_puzzles/screens/popup_daily_puzzles_reward_open.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
+#include "leagues/screens/home_button_leagues.h"
+#include "leagues/screens/leagues_bottom_menu_tab.h"
+#include "leagues/screens/popup_eol_part2_league.h"
+#include "leagues/screens/popup_league_ended.h"
+#include "leagues/screens/popup_league_intro.h"
+#include "leagues/screens/view_league_home.h"
 #include "ui/bars/bottom_navigation_menu.h"
+#include "ui/bars/icon_toggle_tab.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
@@ -52,6 +59,7 @@ void AddHome(Node& screens) {
   home.DailySlot->SetActive(true).Add<HomeButtonDailyPuzzle>(home);
   const Placement button = Centered({0, 0}, kit::kHomeButtonSize);
   home.LeftColumn->AddChild<FreeCoinsAdHomeButton>("FreeCoins", button);
+  home.RightColumn->AddChild<HomeButtonLeagues>("Leagues", button);
   home.RightColumn->AddChild<ImpulseOfferHomeButton>("ImpulseOffer", button);
 }
 
@@ -62,6 +70,7 @@ void AddViews(Node& screens) {
   AddView<ScreenDailyPuzzles>(screens);
   AddView<ViewShop>(screens, {.Role = ScreenRole::Tab});
   AddView<ScreenEndWin>(screens);
+  AddView<ViewLeagueHome>(screens, {.Role = ScreenRole::Tab});
 }
 
 void AddLosingPopups(Node& screens) {
@@ -79,12 +88,15 @@ void AddPopups(Node& screens) {
   AddPopup<PopupDailyPuzzlesRewardOpen>(screens);
   AddPopup<PopupGetMoreLives>(screens);
   AddPopup<PopupEOLPart1Stars>(screens);
+  AddPopup<PopupEOLPart2League>(screens);
   AddPopup<PopupEOLPart2Rewards>(screens);
   AddPopup<PopupExplainTray>(screens);
   AddPopup<PopupGenericRewards>(screens);
   AddPopup<PopupGetMorePowerUps>(screens);
   AddPopup<PopupImpulseOffer>(screens);
   AddPopup<PopupLanguages>(screens, {.HideCurrent = true});
+  AddPopup<PopupLeagueEnded>(screens);
+  AddPopup<PopupLeagueIntro>(screens);
   AddPopup<PopupNewObstacle>(screens);
   AddPopup<PopupNewPowerUp>(screens);
   AddPopup<PopupOfferBuyPowerUp>(screens);
@@ -105,7 +117,8 @@ void AddInterface(Node& root) {
   screens.Add<ScreenManager>().screensContainer = &screens;
   AddViews(screens);
   AddPopups(screens);
-  screens.AddChild<BottomNavigationMenu>("BottomNavigationMenu", Fill());
+  const auto& menu = screens.AddChild<BottomNavigationMenu>("BottomNavigationMenu", Fill());
+  menu.LeagueTab().GetNode().Add<LeaguesBottomMenuTab>();
 
   camera.AddCanvas("Bars", Layers::kBars).AddChild<TopBar>("TopBar", Fill());
   interface.Add<UIManager>(camera.AddCanvas("OnTop", Layers::kOnTop));

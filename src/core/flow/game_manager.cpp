@@ -20,6 +20,7 @@
 #include "economy/shop/store_manager.h"
 #include "engine/engine.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
+#include "leagues/league_system.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
 
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   systems.push_back(std::make_unique<ObstaclesSystem>());
   systems.push_back(std::make_unique<DailyPuzzlesSystem>());
   systems.push_back(std::make_unique<ComboBoxSystem>());
+  systems.push_back(std::make_unique<LeagueSystem>());
   systems.push_back(std::make_unique<ImpulseOfferSystem>());
   return systems;
 }

@@ -9,6 +9,7 @@
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/shop/offers/impulse_offer_system.h"
 #include "engine/ui/button.h"
+#include "leagues/league_system.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
 
@@ -52,7 +53,8 @@ void LevelManager::OnMenuBegin() {
 Task<> LevelManager::RunHomeSequence() {
   FlowScope& sequence = *_homeSequence;
   const CancellationToken token = _levelCollectRewardsToken;
-  HomeView().PlayButton->SetInteractable(true);
+  auto& leagues = Get<LeagueSystem>();
+  HomeView().PlayButton->SetInteractable(!leagues.HasNewsForHome());
   co_await Delay(kArrivalTime);
 
   const bool thereWereRewards = !_pendingEarnedLevelRewards.IsEmpty();
@@ -62,6 +64,8 @@ Task<> LevelManager::RunHomeSequence() {
   }
   co_await sequence.Own(Get<PowerUpsSystem>().CheckInitialPopups(false));
   co_await sequence.Own(Get<ImpulseOfferSystem>().VerifyAndPresentPopup());
+
+  if (leagues.IsRunning()) leagues.CheckUpdatesPopups(false, false, false);
 
   DisplayingPopupsInMenuInProgress = false;
   HomeView().PlayButton->SetInteractable(true);

@@ -16,6 +16,8 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
+#include "leagues/league_system.h"
+#include "leagues/screens/popup_eol_part2_league.h"
 #include "ui/localization/script_localization.h"
 #include "ui/screens/ui_manager.h"
 
@@ -71,6 +73,10 @@ Task<> PopupEOLPart1Stars::Celebrate() {
 }
 
 void PopupEOLPart1Stars::MoveOn() {
+  if (Get<LeagueSystem>().IsUnlocked()) {
+    PopupEOLPart2League::Open();
+    return;
+  }
   RewardsCollection& earned = _levelManager->PendingEarnedLevelRewards();
   if (const auto stars = earned.HasStars()) earned.ClaimAndClear(stars);
   if (earned.IsEmpty()) {

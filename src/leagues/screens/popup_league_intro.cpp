@@ -26,7 +26,7 @@ Node& AddArrow(Node& content, float belowStep) {
   const float y = -10 - belowStep * kStepPitch - (kStepHeight + kStepPitch) / 2;
   return kit::Picture(content, At(Anchor::Top, {0, y}, {66, 66}), "glyphs/arrow", kit::Purple.Bright)
       .GetNode()
-      .SetLocalRotation(glm::angleAxis(glm::pi<float>(), kForward));
+      .SetLocalRotation(FromEuler({0, 0, 180}));
 }
 
 }  // namespace

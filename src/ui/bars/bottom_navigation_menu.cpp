@@ -6,6 +6,7 @@
 #include "core/state/state_machine.h"
 #include "economy/shop/screen/view_shop.h"
 #include "engine/tween/tweens.h"
+#include "leagues/screens/view_league_home.h"
 #include "ui/bars/icon_toggle_tab.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -54,7 +55,7 @@ void BottomNavigationMenu::OnHomeToggleOn() {
 }
 
 void BottomNavigationMenu::OnLeagueToggleOn() {
-  Choose(Tab::League);
+  if (Choose(Tab::League)) ViewLeagueHome::Open(true);
 }
 
 bool BottomNavigationMenu::Choose(Tab tab) {

@@ -9,6 +9,9 @@
 #include "core/state/state_machine.h"
 #include "economy/end_of_level/popup_eol_part1_stars.h"
 #include "economy/shop/screen/view_shop.h"
+#include "leagues/league_system.h"
+#include "leagues/screens/popup_eol_part2_league.h"
+#include "leagues/screens/view_league_home.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
@@ -51,6 +54,7 @@ void UIManager::OnStart() {
   _stateMachine->OnTrayFull.Subscribe(this, &UIManager::OnTrayFull);
   KeepTabInStep<ViewShop>(&BottomNavigationMenu::OnShopTriggerNavigationOn);
   KeepTabInStep<ViewMainMenu>(&BottomNavigationMenu::OnHomeTriggerNavigationOn);
+  KeepTabInStep<ViewLeagueHome>(&BottomNavigationMenu::OnLeagueTriggerNavigationOn);
 }
 
 void UIManager::MENU_OnTrigger_BEGIN() {
@@ -87,9 +91,12 @@ void UIManager::RunWinFlow() {
   LessonAnalytics::TrackEndScreen(levelNumber);
   if (levelNumber <= config.GetSkipEndRewardsUntilLevelNumber()) {
     Get<LevelManager>().EndLevel(true);
-    return;
+  } else if (Get<LeagueSystem>().IsUnlocked()) {
+    PlaySound(&SoundManager::UIWin);
+    PopupEOLPart2League::Open();
+  } else {
+    ShowScreen<PopupEOLPart1Stars>();
   }
-  ShowScreen<PopupEOLPart1Stars>();
 }
 
 }  // namespace Vaskel
