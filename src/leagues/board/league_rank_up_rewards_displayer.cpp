@@ -16,7 +16,8 @@ constexpr Seconds kDetailsTime = 2s;
 
 }  // namespace
 
-void LeagueRankUpRewardsDisplayer::OnBuild() {
+// The ladder isn't known yet while the scene is built.
+void LeagueRankUpRewardsDisplayer::OnCreate() {
   kit::Frame(*this, Fill());
   LayoutGroup& row = kit::Row(*this, Fill({.Bottom = 12}), 8);
   for (int tier = 0; tier < Get<LeagueController>().Config().TierCount(); ++tier) {

@@ -23,7 +23,7 @@ class LeagueRankUpRewardsDisplayer : public Component {
   void ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex);
 
  protected:
-  void OnBuild() override;
+  void OnCreate() override;
 
  private:
   Tooltip& _tooltip;

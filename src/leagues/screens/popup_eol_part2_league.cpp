@@ -2,6 +2,8 @@
 
 #include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "economy/fly/animated_amount_text.h"
+#include "economy/fly/target_collect_economy_element.h"
 #include "economy/reward_displays/rewards_displayer.h"
 #include "leagues/board/league_displayer.h"
 #include "leagues/ladder/league_controller.h"
@@ -23,8 +25,21 @@ void PopupEOLPart2League::Open() {
   UIManager::ShowScreen<PopupEOLPart2League>(&PopupEOLPart2League::DoDisplayFlow);
 }
 
+void PopupEOLPart2League::OnStart() {
+  PopupEOLRewardsBase::OnStart();
+  EconomySourceIntDataSO& stars = Get<LeagueSystem>().StarsAcc();
+  _starsCounter->GetNode().Add<TargetCollectEconomyElement>(*_starsCounter, stars);
+  stars.Subscribe(this, &PopupEOLPart2League::OnStarsAccChanged);
+}
+
+// Stars that have a source fly in, and are counted as they land.
+void PopupEOLPart2League::OnStarsAccChanged(const SourceInt& stars) {
+  if (stars.IncludedIncrement > 0 && !stars.Source) _starsCounter->DisplayLinear(stars.Total);
+}
+
 void PopupEOLPart2League::OnShowScreen() {
   PopupEOLRewardsBase::OnShowScreen();
+  _starsCounter->Display(Get<LeagueSystem>().StarsAcc().Total());
   _leagueDisplayer->OnShow(false);
 }
 

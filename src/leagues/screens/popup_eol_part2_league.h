@@ -5,6 +5,7 @@
 
 namespace Vaskel {
 
+class AnimatedAmountText;
 class LeagueDisplayer;
 
 class PopupEOLPart2League : public PopupEOLRewardsBase {
@@ -16,15 +17,17 @@ class PopupEOLPart2League : public PopupEOLRewardsBase {
 
  protected:
   void OnBuild() override;
+  void OnStart() override;
   void OnShowScreen() override;
   void OnBaseScreenHidden(BaseScreen& screen) override;
   Task<> DoubleRewards() override;
   Task<> ExitScreen() override;
 
  private:
-  void BuildStarsCounter();
+  void OnStarsAccChanged(const SourceInt& stars);
 
   LeagueDisplayer* _leagueDisplayer = nullptr;
+  AnimatedAmountText* _starsCounter = nullptr;
 };
 
 }  // namespace Vaskel

@@ -1,0 +1,252 @@
+#include <algorithm>
+
+#include "core/saved/player_data.h"
+#include "leagues/league_system.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/screen_guide.h"
+#include "support/journey_test.h"
+#include "support/league_records.h"
+#include "support/level_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr int kCoins = 1000;
+constexpr int kSecond = 59, kFourteenth = 35, kThirtieth = 3;
+// The bot wins a small level with nearly all its time left.
+constexpr int kStarsOfAWin = 3;
+constexpr const char* kHomeButton = "ViewMainMenu/OnLeagueClick";
+constexpr const char* kBlocker = "TooltipManager/OnTapAnywhere";
+constexpr const char* kContinue = "PopupEOLPart2League/_buttonNext";
+constexpr const char* kClaim = "PopupGenericRewards/ClaimRewards";
+constexpr const char* kSilverCup = "ViewLeagueHome/OnTap#2";
+
+// The leagues open at level 2 here, so that few other features are about.
+class LeagueJourney : public JourneyTest {
+ protected:
+  // The league has an hour to go.
+  void LaunchInLeague(int tier, int score, int levelNumber = 8) {
+    _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+    Set("LEVEL_INDEX", levelNumber - 1);
+    Set("COINS", kCoins);
+    Set("Leagues_HighestRankReached", tier);
+    Set(kLeagueRecordKey, RecordOf(StillLeague(tier, score, _game.Platform().Clock.Now() + 1h)));
+    Launch();
+    ShrinkLevels(Get<GameConfiguration>(), 1);
+  }
+
+  void EndTheLeague() { _game.Platform().Clock.Advance(2h); }
+
+  // Waits for a button, and goes through the other features' popups meanwhile.
+  void Reach(std::string_view button) {
+    for (int tries = 0; tries < 20 && !FindButton(button); ++tries) {
+      if (_game.WaitUntil([&] { return FindButton(button).has_value(); }, 1s)) break;
+      const std::string top = SettledScreen();
+      if (!top.starts_with("Popup") || button.starts_with(top)) continue;
+      const Sight sight = Look();
+      if (const SeenButton* onward = ChooseButton(top, sight.Buttons)) _game.Tap(onward->Position);
+    }
+    WaitForButton(button, 1s);
+  }
+
+  void SettleAtHome() {
+    Reach(kHomeButton);
+    Wait(1.5s);
+    Reach(kHomeButton);
+  }
+
+  void OpenTheBoard() {
+    SettleAtHome();
+    Press(kHomeButton);
+    WaitForScreen("ViewLeagueHome");
+  }
+
+  void KillAndLaunch() {
+    _game.Kill();
+    Launch();
+  }
+
+  UserLeagues Record() { return UserLeagues::FromJson(Saved().GetString(kLeagueRecordKey), 4).value(); }
+  static int CoinsFor(int rank, int tier) { return Get<LeagueSystem>().GetLeagueRankCoinReward(rank, tier); }
+  static int CoinsInSilverChest() {
+    const auto& chest = Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(1).RankUpgradeChestRewards;
+    return std::ranges::find_if(chest, &EconomyItemAmount::IsCoins)->Value;
+  }
+};
+
+TEST_F(LeagueJourney, NeitherButtonOpensAnythingWhileTheLeaguesAreLocked) {
+  Set("LEVEL_INDEX", 7);
+  Launch();
+  Reach("ViewMainMenu/OnLeagueLockedClick");
+  Press("ViewMainMenu/OnLeagueLockedClick");
+  Reach("BottomNavigationMenu/_lockedVisuals");
+  Press("BottomNavigationMenu/_lockedVisuals");
+  Wait(1s);
+  EXPECT_FALSE(Look().HasScreen("ViewLeagueHome"));
+  EXPECT_TRUE(Look().HasText("Level 32"));
+  EXPECT_FALSE(Saved().Has(kLeagueRecordKey));
+}
+
+TEST_F(LeagueJourney, ALeagueThatEndedWhileTheGameWasClosedPromotesAndPaysCoinsAndChest) {
+  LaunchInLeague(0, kSecond);
+  _game.Quit();
+  EndTheLeague();
+  Launch();
+  Reach(kBlocker);
+  EXPECT_TRUE(Look().HasText("Bronze League"));
+  EXPECT_TRUE(Look().HasText("Finished"));
+  EXPECT_THAT(Events("analytics"),
+              IsSupersetOf({"league_rank:bronze:2", "league_rank:bronze:5", "league_rank:bronze:0"}));
+  Press(kBlocker);
+  Press("ViewLeagueHome/OnSkipPress");
+  Press(kClaim);
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0));
+  Press(kClaim);
+  WaitForButton("BottomNavigationMenu/_homeToggle");
+  EXPECT_TRUE(Look().HasText("Silver League"));
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+
+  Press(kSilverCup);
+  Wait(1s);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewLeagueHome"));
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0) + CoinsInSilverChest());
+  EXPECT_EQ(Saved().GetString("Leagues_ClaimedRankUpRewards"), "0,1,0,0");
+  EXPECT_EQ(Saved().GetInt("Leagues_Played"), 1);
+}
+
+TEST_F(LeagueJourney, APromotionThatIsKilledHalfwayStillPaysEverythingOnce) {
+  LaunchInLeague(0, kSecond);
+  OpenTheBoard();
+  EndTheLeague();
+  WaitForButton("ViewLeagueHome/OnSkipPress");
+  KillAndLaunch();
+  OpenTheBoard();
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0));
+
+  WaitForButton(kSilverCup);
+  const Vec2 cup = FindButton(kSilverCup)->Position;
+  for (int taps = 0; taps < 3; ++taps) _game.Tap(cup);
+  WaitForButton(kClaim);
+  KillAndLaunch();
+  OpenTheBoard();
+  Press(kSilverCup);
+  Wait(1s);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewLeagueHome"));
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0) + CoinsInSilverChest());
+}
+
+TEST_F(LeagueJourney, AStayIsReportedAtHomeOnceHoweverOftenItWasQueued) {
+  LaunchInLeague(1, kFourteenth);
+  OpenTheBoard();
+  EndTheLeague();
+  Wait(2s);
+  Get<LeagueSystem>().QueueShowLeagueEnded();
+  EXPECT_FALSE(Look().HasText("35")) << "The board is the new league's";
+  _game.Back();
+  WaitForScreen("PopupLeagueEnded");
+  EXPECT_TRUE(Look().HasText("14"));
+  EXPECT_TRUE(Look().HasText("35"));
+  Press("PopupLeagueEnded/OnNextPress");
+  Press(kClaim);
+  Wait(2s);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewMainMenu"));
+  ASSERT_GT(CoinsFor(14, 1), 0);
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(14, 1));
+  EXPECT_EQ(Record().Current.LeagueIndex, 1);
+  EXPECT_TRUE(Record().Previous.ResultClaimed);
+}
+
+TEST_F(LeagueJourney, ADemotionPassesInSilenceAndLeavesTheChestToBeClaimed) {
+  LaunchInLeague(1, kThirtieth);
+  SettleAtHome();
+  EndTheLeague();
+  OpenTheBoard();
+  EXPECT_TRUE(Look().HasText("Bronze League"));
+  EXPECT_TRUE(Record().Previous.ResultClaimed);
+  EXPECT_EQ(Look().Coins, kCoins);
+
+  Press("ViewLeagueHome/OnTap#3");
+  Wait(0.5s);
+  EXPECT_TRUE(Look().HasText("x300")) << "A chest out of reach only tells what is in it";
+  Wait(2s);
+  EXPECT_FALSE(Look().HasText("x300"));
+  Press(kSilverCup);
+  Press(kClaim);
+  EXPECT_EQ(Look().Coins, kCoins + CoinsInSilverChest());
+}
+
+TEST_F(LeagueJourney, AResultThatWasNeverSeenIsPaidWhenTheNextLeagueEnds) {
+  LaunchInLeague(0, kFourteenth);
+  SettleAtHome();
+  EndTheLeague();
+  Wait(2s);
+  _game.Platform().Clock.Advance(25h);
+  Wait(2s);
+  Relaunch();
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(14, 0));
+}
+
+TEST_F(LeagueJourney, ALeagueThatEndsDuringALevelWaitsForItsStars) {
+  LaunchInLeague(0, 40);
+  ASSERT_EQ(Record().Current.PlayerRank, 11);
+  SettleAtHome();
+  Press("ViewMainMenu/PlayButton");
+  Wait(1s);
+  EndTheLeague();
+  PlayLevels(_game, 1);
+  WaitForButton(kContinue);
+  Wait(2s);
+  EXPECT_TRUE(Look().HasText("Finished"));
+  EXPECT_THAT(Events("sound"), Contains("ui_ranking_land"));
+  EXPECT_FALSE(Record().Previous.Exists());
+
+  Press(kContinue);
+  Reach(kBlocker);
+  EXPECT_EQ(Record().Previous.Score, 40 + kStarsOfAWin);
+  EXPECT_EQ(Record().Current.Score, 0);
+  EXPECT_EQ(Record().Current.LeagueIndex, 1);
+}
+
+enum class Leaving { WithoutScreens, ToNextLevel, ToHome, Quit, KillAtOnce, KillAfterClimb, DoubleAndLeave };
+
+class LeagueStarsJourney : public LeagueJourney, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeagueStarsJourney, AWinsStarsReachTheLeagueOnce) {
+  using enum Leaving;
+  const Leaving way = GetParam();
+  const int levelNumber = way == WithoutScreens ? 3 : way == ToNextLevel ? 5 : 8;
+  LaunchInLeague(0, kFourteenth, levelNumber);
+  PlayLevels(_game, 1);
+  if (way != WithoutScreens && way != KillAtOnce) WaitForButton(kContinue);
+  switch (way) {
+    case WithoutScreens: break;
+    case DoubleAndLeave: Press("PopupEOLPart2League/_buttonX2"); [[fallthrough]];
+    case ToNextLevel:
+    case ToHome: Press(kContinue); break;
+    case Quit:
+      Wait(0.5s);
+      Relaunch();
+      break;
+    case KillAfterClimb: Wait(0.5s); [[fallthrough]];
+    case KillAtOnce: KillAndLaunch(); break;
+  }
+  Wait(4s);
+  const int expected = kFourteenth + kStarsOfAWin * (way == DoubleAndLeave ? 2 : 1);
+  EXPECT_EQ(Look().Level, levelNumber + 1);
+  EXPECT_EQ(Record().Current.Score, expected);
+  EXPECT_EQ(Get<PlayerData>().StarsData.Total(), expected);
+  EXPECT_EQ(Saved().GetInt("Leagues_StarsHandedIn"), 0) << "The next win would come short";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueStarsJourney,
+                         testing::Values(Leaving::WithoutScreens, Leaving::ToNextLevel, Leaving::ToHome,
+                                         Leaving::Quit, Leaving::KillAtOnce, Leaving::KillAfterClimb,
+                                         Leaving::DoubleAndLeave));
+
+}  // namespace
+}  // namespace Vaskel

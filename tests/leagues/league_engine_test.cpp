@@ -1,0 +1,289 @@
+#include <set>
+
+#include "leagues/ladder/league_controller.h"
+#include "leagues/ladder/player_identity.h"
+#include "platform/http/curl_http_client.h"
+#include "support/eventually.h"
+#include "support/league_records.h"
+#include "support/loopback_server.h"
+#include "support/services_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+class LeagueEngine : public ServicesTest {
+ protected:
+  // Anew, over the saved data.
+  void StartIdentity() {
+    StartServices();
+    Root().AddChild<PlayerIdentity>("Identity", {}, Config().LeagueConfig->Identities);
+  }
+  void Start() {
+    StartIdentity();
+    Root().AddChild<LeagueController>("Leagues", {}, *Config().LeagueConfig).Initialize();
+  }
+  void StartFrom(const LeagueProgressController& league) {
+    _ports.Settings.Set(kLeagueRecordKey, RecordOf(league));
+    Start();
+  }
+  void Pass(std::chrono::seconds time) {
+    _ports.Clock.Advance(time);
+    RunFrames(61);
+  }
+  DateTime Now() const { return _ports.Clock.Now(); }
+
+  static LeagueController& Leagues() { return Get<LeagueController>(); }
+  static const LeagueProgressController& Current() { return Leagues().CurrentLeagueProgressData(); }
+  static const LeagueProgressController& Previous() { return Leagues().PreviousLeagueProgressData(); }
+};
+
+TEST_F(LeagueEngine, TheFirstLeagueIsSavedInEitherFormAndResumedExactly) {
+  for (const bool useSettingsStore : {false, true}) {
+    _adjustConfig = [=](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = useSettingsStore; };
+    Start();
+    EXPECT_FALSE(Previous().Exists());
+    EXPECT_THAT(Current().Uid, MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(Current().PlayerRank, 31) << "Without a star the player is last";
+    Pass(5h);
+    EXPECT_EQ(Leagues().SubmitScoreToCurrentLeague(4), 4);
+    Leagues().SetNewPlayerName("Zoë \"Z\"");
+    const LeagueProgressData saved = Current();
+
+    Start();
+    EXPECT_TRUE(saved == Current());
+    EXPECT_EQ(Current().PlayerEntry().PlayerName, Get<PlayerIdentity>().PlayerName());
+    EXPECT_EQ(_ports.Settings.Has(kLeagueRecordKey), useSettingsStore);
+  }
+  EXPECT_THAT(_ports.Settings.GetString(kLeagueRecordKey), StartsWith("{\n    \"previous\": {\n"));
+  EXPECT_THAT(_ports.Files.Read("vaskel_leagues.json").value(),
+              StartsWith(R"({"previous":{"_uid":"","_leagueIndex":0,"_startTime":"","_endTime":"",)"
+                         R"("_resultClaimed":false,"_score":0,"_playerRank":0,"_leaderboard":[]},"current":{)"));
+}
+
+TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
+  const std::string sound = RecordOf(StillLeague(2, 3, Calendar::MakeDate(2027, 3, 11), 2));
+  ASSERT_TRUE(UserLeagues::FromJson(sound, 4));
+  const std::pair<std::string, std::string> damages[] = {
+      {R"("_leagueIndex":2)", R"("_leagueIndex":4)"},
+      {R"("_leagueIndex":2)", R"("_leagueIndex":-1)"},
+      {R"("isPlayer":true)", R"("isPlayer":false)"},
+      {R"("isPlayer":false)", R"("isPlayer":true)"},
+      {R"("_playerRank":2)", R"("_playerRank":4)"},
+      {R"("_playerRank":2)", R"("_playerRank":1)"},
+      {"2027-03-11T", "11/03/2027 "},
+      {"2027-03-11T", "9999-03-11T"},
+      {"2027-03-11T", "2026-03-11T"},
+      {R"("score":4.0)", R"("score":1e300)"},
+      {R"("_score":3)", R"("_score":"3")"},
+      {"]}}", "]}"},
+  };
+  std::string damaged;
+  for (const auto& [from, to] : damages) {
+    damaged = sound;
+    damaged.replace(damaged.find(from), from.size(), to);
+    EXPECT_FALSE(UserLeagues::FromJson(damaged, 4)) << to;
+  }
+  _ports.Settings.Set(kLeagueRecordKey, damaged);
+  Start();
+  EXPECT_EQ(Current().LeagueIndex, 0);
+  EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
+}
+
+TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
+  LeagueConfigScriptable ladder;
+  ladder.Leagues.assign(3, {.AllowPromotion = true,
+                            .PromotionThreshold = 10,
+                            .AllowDowngrade = true,
+                            .DowngradeThreshold = 20,
+                            .NumberOfEntries = 30});
+  for (const auto& [tier, rank, next] : std::vector<std::array<int, 3>>{
+           {1, 3, 2}, {1, 4, 1}, {1, 24, 1}, {1, 25, 0}, {2, 1, 2}, {0, 31, 0}}) {
+    EXPECT_EQ(ladder.NextTier(tier, rank), next) << "tier " << tier << ", rank " << rank;
+  }
+}
+
+TEST_F(LeagueEngine, OneLeagueFollowsAnEndedOneAsSoonAsTheHoldIsLifted) {
+  StartFrom(StillLeague(0, 59, Now() + 1h));
+  LeagueController::PreventLeagueCompletion() = true;
+  Pass(24h * 400);
+  EXPECT_EQ(Current().Uid, "still");
+
+  LeagueController::PreventLeagueCompletion() = false;
+  RunFrames(1);
+  EXPECT_EQ(Previous().Uid, "still");
+  EXPECT_FALSE(Previous().ResultClaimed);
+  EXPECT_EQ(Current().LeagueIndex, 1);
+  EXPECT_GT(Leagues().GetCurrentLeagueTimeLeft(), Leagues().GetLeagueConfig(1).Duration.ToSeconds() - 2s);
+}
+
+TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
+  LeagueProgressController league = StillLeague(0, 50, Now() + 12h, 1);
+  league.Leaderboard.back().Score = 0;
+  league.Leaderboard.back().FinalDeterminedScore = 1439;
+  const auto opponent = [] { return Current().Leaderboard[Current().PlayerRank == 1 ? 1 : 0].DisplayScore(); };
+  StartFrom(league);
+  Pass(1s);
+  EXPECT_EQ(opponent(), 721) << "One star a minute, the first at once";
+  EXPECT_EQ(Current().PlayerRank, 2);
+  Pass(-24h * 365 * 100);
+  EXPECT_EQ(opponent(), 721);
+  Pass(24h * 365 * 100 + 10min);
+  EXPECT_EQ(opponent(), 731);
+
+  LeagueController::TrySetPreventScoresUpdates(false);
+  Pass(10min);
+  EXPECT_EQ(opponent(), 731);
+  LeagueController::TrySetPreventScoresUpdates(true);
+  Pass(1s);
+  EXPECT_EQ(opponent(), 741);
+
+  LeagueController::TrySetPreventScoresUpdates(false);
+  _ports.Clock.Advance(24h);
+  LeagueController::TrySetPreventScoresUpdates(true);
+  Pass(1s);
+  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 741) << "A league that ends frozen ends as it stood";
+
+  StartFrom(league);
+  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "One that ended unseen has grown in full";
+}
+
+TEST_F(LeagueEngine, ThePlayerWinsATieUnlessItIsAtNothing) {
+  LeagueProgressController league = StillLeague(0, 0, Now(), 2);
+  league.Leaderboard[0].Score = 12.9f;
+  league.Leaderboard[1].Score = 0;
+  league.UpdateLeaderboard();
+  EXPECT_EQ(league.PlayerRank, 3);
+  league.SubmitScore(12);
+  EXPECT_EQ(league.PlayerRank, 1);
+  league.SubmitScore(std::numeric_limits<int>::max());
+  EXPECT_EQ(league.PlayerEntry().DisplayScore(), kMostStars);
+}
+
+TEST_F(LeagueEngine, TheWindowRoundThePlayerKeepsClearOfTheTopAndTheBottom) {
+  const auto window = [&](int score, int opponents) {
+    const LeagueProgressController league = StillLeague(0, score, Now(), opponents);
+    std::vector<int> ranks;
+    for (const LeaderboardEntry* row : league.GetLeaderboard(3, 2, 2).AroundMeEntries) ranks.push_back(row->Rank);
+    return ranks;
+  };
+  EXPECT_THAT(window(59, 30), ElementsAre(4, 5, 6, 7, 8));
+  EXPECT_THAT(window(55, 30), ElementsAre(4, 5, 6, 7, 8));
+  EXPECT_THAT(window(33, 30), ElementsAre(13, 14, 15, 16, 17));
+  EXPECT_THAT(window(0, 30), ElementsAre(27, 28, 29, 30, 31));
+  EXPECT_THAT(window(0, 4), ElementsAre(4, 5));
+  EXPECT_THAT(window(0, 1), IsEmpty());
+}
+
+TEST_F(LeagueEngine, UniqueScoresFallBackOnZerosWhenThereAreTooFew) {
+  EXPECT_THAT(LeagueProgressController::GenerateUniqueScores(4, 5), ElementsAre(1, 2, 3, 0, 0));
+  EXPECT_THAT(LeagueProgressController::GenerateUniqueScores(4, 4), testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(LeagueEngine, TimeLeftShowsItsTwoLargestUnits) {
+  const std::pair<std::chrono::milliseconds, std::string> cases[] = {
+      {0s, "00:00"}, {59min + 59s + 999ms, "59:59"}, {1h, "01h 00m"}, {51h + 4min, "02d 03h"}, {-2s, ""}};
+  for (const auto& [left, text] : cases) EXPECT_EQ(LeagueController::GetTimeLeftString(left), text);
+}
+
+// At two and a half stars a win.
+TEST_F(LeagueEngine, TenWinsADayUsuallyClimbTheShippedLadderAndThreeDoNot) {
+  constexpr int kLeagues = 40;
+  Start();
+  const LeagueConfigScriptable& ladder = Leagues().Config();
+  const auto promotions = [&](int index, int starsPerDay) {
+    const LeagueConfig& tier = Leagues().GetLeagueConfig(index);
+    int count = 0;
+    for (int i = 0; i < kLeagues; ++i) {
+      LeagueProgressController league(index, Now(), Now() + tier.Duration.ToSeconds());
+      league.CreateInitialLeagueLeaderboard(tier, Get<PlayerIdentity>());
+      league.UpdateOthersScores(tier.ScoreUpdateRate, ForceUpdates::All);
+      league.SubmitScore(static_cast<int>(starsPerDay * tier.Duration.ToSeconds() / 24h));
+      if (ladder.NextTier(index, league.PlayerRank) > index) ++count;
+    }
+    return count;
+  };
+  for (int index = 0; index + 1 < ladder.TierCount(); ++index) {
+    EXPECT_GT(promotions(index, 25), kLeagues * 2 / 3) << "tier " << index;
+    EXPECT_EQ(promotions(index, 8), 0) << "tier " << index;
+    EXPECT_EQ(Leagues().GetLeagueConfig(index).MinPositionToPromote(), 10) << "The texts promise the top 10";
+  }
+}
+
+TEST_F(LeagueEngine, OpponentsWearPoolNamesAndMostlyThePlayersFlag) {
+  _adjustConfig = [](GameConfiguration& config) {
+    PlayerIdentityScriptable& data = config.LeagueConfig->Identities;
+    data.ForceCountry = "PT";
+    data.SourceString = "Ann,É\nAnn x,";
+    data.Override();
+    config.Web.CountryLookupAddress = "https://example.invalid/json/";
+  };
+  StartIdentity();
+  EXPECT_THAT(_ports.Http.Requests, IsEmpty());
+  EXPECT_EQ(_ports.Settings.GetString("VK_COUNTRY"), "PT");
+
+  std::set<std::string> patterns;
+  int compatriots = 0;
+  for (int i = 0; i < 500; ++i) {
+    LeaderboardEntry opponent = Get<PlayerIdentity>().GenerateRandomPlayer(7);
+    std::erase_if(opponent.PlayerName, [](char c) { return c >= '0' && c <= '9'; });
+    patterns.insert(opponent.PlayerName);
+    if (opponent.CountryCode == "PT") ++compatriots;
+  }
+  EXPECT_THAT(patterns, ElementsAre(".:Ann:.", "Ann", "Ann ", "Ann&Ann", "Ann_", "_-Ann-_"));
+  EXPECT_NEAR(compatriots, 400, 40);
+}
+
+class CountryLookup : public LeagueEngine {
+ protected:
+  static constexpr const char* kKey = "Qz7RmWp2kTy9XbLc4Vd8";
+
+  // Runs until that many requests have ended, and then for longer than it would wait for another.
+  void LookUp(std::size_t answers) {
+    _ports.Settings.Set("VK_COUNTRY", "DE");
+    _ports.Http.Real = std::make_unique<CurlHttpClient>();
+    _adjustConfig = [&](GameConfiguration& config) { config.Web.CountryLookupAddress = _server.Url() + "/json/"; };
+    StartIdentity();
+    ASSERT_TRUE(Eventually([&] {
+      RunFor(0.5s);
+      return _ports.Http.Answers == answers;
+    }));
+    RunFor(12s);
+    EXPECT_EQ(_server.Requests().size(), answers);
+    EXPECT_FALSE(Logged(kKey));
+  }
+
+  LoopbackServer _server;
+};
+
+TEST_F(CountryLookup, TriesAgainUntilTheServiceNamesACountry) {
+  _server.Answer(403, std::string("bad key ") + kKey);
+  _server.Answer(200, R"({"countryCode": "PT"})");
+  LookUp(2);
+  EXPECT_THAT(_server.Requests().back(), StartsWith(std::string("GET /json/?key=") + kKey + " "));
+  EXPECT_TRUE(Get<PlayerIdentity>().IsCountryDeterminated());
+  EXPECT_EQ(_ports.Settings.GetString("VK_COUNTRY"), "PT");
+}
+
+TEST_F(CountryLookup, KeepsTheSavedCountryAfterThreeFailures) {
+  _server.Answer(500, R"({"countryCode": "PT"})");
+  _server.Answer(200, std::string("<html>") + kKey);
+  _server.HangUp();
+  LookUp(3);
+  EXPECT_TRUE(Logged("Can't fetch location data"));
+  EXPECT_FALSE(Get<PlayerIdentity>().IsCountryDeterminated());
+  EXPECT_EQ(Get<PlayerIdentity>().PlayerCountry().CountryCode, "DE");
+}
+
+TEST_F(CountryLookup, TakesAnUnlistedCountryAsTheUnknownOne) {
+  _server.Answer(200, R"({"countryCode": "pt"})");
+  LookUp(1);
+  EXPECT_EQ(_ports.Settings.GetString("VK_COUNTRY"), "XX");
+}
+
+}  // namespace
+}  // namespace Vaskel
