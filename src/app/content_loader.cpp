@@ -120,7 +120,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);
   config.ImpulseOffersConfig = ImpulseOffersConfigSO::Read(content.File("impulse_offer"), content);
   config.LeagueConfig = LeagueConfigScriptable::Read(content);
-  config.LeagueRewardsConfig = LeagueRewardsConfigScriptableObject::Read(content.File("league_rewards"), content);
+  config.LeagueRewardsConfig =
+      LeagueRewardsConfigScriptableObject::Read(content.File("league_rewards"), content);
   return loaded;
 }
 

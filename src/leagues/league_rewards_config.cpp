@@ -14,7 +14,8 @@ std::shared_ptr<LeagueRewardsConfigScriptableObject> LeagueRewardsConfigScriptab
   for (const Json& entry : json["tiers"].Items(content.Config().LeagueConfig->Leagues.size())) {
     entry.Only({"coinsByRank", "chest"});
     LeagueCoinsRewardsConfig& tier = rewards->RankUpgradeCoinRewards.emplace_back();
-    for (const Json& coins : entry["coinsByRank"].Items()) tier.RankUpgradeCoinRewards.push_back(coins.Int(0));
+    for (const Json& coins : entry["coinsByRank"].Items())
+      tier.RankUpgradeCoinRewards.push_back(coins.Int(0));
     for (const Json& reward : entry["chest"].Items()) {
       tier.RankUpgradeChestRewards.push_back(EconomyItemAmount::Read(reward, content));
     }

@@ -34,7 +34,8 @@ const LeagueRewardsConfigScriptableObject& Rewards() {
 
 // From the previous league to the current one.
 int TiersClimbed() {
-  return Leagues().CurrentLeagueProgressData().LeagueIndex - Leagues().PreviousLeagueProgressData().LeagueIndex;
+  return Leagues().CurrentLeagueProgressData().LeagueIndex -
+         Leagues().PreviousLeagueProgressData().LeagueIndex;
 }
 
 int PendingStars() {
@@ -69,7 +70,8 @@ void LeagueSystem::OnStart() {
   auto& states = Get<StateMachine>();
   states.Menu.SubscribePrepare(this, &LeagueSystem::OnMenuPrepare);
   states.StartingReset.SubscribeBegin(this, [] { LeagueController::PreventLeagueCompletion() = true; });
-  Get<LevelManager>().OnBeforeSafetyPendingRewardsCollect.Subscribe(this, &LeagueSystem::OnBeforeSafetyCollect);
+  Get<LevelManager>().OnBeforeSafetyPendingRewardsCollect.Subscribe(this,
+                                                                    &LeagueSystem::OnBeforeSafetyCollect);
   EconomySourceItem().Subscribe(this, &LeagueSystem::OnStarsChanged);
   LeagueController::OnLeagueStarted().Subscribe(this, &LeagueSystem::OnLeagueStarted);
   LeagueController::OnLeagueCompleted().Subscribe(this, &LeagueSystem::OnLeagueCompleted);
@@ -200,7 +202,8 @@ int LeagueSystem::PreviousLeagueCoins() const {
 void LeagueSystem::MarkPreviousLeagueResultAsClaimed() {
   const LeagueProgressData& previous = Leagues().PreviousLeagueProgressData();
   if (!previous.Exists() || previous.ResultClaimed) return;
-  if (const int coins = PreviousLeagueCoins(); coins > 0) _resultCoins.Add(Get<PlayerData>().CoinsData, coins);
+  if (const int coins = PreviousLeagueCoins(); coins > 0)
+    _resultCoins.Add(Get<PlayerData>().CoinsData, coins);
   Leagues().MarkPreviousLeagueResultAsClaimed();
 }
 
@@ -278,7 +281,8 @@ Task<bool> LeagueSystem::TryCollectRankUpgrade(int stageIndex) {
   if (tier == 0 || tier >= flags.size() || flags[tier] || highest < stageIndex) co_return false;
   flags[tier] = true;
   SaveClaimedRewards(flags);
-  for (const auto& reward : GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards) _chest.Add(reward);
+  for (const auto& reward : GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards)
+    _chest.Add(reward);
   co_await ShowChest(_chest, ScriptLocalization::Leagues::rank_up_rewards_title());
   co_return true;
 }

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!league->Exists()) continue;
     league->SubmitScore(3);
     const bool isSound = league->LeagueIndex >= 0 && league->LeagueIndex < kTiers &&
-                         league->PlayerEntry().IsPlayer && !league->GetLeaderboard(3, 2, 2).TopEntries.empty();
+                         league->PlayerEntry().IsPlayer &&
+                         !league->GetLeaderboard(3, 2, 2).TopEntries.empty();
     if (!isSound) std::abort();
   }
   const std::string saved = leagues->ToJson(UserLeagues::Form::Compact);

@@ -44,7 +44,9 @@ class LeagueEngine : public ServicesTest {
 
 TEST_F(LeagueEngine, TheFirstLeagueIsSavedInEitherFormAndResumedExactly) {
   for (const bool useSettingsStore : {false, true}) {
-    _adjustConfig = [=](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = useSettingsStore; };
+    _adjustConfig = [=](GameConfiguration& config) {
+      config.LeagueConfig->UseSettingsStore = useSettingsStore;
+    };
     Start();
     EXPECT_FALSE(Previous().Exists());
     EXPECT_THAT(Current().Uid, MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
@@ -60,9 +62,10 @@ TEST_F(LeagueEngine, TheFirstLeagueIsSavedInEitherFormAndResumedExactly) {
     EXPECT_EQ(_ports.Settings.Has(kLeagueRecordKey), useSettingsStore);
   }
   EXPECT_THAT(_ports.Settings.GetString(kLeagueRecordKey), StartsWith("{\n    \"previous\": {\n"));
-  EXPECT_THAT(_ports.Files.Read("vaskel_leagues.json").value(),
-              StartsWith(R"({"previous":{"_uid":"","_leagueIndex":0,"_startTime":"","_endTime":"",)"
-                         R"("_resultClaimed":false,"_score":0,"_playerRank":0,"_leaderboard":[]},"current":{)"));
+  EXPECT_THAT(
+      _ports.Files.Read("vaskel_leagues.json").value(),
+      StartsWith(R"({"previous":{"_uid":"","_leagueIndex":0,"_startTime":"","_endTime":"",)"
+                 R"("_resultClaimed":false,"_score":0,"_playerRank":0,"_leaderboard":[]},"current":{)"));
 }
 
 TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
@@ -101,8 +104,8 @@ TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
                             .AllowDowngrade = true,
                             .DowngradeThreshold = 20,
                             .NumberOfEntries = 30});
-  for (const auto& [tier, rank, next] : std::vector<std::array<int, 3>>{
-           {1, 3, 2}, {1, 4, 1}, {1, 24, 1}, {1, 25, 0}, {2, 1, 2}, {0, 31, 0}}) {
+  for (const auto& [tier, rank, next] :
+       std::vector<std::array<int, 3>>{{1, 3, 2}, {1, 4, 1}, {1, 24, 1}, {1, 25, 0}, {2, 1, 2}, {0, 31, 0}}) {
     EXPECT_EQ(ladder.NextTier(tier, rank), next) << "tier " << tier << ", rank " << rank;
   }
 }
@@ -125,7 +128,9 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   LeagueProgressController league = StillLeague(0, 50, Now() + 12h, 1);
   league.Leaderboard.back().Score = 0;
   league.Leaderboard.back().FinalDeterminedScore = 1439;
-  const auto opponent = [] { return Current().Leaderboard[Current().PlayerRank == 1 ? 1 : 0].DisplayScore(); };
+  const auto opponent = [] {
+    return Current().Leaderboard[Current().PlayerRank == 1 ? 1 : 0].DisplayScore();
+  };
   StartFrom(league);
   Pass(1s);
   EXPECT_EQ(opponent(), 721) << "One star a minute, the first at once";
@@ -168,7 +173,8 @@ TEST_F(LeagueEngine, TheWindowRoundThePlayerKeepsClearOfTheTopAndTheBottom) {
   const auto window = [&](int score, int opponents) {
     const LeagueProgressController league = StillLeague(0, score, Now(), opponents);
     std::vector<int> ranks;
-    for (const LeaderboardEntry* row : league.GetLeaderboard(3, 2, 2).AroundMeEntries) ranks.push_back(row->Rank);
+    for (const LeaderboardEntry* row : league.GetLeaderboard(3, 2, 2).AroundMeEntries)
+      ranks.push_back(row->Rank);
     return ranks;
   };
   EXPECT_THAT(window(59, 30), ElementsAre(4, 5, 6, 7, 8));
@@ -181,7 +187,8 @@ TEST_F(LeagueEngine, TheWindowRoundThePlayerKeepsClearOfTheTopAndTheBottom) {
 
 TEST_F(LeagueEngine, UniqueScoresFallBackOnZerosWhenThereAreTooFew) {
   EXPECT_THAT(LeagueProgressController::GenerateUniqueScores(4, 5), ElementsAre(1, 2, 3, 0, 0));
-  EXPECT_THAT(LeagueProgressController::GenerateUniqueScores(4, 4), testing::UnorderedElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(LeagueProgressController::GenerateUniqueScores(4, 4),
+              testing::UnorderedElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(LeagueEngine, TimeLeftShowsItsTwoLargestUnits) {
@@ -246,7 +253,9 @@ class CountryLookup : public LeagueEngine {
   void LookUp(std::size_t answers) {
     _ports.Settings.Set("VK_COUNTRY", "DE");
     _ports.Http.Real = std::make_unique<CurlHttpClient>();
-    _adjustConfig = [&](GameConfiguration& config) { config.Web.CountryLookupAddress = _server.Url() + "/json/"; };
+    _adjustConfig = [&](GameConfiguration& config) {
+      config.Web.CountryLookupAddress = _server.Url() + "/json/";
+    };
     StartIdentity();
     ASSERT_TRUE(Eventually([&] {
       RunFor(0.5s);

@@ -8,8 +8,8 @@ namespace Vaskel {
 
 inline constexpr const char* kLeagueRecordKey = "vaskel_leagues";
 
-// A day long. Its opponents stand still at 2, 4, 6 and so on, so that with thirty of them 59 stars rank second,
-// 35 fourteenth and 3 thirtieth.
+// A day long. Its opponents stand still at 2, 4, 6 and so on, so that with thirty of them 59 stars rank
+// second, 35 fourteenth and 3 thirtieth.
 inline LeagueProgressController StillLeague(int tier, int playerScore, DateTime end, int opponents = 30) {
   LeagueProgressController league;
   league.Uid = "still";
@@ -18,7 +18,8 @@ inline LeagueProgressController StillLeague(int tier, int playerScore, DateTime 
   league.EndTime = Calendar::ToText(end);
   league.InitializeData();
   for (int i = 1; i <= opponents; ++i) {
-    league.Leaderboard.push_back({.PlayerName = "Ann", .CountryCode = "PT", .Score = static_cast<float>(2 * i)});
+    league.Leaderboard.push_back(
+        {.PlayerName = "Ann", .CountryCode = "PT", .Score = static_cast<float>(2 * i)});
   }
   league.Leaderboard.push_back({.PlayerName = "Me", .IsPlayer = true});
   league.UpdateLeaderboard();

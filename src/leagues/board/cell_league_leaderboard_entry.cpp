@@ -32,7 +32,8 @@ Placement NameRoom(bool besideReward) {
 void CellLeagueLeaderboardEntry::OnBuild() {
   _holder = &kit::Group(*this, "Holder");
   _background = &kit::Picture(*_holder, Fill(), kDefaultBg);
-  _labelRank = &kit::Text(*_holder, At(Anchor::Left, {68, kLift}, {96, 70}), kit::Style::Heading.Sized(50).Colored(kWhite));
+  _labelRank = &kit::Text(*_holder, At(Anchor::Left, {68, kLift}, {96, 70}),
+                          kit::Style::Heading.Sized(50).Colored(kWhite));
   _medal = &kit::Picture(*_holder, At(Anchor::Left, {68, kLift}, {108, 108}), {});
   _flag = &kit::Picture(*_holder, At(Anchor::Left, {180, kLift}, {92, 88}), {});
   _labelName = &kit::Text(*_holder, NameRoom(false), kit::Style::Entry.Colored(kWhite));

@@ -133,7 +133,8 @@ void LeagueDisplayer::ShowHeader() {
 void LeagueDisplayer::ShowFixedRows() {
   const LeagueProgressController& league = ShownLeague();
   const auto show = [&](CellLeagueLeaderboardEntry& cell, const LeaderboardEntry& row, bool showPlayer) {
-    cell.Initialize(row, Get<LeagueSystem>().GetLeagueRankCoinReward(row.Rank, league.LeagueIndex), showPlayer);
+    cell.Initialize(row, Get<LeagueSystem>().GetLeagueRankCoinReward(row.Rank, league.LeagueIndex),
+                    showPlayer);
   };
   const auto top = league.GetLeaderboard(kTopRows, kNeighbours, kNeighbours).TopEntries;
   _playerEntry = nullptr;

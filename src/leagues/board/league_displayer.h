@@ -36,7 +36,8 @@ class LeagueDisplayer : public Component {
   void Rebuild(bool forPreviousLeague) { StartBuilding(forPreviousLeague, false); }
 
   void SubmitScore(int starsIncrement, bool animated);
-  // Counts that many of the last win's stars up, flying from `source` if there is one, and lets the row climb.
+  // Counts that many of the last win's stars up, flying from `source` if there is one, and lets the row
+  // climb.
   Task<> TryCollectStars(int starsIncrement, Node* source = nullptr);
 
   void OnInfoButtonPress();

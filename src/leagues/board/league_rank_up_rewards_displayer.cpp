@@ -22,7 +22,8 @@ void LeagueRankUpRewardsDisplayer::OnCreate() {
   LayoutGroup& row = kit::Row(*this, Fill({.Bottom = 12}), 8);
   for (int tier = 0; tier < Get<LeagueController>().Config().TierCount(); ++tier) {
     if (tier > 0) kit::Picture(row, kit::Sized(44, 44), "glyphs/next", kit::Colors::Mist.WithAlpha(0.55f));
-    _rewardItems.push_back(&row.GetNode().AddChild<LeagueRankUpRewardItem>("Cup", kit::Sized(186, 130), tier));
+    _rewardItems.push_back(
+        &row.GetNode().AddChild<LeagueRankUpRewardItem>("Cup", kit::Sized(186, 130), tier));
   }
 }
 
@@ -49,7 +50,8 @@ Task<> LeagueRankUpRewardsDisplayer::OnCupPress(LeagueRankUpRewardItem& item, in
 
 void LeagueRankUpRewardsDisplayer::ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex) {
   std::vector<Node*> tiles;
-  for (const auto& reward : Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards) {
+  for (const auto& reward :
+       Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards) {
     auto& tile = _tooltip.GetNode().AddChild<IconAmountReward>("Reward", kit::Sized(140, 140));
     tile.Set(reward);
     tiles.push_back(&tile.GetNode());

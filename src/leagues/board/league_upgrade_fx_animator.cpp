@@ -47,7 +47,8 @@ Task<> LeagueUpgradeFXAnimator::ShowUpgradeFx() {
   const auto& engine = Get<LeagueController>();
   const LeagueConfig& reached = *engine.GetCurrentLeagueConfig();
   _canContinue = false;
-  _previousLeagueIcon->SetSprite(engine.GetLeagueConfig(engine.PreviousLeagueProgressData().LeagueIndex).Icon);
+  _previousLeagueIcon->SetSprite(
+      engine.GetLeagueConfig(engine.PreviousLeagueProgressData().LeagueIndex).Icon);
   _currentLeagueIcon->SetSprite(reached.Icon);
   _leagueName->SetTerm(reached.Name);
   Animate();

@@ -19,7 +19,8 @@ ScrollViewLeagueVerticalInfo::ScrollViewLeagueVerticalInfo()
 
 void ScrollViewLeagueVerticalInfo::OnBuild() {
   RecyclingList::OnBuild();
-  SetCells<Cell>([this](Cell& cell, int index) { cell.UpdateContent(_items[static_cast<std::size_t>(index)]); });
+  SetCells<Cell>(
+      [this](Cell& cell, int index) { cell.UpdateContent(_items[static_cast<std::size_t>(index)]); });
 }
 
 Task<> ScrollViewLeagueVerticalInfo::UpdateData(const LeagueProgressData& rawLeagueData, bool animated,

@@ -183,7 +183,8 @@ std::string LeagueController::GetTimeLeftString(std::chrono::milliseconds timeLe
 
 void LeagueController::TrySetPreventScoresUpdates(bool allow) {
   LeagueController* engine = Instance();
-  if (engine && (!allow || !engine->_userLeagues.Current.IsCompleted())) engine->PreventScoresUpdates = !allow;
+  if (engine && (!allow || !engine->_userLeagues.Current.IsCompleted()))
+    engine->PreventScoresUpdates = !allow;
 }
 
 }  // namespace VaskelLeagues

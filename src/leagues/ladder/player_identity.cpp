@@ -83,8 +83,9 @@ Task<> PlayerIdentity::DetectCountry() {
 Task<> PlayerIdentity::RequestCountry() {
   const WebSettings& web = Get<GameConfiguration>().Web;
   const char separator = web.CountryLookupAddress.find('?') == std::string::npos ? '?' : '&';
-  const HttpResponse response = co_await HttpGet(
-      {.Url = fmt::format("{}{}key={}", web.CountryLookupAddress, separator, UrlEncode(web.CountryLookupKey))});
+  const HttpResponse response =
+      co_await HttpGet({.Url = fmt::format("{}{}key={}", web.CountryLookupAddress, separator,
+                                           UrlEncode(web.CountryLookupKey))});
   if (const auto code = response.Succeeded() ? CountryCodeIn(response.Body) : std::nullopt) {
     AdoptCountry(*code);
   } else {

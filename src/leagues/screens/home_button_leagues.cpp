@@ -25,7 +25,8 @@ constexpr Seconds kRefusalTime = 0.35s;
 }  // namespace
 
 void HomeButtonLeagues::OnBuild() {
-  const kit::HomeButtonParts parts = kit::HomeButton(*this, "OnLeagueClick", "icons/cup_gold", "OnLeagueLockedClick");
+  const kit::HomeButtonParts parts =
+      kit::HomeButton(*this, "OnLeagueClick", "icons/cup_gold", "OnLeagueLockedClick");
   parts.Button.OnClick.Subscribe(this, &HomeButtonLeagues::OnClick);
   parts.LockedButton.OnClick.Subscribe(this, &HomeButtonLeagues::OnClick);
   _holder = &parts.Unlocked;

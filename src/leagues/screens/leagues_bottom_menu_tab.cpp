@@ -23,8 +23,9 @@ void LeaguesBottomMenuTab::OnBuild() {
   auto& shaker = GetNode().Add<Shaker>();
   cover.OnClick.Subscribe(&shaker, [&shaker] { shaker.Shake(kRefusalTime); });
   _lockedVisuals = &cover.GetNode();
-  _unlockAt = &kit::Term(cover, Band(Anchor::Bottom, 26, 44, 30), kit::Style::Small.Sized(34).Colored(kit::Colors::Mist),
-                         "Home/UnlockLevel", {{"LEVEL", ""}});
+  _unlockAt =
+      &kit::Term(cover, Band(Anchor::Bottom, 26, 44, 30),
+                 kit::Style::Small.Sized(34).Colored(kit::Colors::Mist), "Home/UnlockLevel", {{"LEVEL", ""}});
 }
 
 void LeaguesBottomMenuTab::OnStart() {

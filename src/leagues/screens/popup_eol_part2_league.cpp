@@ -64,7 +64,8 @@ Task<> PopupEOLPart2League::DoubleRewards() {
   co_await DoubleShownRewards();
   // Half of them are new.
   if (const auto stars = _levelManager->PendingEarnedLevelRewards().HasStars())
-    co_await _leagueDisplayer->TryCollectStars(stars->Value / 2, _rewardsDisplayer->GetVisualRewardSource(*stars->Key));
+    co_await _leagueDisplayer->TryCollectStars(stars->Value / 2,
+                                               _rewardsDisplayer->GetVisualRewardSource(*stars->Key));
   co_await Delay(kAfterDoublingTime);
 }
 

@@ -32,7 +32,8 @@ void PopupLeagueEnded::OnBuild() {
   _starsText = &AddFigure(figures, ScriptTerms::Leagues::stars, "icons/star");
   _tipText = &kit::Term(column, kit::Sized(760, 200), kit::Style::Body, {});
 
-  auto& next = kit::PushButton(column, "OnNextPress", kit::Sized(560, 170), kit::Green, ScriptTerms::Menu::Continue);
+  auto& next =
+      kit::PushButton(column, "OnNextPress", kit::Sized(560, 170), kit::Green, ScriptTerms::Menu::Continue);
   next.OnClick.Subscribe(this, &PopupLeagueEnded::OnNextPress);
   SetBackButton(next);
 }

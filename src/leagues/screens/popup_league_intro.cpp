@@ -16,7 +16,8 @@ struct Step {
 };
 
 Step AddStep(Node& content, float index, std::string_view icon, std::string_view term) {
-  Image& well = kit::Well(content, Band(Anchor::Top, -kStepHeight / 2 - 10 - index * kStepPitch, kStepHeight));
+  Image& well =
+      kit::Well(content, Band(Anchor::Top, -kStepHeight / 2 - 10 - index * kStepPitch, kStepHeight));
   kit::Glow(well, At(Anchor::Left, {130, 0}, {280, 280}));
   kit::Term(well, Fill({260, 16, 24, 16}), kit::Style::Body.Aligned(TextAlign::Left), term);
   return {well.GetNode(), kit::Picture(well, At(Anchor::Left, {130, 0}, {180, 180}), icon)};
@@ -40,8 +41,8 @@ void PopupLeagueIntro::OnBuild() {
   const Step climb = AddStep(content, 1, "icons/medal_gold", ScriptTerms::Leagues::league_introscreen_2);
   const Step win = AddStep(content, 2, "icons/cup_gold", ScriptTerms::Leagues::league_introscreen_3);
   _targetIcon = &collect.Icon;
-  _sequenceDisplayer = &GetNode().Add<SequenceDisplayer>(
-      SequenceDisplayer::Parts{collect.Root, AddArrow(content, 0), climb.Root, AddArrow(content, 1), win.Root});
+  _sequenceDisplayer = &GetNode().Add<SequenceDisplayer>(SequenceDisplayer::Parts{
+      collect.Root, AddArrow(content, 0), climb.Root, AddArrow(content, 1), win.Root});
 
   auto& tap = kit::PushButton(content, "_tapButton", At(Anchor::Bottom, {0, 90}, {560, 170}), kit::Green,
                               ScriptTerms::Menu::Continue);

@@ -24,7 +24,8 @@ constexpr int kSampleStars = 50;
 }  // namespace
 
 void ViewLeagueHome::Open(bool ofUserNavigate) {
-  UIManager::ShowScreen<ViewLeagueHome>([ofUserNavigate](ViewLeagueHome& view) { view.Display(ofUserNavigate); });
+  UIManager::ShowScreen<ViewLeagueHome>(
+      [ofUserNavigate](ViewLeagueHome& view) { view.Display(ofUserNavigate); });
 }
 
 void ViewLeagueHome::OnShowScreen() {

@@ -19,7 +19,8 @@ void ViewLeagueHome::OnBuild() {
   _pauseTutorial = true;
   Node& view = GetNode();
   kit::Backdrop(view);
-  _leagueDisplayer = &view.AddChild<LeagueDisplayer>("League", Fill({.Bottom = kFoot}), kCupsHeight + kCupsGap);
+  _leagueDisplayer =
+      &view.AddChild<LeagueDisplayer>("League", Fill({.Bottom = kFoot}), kCupsHeight + kCupsGap);
 
   auto& close = kit::CloseButton(view, "OnCloseClick", At(Anchor::Top, {434, -94}, {112, 112}));
   close.OnClick.Subscribe(this, &ViewLeagueHome::OnCloseClick);
@@ -31,10 +32,10 @@ void ViewLeagueHome::OnBuild() {
   _leagueRankUpRewardsDisplayer =
       &cups.Add<LeagueRankUpRewardsDisplayer>(view.AddChild<Tooltip>("ChestDetails", Fill()));
 
-  _tapAnywhereLabel =
-      &kit::Term(view, At(Anchor::Bottom, {0, kFoot / 2}, {900, 100}), kit::Style::Button, "Leagues/tap_anywhere")
-           .GetNode()
-           .SetActive(false);
+  _tapAnywhereLabel = &kit::Term(view, At(Anchor::Bottom, {0, kFoot / 2}, {900, 100}), kit::Style::Button,
+                                 "Leagues/tap_anywhere")
+                           .GetNode()
+                           .SetActive(false);
   kit::Pulse(*_tapAnywhereLabel);
   _upgradeFXAnimator = &view.AddChild<LeagueUpgradeFXAnimator>("Promotion", Fill());
   _upgradeFXAnimator->Hide();

@@ -28,6 +28,8 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"ScreenDailyPuzzles", "PlayButton"},
     {"PopupWinStreakUnlock", "_playButton"},
     {"ViewGame", ""},
+    {"ViewLeagueHome", "OnCloseClick"},
+    {"ViewLeagueHome", "OnSkipPress"},
     {"ViewMainMenu", "PlayButton"},
 });
 
@@ -48,6 +50,10 @@ const SeenButton* FindOn(std::string_view screen, std::span<const SeenButton> bu
 }  // namespace
 
 const SeenButton* ChooseButton(std::string_view topScreen, std::span<const SeenButton> buttons) {
+  // The overlay's blocker covers whichever screen is on top.
+  const auto isBlocker = [](std::string_view name) { return name == "OnTapAnywhere"; };
+  if (const SeenButton* blocker = FindOn("TooltipManager", buttons, isBlocker)) return blocker;
+
   for (const Route& route : kRoutes) {
     if (route.Screen != topScreen) continue;
     const auto isNamed = [&](std::string_view name) { return name == route.Button; };
