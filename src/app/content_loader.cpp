@@ -24,7 +24,9 @@
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
 #include "economy/win_streak/win_streak_configuration.h"
+#include "features/daily_gift/daily_gifts_config.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
+#include "features/dice/feature_dice_config.h"
 #include "leagues/ladder/league_config.h"
 #include "leagues/league_rewards_config.h"
 #include "ui/themes/theme_library.h"
@@ -117,6 +119,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.WinStreakConfig = WinStreakConfigurationScriptableObject::Read(content.File("win_streak"), content);
   config.ComboBarConfig = ComboBoxConfigScriptableObject::Read(content.File("combo"), content);
   config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
+  config.DailyGiftConfig = DailyGiftsConfig::Read(content.File("daily_gift"), content);
+  config.FeatureDiceConfig = FeatureDiceConfigScriptableObject::Read(content.File("dice"), content);
   config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);
   config.ImpulseOffersConfig = ImpulseOffersConfigSO::Read(content.File("impulse_offer"), content);
   config.LeagueConfig = LeagueConfigScriptable::Read(content);

@@ -12,11 +12,17 @@
 #include "economy/shop/offers/free_coins_ad_home_button.h"
 #include "economy/shop/offers/impulse_offer_home_button.h"
 #include "economy/shop/offers/popup_impulse_offer.h"
+#include "economy/shop/popup_free_coins.h"
 #include "economy/shop/screen/view_shop.h"
 #include "economy/win_streak/popup_win_streak_unlock.h"
+#include "features/daily_gift/home_button_daily_gift.h"
+#include "features/daily_gift/popup_daily_gift.h"
 #include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
 #include "features/daily_puzzles/screens/popup_daily_puzzles_reward_open.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
+#include "features/dice/home_button_dice.h"
+#include "features/dice/popup_feature_dice_reward_open.h"
+#include "features/dice/screen_feature_dice.h"
 #include "leagues/screens/home_button_leagues.h"
 #include "leagues/screens/leagues_bottom_menu_tab.h"
 #include "leagues/screens/popup_eol_part2_league.h"
@@ -56,8 +62,10 @@ using namespace Vaskel;
 // The features put their widgets into its slots here.
 void AddHome(Node& screens) {
   auto& home = AddView<ViewMainMenu>(screens, {.Role = ScreenRole::Root});
-  home.DailySlot->SetActive(true).Add<HomeButtonDailyPuzzle>(home);
   const Placement button = Centered({0, 0}, kit::kHomeButtonSize);
+  home.LeftColumn->AddChild<HomeButtonDice>("Dice", button);
+  home.LeftColumn->AddChild<HomeButtonDailyGift>("DailyGift", button);
+  home.DailySlot->SetActive(true).Add<HomeButtonDailyPuzzle>(home);
   home.LeftColumn->AddChild<FreeCoinsAdHomeButton>("FreeCoins", button);
   home.RightColumn->AddChild<HomeButtonLeagues>("Leagues", button);
   home.RightColumn->AddChild<ImpulseOfferHomeButton>("ImpulseOffer", button);
@@ -82,7 +90,15 @@ void AddLosingPopups(Node& screens) {
   AddPopup<PopupConfirmEndGame>(screens);
 }
 
+void AddGiftPopups(Node& screens) {
+  AddPopup<PopupDailyGift>(screens);
+  AddPopup<PopupFreeCoins>(screens);
+  AddView<ScreenFeatureDice>(screens);
+  AddPopup<PopupFeatureDiceRewardOpen>(screens);
+}
+
 void AddPopups(Node& screens) {
+  AddGiftPopups(screens);
   AddLosingPopups(screens);
   AddPopup<PopupConfirmation>(screens);
   AddPopup<PopupDailyPuzzlesRewardOpen>(screens);

@@ -3,6 +3,7 @@
 
 #include "core/config/levels_db.h"
 #include "core/services/game_actions_flags.h"
+#include "core/time/calendar.h"
 #include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
@@ -127,6 +128,7 @@ TEST_F(WinningJourney, WithOnlyStarsEarnedTheStarsScreenLeavesByItself) {
 
 TEST_F(WinningJourney, ARatingIsAskedForOnTheWayHomeOnceADay) {
   Set("APP_FIST_DAY", 400);
+  Set("DAILY_KEY", Calendar::DayOfYear(_game.Platform().Clock.Now()));
   LaunchAndClear(11);
   Press(kContinue);
   Press("PopupRateApp/OnMaybeLaterClick");

@@ -18,6 +18,7 @@
 #include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
+#include "features/dice/feature_dice_system.h"
 #include "ui/game/compass_holder.h"
 #include "ui/game/freeze_border.h"
 #include "ui/screens/ui_manager.h"
@@ -151,6 +152,7 @@ Task<> LevelManager::EndLevelGoToNext() {
     if (CloseWonLevel()) GoToDailyPuzzle();
     co_return;
   }
+  co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
   if (CloseWonLevel()) _stateMachine->GoToState(_stateMachine->StartingReset);
 }
 

@@ -9,6 +9,7 @@
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/shop/offers/impulse_offer_system.h"
 #include "engine/ui/button.h"
+#include "features/daily_gift/daily_gift_system.h"
 #include "leagues/league_system.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -54,7 +55,8 @@ Task<> LevelManager::RunHomeSequence() {
   FlowScope& sequence = *_homeSequence;
   const CancellationToken token = _levelCollectRewardsToken;
   auto& leagues = Get<LeagueSystem>();
-  HomeView().PlayButton->SetInteractable(!leagues.HasNewsForHome());
+  HomeView().PlayButton->SetInteractable(!leagues.HasNewsForHome() &&
+                                         !Get<DailyGiftSystem>().IsUnlocked().ThisLevel);
   co_await Delay(kArrivalTime);
 
   const bool thereWereRewards = !_pendingEarnedLevelRewards.IsEmpty();
@@ -63,6 +65,7 @@ Task<> LevelManager::RunHomeSequence() {
     co_await token.WaitIfNotCanceled(kAfterRewardsTime);
   }
   co_await sequence.Own(Get<PowerUpsSystem>().CheckInitialPopups(false));
+  co_await sequence.Own(Get<DailyGiftSystem>().VerifyAndPresentPopup());
   co_await sequence.Own(Get<ImpulseOfferSystem>().VerifyAndPresentPopup());
 
   if (leagues.IsRunning()) leagues.CheckUpdatesPopups(false, false, false);

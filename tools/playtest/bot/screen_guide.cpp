@@ -17,6 +17,8 @@ struct Route {
 constexpr auto kRoutes = std::to_array<Route>({
     {"PopupConfirmEndGame", "OnKeepPlayingPress"},
     {"PopupConfirmLoseLife", "OnEndPress"},
+    {"PopupDailyGift", "DailyGiftChest"},
+    {"PopupDailyGift", "OnClaimPress"},
     {"PopupGetMoreLives", "_closeButton"},
     {"PopupGetMorePowerUps", "_closeButton"},
     {"PopupLevelFailed", "OnRestartClick"},
@@ -25,6 +27,8 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"PopupOutOfSpace", "OnEndPress"},
     {"PopupOutOfSpaceTutorial", "_coinsBuyButton"},
     {"PopupOutOfTime", "OnEndPress"},
+    {"ScreenFeatureDice", "ThrowButton"},
+    {"ScreenFeatureDice", "_skipButton"},
     {"ScreenDailyPuzzles", "PlayButton"},
     {"PopupWinStreakUnlock", "_playButton"},
     {"ViewGame", ""},

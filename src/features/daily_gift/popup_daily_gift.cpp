@@ -1,0 +1,80 @@
+#include "features/daily_gift/popup_daily_gift.h"
+
+#include <utility>
+
+#include "core/audio/sound_manager.h"
+#include "core/bridge/vaskel_manager.h"
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/services/game_service_locator.h"
+#include "engine/ui/button.h"
+#include "features/daily_gift/daily_gift_system.h"
+#include "features/daily_gift/daily_gifts_handler.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kOpeningTime = 1000ms;
+constexpr Seconds kClaimedTime = 0.5s;
+constexpr Seconds kDoubledTime = 1s;
+
+}  // namespace
+
+void PopupDailyGift::OnShowScreen() {
+  PopupScreen::OnShowScreen();
+  SwitchButtons(false, true);
+  _instructionsHolder->SetActive(true);
+  _dailyGiftsHandler->Reset();
+  PlaySound(&SoundManager::StarsParticles);
+  Get<DailyGiftSystem>().OnDisplayed();
+}
+
+void PopupDailyGift::OnGiftClicked(DailyGiftChest& clickedGift) {
+  _pickedGift = &clickedGift;
+  _instructionsHolder->SetActive(false);
+  OfferClaim();
+}
+
+Task<> PopupDailyGift::OfferClaim() {
+  co_await Delay(kOpeningTime);
+  if (_pickedGift) SwitchButtons(true, true);
+}
+
+void PopupDailyGift::OnClaimPress() {
+  SwitchButtons(true, false);
+  Claim();
+  HideScreenLater(kClaimedTime);
+}
+
+void PopupDailyGift::OnClaimX2Press() {
+  SwitchButtons(true, false);
+  VaskelManager::PlayRewarded({this, &PopupDailyGift::OnAdEnded});
+}
+
+void PopupDailyGift::OnAdEnded(bool success) {
+  SwitchButtons(!success, !success);
+  if (success) DoubleRewardsAndClaim();
+}
+
+void PopupDailyGift::SwitchButtons(bool isVisible, bool isActive) {
+  for (Button* button : _buttons) {
+    button->GetNode().SetActive(isVisible);
+    button->SetInteractable(isActive);
+  }
+  _buttonX2->SetActive(isVisible && VaskelManagerProxy::CanShowAd() && VaskelManager::RewardedAvailable());
+}
+
+void PopupDailyGift::Claim() {
+  if (_pickedGift) std::exchange(_pickedGift, nullptr)->Claim(1);
+}
+
+void PopupDailyGift::DoubleRewardsAndClaim() {
+  if (_pickedGift) std::exchange(_pickedGift, nullptr)->DoubleRewardAnimatedAndClaim();
+  HideScreenLater(kDoubledTime);
+}
+
+void PopupDailyGift::TriggerHide() {
+  PopupScreen::TriggerHide();
+  Claim();
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,98 @@
+#include "features/dice/feature_dice_system.h"
+
+#include <algorithm>
+
+#include "core/config/game_configuration.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "core/time/calendar.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
+#include "features/dice/screen_feature_dice.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr std::string_view kLastPoolKey = "DICE_KEY_POOL";
+constexpr Seconds kRefillCheckInterval = 1s;
+
+}  // namespace
+
+void FeatureDiceSystem::Register() {
+  GameServiceLocator::Register(*this);
+}
+
+void FeatureDiceSystem::OnStart() {
+  _gainStartAt.emplace("DICE_START_GAIN_AT", Calendar::kMinDateTime);
+  _collectedAd.emplace("DICE_COLLECTED_AD", 0);
+  _config = Get<GameConfiguration>().FeatureDiceConfig.get();
+  _config->StateUpdatedEvent.Invoke();
+  Get<StateMachine>().GameEnded.SubscribeBegin(this, &FeatureDiceSystem::OnGameEndedBegin);
+  InvokeRepeating(*this, 0s, kRefillCheckInterval, [this] { CheckRefill(); });
+}
+
+void FeatureDiceSystem::OnDestroy() {
+  if (_config) Get<StateMachine>().GameEnded.Unsubscribe(this, &FeatureDiceSystem::OnGameEndedBegin);
+}
+
+UnlockState FeatureDiceSystem::IsAvailable() const {
+  const int level = Get<PlayerData>().GetLevelNumber();
+  return {level >= _config->StartingLevelNumber, level == _config->StartingLevelNumber && !DisplayedToday};
+}
+
+std::chrono::milliseconds FeatureDiceSystem::TimeLeft() const {
+  return std::max(_gainStartAt->Value() + _config->RefillSeconds() - Time::Now(), 0ms);
+}
+
+FeatureDiceSystem::State FeatureDiceSystem::CurrentState() const {
+  if (!IsCollectedFree()) return State::AvailableFree;
+  return CollectedAd() ? State::NotAvailable : State::AvailableAd;
+}
+
+int FeatureDiceSystem::LastPoolChosen() const {
+  return Ports::Current().Settings.GetInt(kLastPoolKey, FeatureDiceConfigScriptableObject::kNoPool);
+}
+
+int FeatureDiceSystem::Today() {
+  return Calendar::DayOfYear(Time::Now());
+}
+
+void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won) {
+  _cachedCurrentThrowRewards.Add(won.Reward.ToAmount());
+  Ports::Current().Settings.Set(kLastPoolKey, won.Pool);
+  if (IsCollectedFree()) {
+    _collectedAd->Set(1);
+  } else {
+    _gainStartAt->Set(Time::Now());
+  }
+  SetState(CurrentState());
+}
+
+void FeatureDiceSystem::CheckRefill() {
+  if (IsCollectedFree() || _cachedState == State::AvailableFree) return;
+  if (_cachedState == State::NotAvailable) _collectedAd->Set(0);
+  SetState(State::AvailableFree);
+}
+
+void FeatureDiceSystem::SetState(State state) {
+  _cachedState = state;
+  _config->StateUpdatedEvent.Invoke();
+}
+
+void FeatureDiceSystem::OnGameEndedBegin(GameStateEventSO& ended) {
+  if (ended.Flag() && IsAvailable()) ++_sessionCachedGamesCompleted;
+}
+
+Task<> FeatureDiceSystem::CheckAndShowOffer() {
+  const bool isItsTurn =
+      _sessionCachedGamesCompleted <= 1 || _sessionCachedGamesCompleted % _config->OfferEveryLevels == 0;
+  if (IsCollectedFree() || !IsAvailable() || !isItsTurn || _sessionCachedOffered >= _config->OfferInSession)
+    co_return;
+  ++_sessionCachedOffered;
+  co_await UIManager::ShowScreenWithResponse<ScreenFeatureDice>(
+      [](ScreenFeatureDice& screen) { screen.Show(true); });
+}
+
+}  // namespace Vaskel

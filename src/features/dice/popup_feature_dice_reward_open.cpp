@@ -1,0 +1,17 @@
+#include "features/dice/popup_feature_dice_reward_open.h"
+
+#include "core/services/game_service_locator.h"
+#include "features/dice/feature_dice_system.h"
+
+namespace Vaskel {
+
+void PopupFeatureDiceRewardOpen::Setup() {
+  Present(Get<FeatureDiceSystem>().CachedCurrentThrowRewards());
+}
+
+Task<> PopupFeatureDiceRewardOpen::OnClaimPress() {
+  Get<FeatureDiceSystem>().CachedCurrentThrowRewards().ClaimAllAndClear(_visualRewardsSources);
+  return RewardsOpenPopup::OnClaimPress();
+}
+
+}  // namespace Vaskel

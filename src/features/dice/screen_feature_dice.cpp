@@ -1,0 +1,63 @@
+#include "features/dice/screen_feature_dice.h"
+
+#include "core/bridge/vaskel_manager.h"
+#include "core/services/game_service_locator.h"
+#include "economy/shop/buy_item_button.h"
+#include "engine/localization/localization.h"
+#include "features/dice/dice_game_manager.h"
+#include "features/dice/feature_dice_system.h"
+
+namespace Vaskel {
+
+void ScreenFeatureDice::OnShowScreen() {
+  PopupScreen::OnShowScreen();
+  Get<FeatureDiceSystem>().OnDisplayed();
+}
+
+void ScreenFeatureDice::Show(bool hideAfterLaunch) {
+  SetCanExit(true);
+  _cachedHideAfterFree = hideAfterLaunch;
+  _diceGameManager->OnPrepareLaunch = [this] { OnPrepareLaunch(); };
+  PrepareLaunch();
+}
+
+void ScreenFeatureDice::PrepareLaunch() {
+  _diceGameManager->PrepareLaunch([this] { OnLaunch(); }, [this] { OnLaunchCompleted(); });
+}
+
+void ScreenFeatureDice::OnPrepareLaunch() {
+  const auto& dice = Get<FeatureDiceSystem>();
+  _buttonsHolder->SetActive(true);
+  _coinsBuyButton->SetActive(!dice.IsCollectedFree() && !dice.CollectedAd());
+  _adBuyButton->SetupAdPurchase(nullptr, Translate("Life & Reward/dice_button"), [this] {
+    if (IsOpen()) _diceGameManager->Launch();
+  });
+  if (!dice.IsCollectedFree()) _adBuyButton->GetNode().SetActive(false);
+}
+
+void ScreenFeatureDice::OnLaunch() {
+  SetCanExit(false);
+  _buttonsHolder->SetActive(false);
+}
+
+void ScreenFeatureDice::OnLaunchCompleted() {
+  SetCanExit(true);
+  const auto& dice = Get<FeatureDiceSystem>();
+  if (_cachedHideAfterFree || dice.CollectedAd() ||
+      (dice.IsCollectedFree() && !VaskelManager::RewardedAvailable())) {
+    TriggerHide();
+  } else {
+    PrepareLaunch();
+  }
+}
+
+void ScreenFeatureDice::SetCanExit(bool canExit) {
+  _canExit = canExit;
+  _skipButton->SetActive(canExit);
+}
+
+void ScreenFeatureDice::TriggerHide() {
+  if (_canExit) PopupScreen::TriggerHide();
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,40 @@
+#include "features/dice/table/rebounce.h"
+
+#include <algorithm>
+
+#include "core/audio/sound_manager.h"
+#include "core/bridge/haptics_proxy.h"
+#include "engine/base/random.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr float kForce = 2;
+constexpr float kRotationForce = 0.003f;
+// So that a die that leans on a wall is pushed off it too.
+constexpr float kLeastSpeed = 0.5f;
+
+}  // namespace
+
+void FloorRebounce::OnCreate() {
+  GetNode().GetComponent<RigidBody>()->OnCollisionEnter.Subscribe(
+      this, [] { PlaySound(&SoundManager::UIDiceBounce); });
+}
+
+void WallRebounce::OnCreate() {
+  RigidBody& wall = *GetNode().GetComponent<RigidBody>();
+  wall.OnCollisionEnter.Subscribe(this, [] {
+    PlaySound(&SoundManager::UIDiceBounce);
+    HapticsProxy::PlayLighterTap();
+  });
+  wall.OnCollisionStay.Subscribe(this, &WallRebounce::Push);
+}
+
+void WallRebounce::Push(const Collision& collision) const {
+  RigidBody& die = collision.Other;
+  const float speed = std::max(glm::length(die.Velocity()), kLeastSpeed);
+  die.AddImpulseAt(GetNode().Forward() * kForce * speed, collision.Point);
+  die.AddTorqueImpulse(ToEuler(Random().Rotation()) * kRotationForce * speed);
+}
+
+}  // namespace Vaskel

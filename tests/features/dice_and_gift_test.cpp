@@ -1,0 +1,171 @@
+#include "core/config/game_configuration.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "features/dice/feature_dice_system.h"
+#include "features/dice/table/dice_table.h"
+#include "features/dice/table/dice_thrower.h"
+#include "support/journey_test.h"
+#include "support/services_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+
+class DieSlowTest : public ServicesTest {
+ protected:
+  static constexpr Seconds kLongFrame = 100ms;
+
+  // Face i is in pool i.
+  DieSlowTest() {
+    Get<PlayerData>().VolumeFlag.Set(false);
+    _table = &Root().AddChild<DiceTable>("table");
+    std::vector<FaceReward> faces = Get<GameConfiguration>().FeatureDiceConfig->GetDiceSpread(6, -1);
+    for (int pool = 0; FaceReward & face : faces) face.Pool = pool++;
+    _table->Die().Init(faces);
+  }
+
+  // The time until a face was read. `meddle` runs before each frame.
+  Seconds Throw(const std::function<void(RigidBody&)>& meddle = [](RigidBody&) {}) {
+    bool read = false;
+    _table->Reset();
+    _table->Thrower().Launch([&](const FaceReward& won, Node& face, Node&) {
+      read = true;
+      ++_counts.at(static_cast<std::size_t>(won.Pool));
+      _leastUpright = std::min(_leastUpright, -face.Forward().y);
+    });
+    Seconds time{};
+    for (; !read && time < 60s; time += kLongFrame) {
+      meddle(_table->Die().Rb());
+      _engine->RunFrame(kLongFrame);
+    }
+    return time;
+  }
+
+  DiceTable* _table = nullptr;
+  std::array<int, 6> _counts{};
+  float _leastUpright = 1;
+};
+
+TEST_F(DieSlowTest, IsFairAndComesToRestFlatByItself) {
+  Seconds longest{};
+  for (int i = 0; i < 600; ++i) longest = std::max(longest, Throw());
+  EXPECT_THAT(_counts, Each(AllOf(Ge(65), Le(135))));
+  EXPECT_LT(longest, 8s);
+  EXPECT_GT(_leastUpright, 0.99f);
+}
+
+TEST_F(DieSlowTest, IsReadAsItLiesWhenItNeverSettlesOrLeavesTheBox) {
+  EXPECT_NEAR(Throw([](RigidBody& die) { die.AddTorqueImpulse({0, 20, 0}); }).count(), 10.5, 0.3);
+  EXPECT_LT(Throw([](RigidBody& die) { die.Teleport({40, 0, 0}, kNoRotation); }), 1s);
+}
+
+class GiftsJourney : public JourneyTest {
+ protected:
+  // What the player holds of everything that a die or a gift may give. Unlimited lives count in minutes.
+  std::map<std::string, int> Holdings() {
+    std::map<std::string, int> held{{"infinite_lives", Saved().GetInt("AMOUNT_START_INFINITE") / 60}};
+    for (const auto& [id, item] : Get<GameConfiguration>().Items) held.emplace(id, item->Total());
+    return held;
+  }
+  // "coins:30," as the ledger has it.
+  std::pair<std::string, int> Owed() {
+    const std::string debt = Saved().GetString("OWED_REWARDS");
+    return {debt.substr(0, debt.find(':')), std::stoi(debt.substr(debt.find(':') + 1))};
+  }
+  bool Shows(std::string_view path) {
+    return std::ranges::count(Look().Buttons, path, &SeenButton::Path) > 0;
+  }
+  void LaunchOnALaterDay() {
+    Set("APP_FIST_DAY", 1);
+    Set("LEVEL_INDEX", 6);
+    Launch();
+  }
+  void OpenTheDice() {
+    Set("LEVEL_INDEX", 30);
+    Launch();
+    Press("ViewMainMenu/HomeButtonDice");
+  }
+};
+
+TEST_F(GiftsJourney, TheDieIsThrownOnceForFreeAndOnceForAnAdInEachPeriod) {
+  OpenTheDice();
+  std::vector<int> pools;
+  for (const char* button : {"ScreenFeatureDice/ThrowButton", "ScreenFeatureDice/_adBuyButton"}) {
+    auto expected = Holdings();
+    Press(button);
+    Wait(0.5s);
+    _game.Back();
+    WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+    expected[Owed().first] += Owed().second;
+    pools.push_back(Saved().GetInt("DICE_KEY_POOL"));
+    Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Wait(0.2s);
+    EXPECT_EQ(Holdings(), expected);
+  }
+  EXPECT_NE(pools[0], pools[1]);
+  Press("ViewMainMenu/HomeButtonDice");
+  Wait(1s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
+
+  _game.Platform().Clock.Set(Time::Now() + 6h);
+  Wait(1.5s);
+  Press("ViewMainMenu/HomeButtonDice");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 0);
+}
+
+TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {
+  OpenTheDice();
+  auto expected = Holdings();
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitUntil("the die to settle", [&] { return Saved().Has("OWED_REWARDS"); });
+  expected[Owed().first] += Owed().second;
+  _game.Kill();
+  Launch();
+  Relaunch();
+  EXPECT_EQ(Holdings(), expected);
+  EXPECT_TRUE(Get<FeatureDiceSystem>().IsCollectedFree());
+}
+
+TEST_F(GiftsJourney, TheGiftComesFromTheSecondDayOnceADayAndWaitsOnTheHomeView) {
+  Set("LEVEL_INDEX", 3);
+  Launch();
+  Wait(2s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
+  EXPECT_FALSE(Shows("ViewMainMenu/HomeButtonDailyGift"));
+
+  _game.Platform().Clock.Set(Time::Now() + 24h);
+  Relaunch();
+  Press("PopupDailyGift/_closeButton");
+  Press("ViewMainMenu/HomeButtonDailyGift");
+  auto expected = Holdings();
+  Press("PopupDailyGift/DailyGiftChest#2");
+  expected[Owed().first] += Owed().second;
+  Press("PopupDailyGift/_closeButton");
+  Wait(2s);
+  EXPECT_EQ(Holdings(), expected);
+  EXPECT_FALSE(Shows("ViewMainMenu/HomeButtonDailyGift"));
+  Relaunch();
+  Wait(2s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
+}
+
+TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {
+  LaunchOnALaterDay();
+  WaitForScreen("PopupDailyGift");
+  auto expected = Holdings();
+  Press("PopupDailyGift/DailyGiftChest");
+  const auto [item, amount] = Owed();
+  expected[item] += 2 * amount;
+  Press("PopupDailyGift/OnClaimX2Press");
+  WaitUntil("the ad to end", [&] { return Owed().second > amount; });
+  Relaunch();
+  EXPECT_EQ(Holdings(), expected);
+}
+
+}  // namespace
+}  // namespace Vaskel
