@@ -38,6 +38,16 @@ std::string Levels(int fixedLevels, const std::string& stage) {
          R"(, "levels": [{"duration": 60, "stages": [)" + stage + "]}]}";
 }
 
+std::string DailyPuzzles(int secondChestDays) {
+  const auto chest = [](int days) {
+    return R"({"chest": "white", "openChest": "white", "rewards": [{"item": "coins", "amount": 1}],
+               "daysToComplete": )" +
+           std::to_string(days) + "}";
+  };
+  return R"({"startingLevelNumber": 1, "offerButtonEveryLevels": 1, "rewardsByStage": [)" + chest(5) + "," +
+         chest(secondChestDays) + R"(], "sectionsPools": {"baseTimeMinutes": 3, "aStages": []}})";
+}
+
 // No engine runs here, so a reader that reached for the saved data would fail the test.
 TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
   const std::array<std::string, 3> cases[] = {
@@ -50,6 +60,8 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
        "level_rewards.json: everyLevel[0].item: expected the id of an item"},
       {"config/level_rewards.json", R"({"everyLevel": [], "starsUpToTimeLeft": [0.25, 0.5, 1]})",
        "starsUpToTimeLeft[2]: expected more than 1"},
+      {"config/daily_puzzles.json", DailyPuzzles(5), "rewardsByStage[1].daysToComplete: expected"},
+      {"config/daily_puzzles.json", DailyPuzzles(6), "sectionsPools.aStages: expected"},
       {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
        "settings.json: abTestResultsAddress: expected a web address"},
   };

@@ -12,6 +12,7 @@ namespace {
 
 // Takes a finger that moves sideways from the day below it, so that a short swipe starts no level.
 class SwipeArea : public TouchArea {
+  bool Answers() const override { return true; }
   bool Steals(const Finger& finger) const override {
     return std::abs(finger.Position.x - finger.StartPosition.x) > Input::SwipeThreshold();
   }
