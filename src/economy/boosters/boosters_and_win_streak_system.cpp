@@ -115,7 +115,7 @@ Task<> BoostersAndWinStreakSystem::ApplyPendingBoosters(PendingBoosters totalBoo
       co_await Delay(kDarkenTime);
     }
     for (int use = 0; use < total; ++use) {
-      booster->Execute(&Get<UIManager>().GetNode(), use < free);
+      booster->Execute(&Get<UIManager>().OnTopCanvas(), use < free);
       co_await Delay(kBetweenUsesTime);
     }
     if (booster->NeedsDarkness) level.FadeToDark(false);
