@@ -8,6 +8,7 @@
 #include "core/services/game_service_locator.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/monkey.h"
+#include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/referee.h"
 #include "support/journey_test.h"
@@ -71,6 +72,12 @@ TEST_F(BotJourney, ANewPlayerGetsThroughTheFirstLevels) {
 
 TEST_F(BotJourney, TheMonkeyBreaksNothing) {
   LaunchAtFirstLevelWith([](const Stage& s) { return s.StickyPairs > 0 && s.ChainX1 > 0; });
+  // It begins in the level, which it might otherwise never find among the home's buttons.
+  for (int step = 0; step < 20 && !StagePlayer::CanAct(); ++step) {
+    const Sight sight = Look();
+    if (const SeenButton* button = ChooseButton(SettledScreen(), sight.Buttons)) Press(button->Path);
+    Wait(1s);
+  }
   RunMonkey(_game, 12'000);
   EXPECT_THAT(Events("sound"), testing::Contains("gameplay_tap"));
 }
@@ -85,7 +92,7 @@ TEST_F(BotJourney, TheRefereeNoticesABrokenTrioAndTapsThatStayBlocked) {
   cube.SetFace(*cube.LinkedSymbol(), cube.LinkedSkinIndex() ^ 1);
   EXPECT_THAT([&] { _game.RunFrames(1); }, ThrowsMessage<PlaytestError>(HasSubstr("whole trios")));
 
-  Get<ShapeInputHandler>().AllowCubeInteraction = false;
+  const TapGate::Hold hold = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
   EXPECT_THAT([&] { _game.Wait(40s); }, ThrowsMessage<PlaytestError>(HasSubstr("No touch")));
 }
 

@@ -58,6 +58,7 @@ class WinningJourney : public JourneyTest {
 };
 
 TEST_F(WinningJourney, LevelThreeLeadsStraightOnAndTheNextOnesThroughTheirRewards) {
+  Set("SEEN_POWERUP_magnet", 1);
   LaunchAndClear(3);
   WaitForLevel(4);
   EXPECT_EQ(Heard("ui_win"), 0);
