@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "economy/reward_displays/icon_amount_reward.h"
+#include "economy/shop/bundles/bundle_buy_item.h"
+#include "economy/shop/offers/bundle_context_displayer.h"
+#include "economy/shop/offers/impulse_offers_config.h"
+#include "economy/shop/shop_config.h"
+#include "engine/ui/label.h"
+#include "support/game_test.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::UnorderedElementsAre;
+using Bundle = EconomyPurchasableBundleSO;
+
+class OffersTest : public GameTest {
+ protected:
+  ContextOffersConfigSO& Offers() const { return *Config().ContextOffersConfig; }
+  const Bundle* Rescue(std::size_t index) const { return Offers().ContextOffersLoseNoResources[index].get(); }
+  std::string RescueMarks() const { return _ports.Settings.GetString("CO_lose_no_resources"); }
+
+  std::set<const Bundle*> DrawRescues() const {
+    std::set<const Bundle*> drawn;
+    for (int i = 0; i < 60; ++i) drawn.insert(Offers().GetOffer(ContextOfferType::LoseContinue, false));
+    return drawn;
+  }
+};
+
+TEST_F(OffersTest, ABoughtOfferIsNotDrawnAgainUntilAllAreBought) {
+  Launch();
+  EXPECT_EQ(DrawRescues().size(), 3u);
+  EXPECT_EQ(RescueMarks(), "000");
+  Offers().StoreOfferPurchased(*Rescue(2));
+  Offers().StoreOfferPurchased(*Config().ShopConfig->Bundles.front());
+  EXPECT_EQ(RescueMarks(), "001");
+
+  Relaunch();
+  EXPECT_THAT(DrawRescues(), UnorderedElementsAre(Rescue(0), Rescue(1)));
+  Offers().StoreOfferPurchased(*Rescue(0));
+  Offers().StoreOfferPurchased(*Rescue(1));
+  EXPECT_EQ(DrawRescues().size(), 3u);
+  EXPECT_EQ(RescueMarks(), "000");
+}
+
+TEST_F(OffersTest, MarksThatDoNotFitTheirListStartAfresh) {
+  _ports.Settings.Set("CO_lose_no_resources", "1110");
+  _ports.Settings.Set("CO_power_up_has_resources", "1");
+  Launch();
+  EXPECT_EQ(DrawRescues().size(), 3u);
+
+  // In two lists, it is marked in the first.
+  const auto shared = Offers().ContextOffersLoseNoResources[0];
+  Offers().ContextOffersPowerUpHasResources.push_back(shared);
+  Offers().StoreOfferPurchased(*shared);
+  EXPECT_EQ(_ports.Settings.GetString("CO_power_up_has_resources"), "001");
+  EXPECT_EQ(RescueMarks(), "000");
+}
+
+TEST_F(OffersTest, BothDisplayersShowEveryEntryOfEveryOfferOnItsOwnTile) {
+  Launch();
+  Node& canvas = Get<UIManager>().OnTopCanvas();
+  const Placement slot = Centered({0, 0}, {1030, 330});
+  const std::vector<BundleContextDisplayer*> displayers{&canvas.AddChild<BundleContextDisplayer>("Card", slot),
+                                                        &canvas.AddChild<BundleContextDisplayerLowBar>("Bar", slot)};
+  for (BundleContextDisplayer* displayer : displayers) {
+    Offers().ParseAllOffers([&](const Bundle& offer) {
+      SCOPED_TRACE(displayer->GetNode().Name() + " " + offer.ID);
+      displayer->DisplayOffer(offer, {});
+      RunFrames(10);
+      ASSERT_EQ(displayer->GetNode().ChildCount(), 1u);
+      auto& widget = *displayer->GetNode().GetComponentInChildren<BundleBuyItem>();
+      const auto tiles = widget.GetNode().GetComponentsInChildren<IconAmountReward>();
+      EXPECT_EQ(std::ranges::count_if(tiles, &Component::IsActiveAndEnabled), std::ssize(offer.RightdDataItemsList));
+
+      for (const RemoteConfigEconomyAmount& entry : offer.RightdDataItemsList) {
+        const Node& tile = *widget.CachedSources.at(&entry);
+        EXPECT_THAT(tile.GetComponentInChildren<Label>()->Text(),
+                    testing::AnyOf(entry.GetPresentationAmount(), std::to_string(entry.GetValue())));
+        const Vec2 middle = widget.GetNode().InverseTransformPoint(tile.Position());
+        const Vec2 reach = glm::abs(middle) + tile.Size() / 2.0f;
+        EXPECT_LE(reach.x, widget.GetNode().Size().x / 2);
+        EXPECT_LE(reach.y, widget.GetNode().Size().y / 2);
+      }
+    });
+  }
+}
+
+// A purchase is granted by its product's id.
+TEST_F(OffersTest, NoTwoProductsShareAnIdAndTheSummedOfferIsTheSumOfItsParts) {
+  Launch();
+  std::set<std::string> ids;
+  const auto expectNew = [&](const StoreItem& item) { EXPECT_TRUE(ids.insert(item.ID).second) << item.ID; };
+  for (const auto& item : Config().ShopConfig->StoreProducts) expectNew(*item);
+  for (const auto& bundle : Config().ShopConfig->Bundles) expectNew(*bundle);
+  Offers().ParseAllOffers(expectNew);
+
+  const ImpulseOfferDefinitionSO& sale = Config().ImpulseOffersConfig->ImpulseOfferDefinition;
+  std::map<std::string, int> parts, sum;
+  for (const auto& bundle : sale.IndivisualOffers) {
+    expectNew(*bundle);
+    for (const EconomyItemAmount& amount : bundle->Contents()) parts[amount.Key->Id] += amount.Value;
+  }
+  expectNew(*sale.SummedOffer);
+  for (const EconomyItemAmount& amount : sale.SummedOffer->Contents()) sum[amount.Key->Id] += amount.Value;
+  EXPECT_EQ(sum, parts);
+}
+
+TEST(CommitSignal, StaysSilentWhileTheSettingsCannotBeSaved) {
+  struct FullDisk : MemorySettings {
+    bool Commit() override { return HasRoom; }
+    bool HasRoom = false;
+  } settings;
+  TestPorts ports;
+  Engine engine({ports.Clock, ports.Log, settings, ports.Files, ports.Http, ports.Audio, ports.Device, ports.Native,
+                 ports.Analytics, ports.Purchases, ports.Seed},
+                ShippedAssets(), {540, 960});
+  const Object listener;
+  int commits = 0;
+  engine.OnCommitted.Subscribe(&listener, [&] { ++commits; });
+  engine.RunFrame(0.1s);
+  EXPECT_EQ(commits, 0);
+  settings.HasRoom = true;
+  engine.RunFrame(0.1s);
+  EXPECT_EQ(commits, 1);
+}
+
+}  // namespace
+}  // namespace Vaskel

@@ -1,0 +1,325 @@
+#include <algorithm>
+
+#include "board/timer/time_system.h"
+#include "core/config/game_configuration.h"
+#include "core/services/game_service_locator.h"
+#include "economy/lives/lives_system.h"
+#include "economy/shop/store_manager.h"
+#include "playtest/bot/screen_guide.h"
+#include "playtest/bot/stage_player.h"
+#include "support/journey_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view kStarter = "ViewShop/bundle_starter";
+constexpr int kStarterCoins = 1000, kStarterMagnets = 3;
+
+class ShopJourney : public JourneyTest {
+ protected:
+  ShopJourney() {
+    Set("LEVEL_INDEX", 3);
+    Set("FREE_CONTINUE", 0);
+    Set("COINS", 50);
+  }
+
+  void OpenShop() {
+    Press("BottomNavigationMenu/_shopToggle");
+    WaitForScreen("ViewShop");
+  }
+
+  void ScrollTo(std::string_view button) {
+    for (int pull = 0; pull < 20 && !Look().HasButton(button); ++pull) {
+      _game.Drag({270, 700}, {270, 450}, 0.5s);
+      Wait(1s);
+    }
+  }
+
+  void Confirm() { Press("PopupConfirmation/TriggerHide"); }
+
+  void PassTopScreen() {
+    const Sight sight = Look();
+    if (sight.Screens.empty()) return;
+    if (const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons)) _game.Tap(button->Position);
+  }
+
+  void GetToPlay() {
+    for (int step = 0; step < 40 && !StagePlayer::CanAct(); ++step) {
+      PassTopScreen();
+      Wait(0.5s);
+    }
+  }
+
+  void RunOutOfTime() {
+    GetToPlay();
+    Get<TimeSystem>().SetupForLevelStarting(0.2s);
+    WaitForScreen("PopupOutOfTime");
+  }
+
+  void EndPurchases(PurchaseEnding ending) { _game.Platform().Store.SetPurchaseEnding(ending); }
+  int StoreEvents(std::string_view name) { return static_cast<int>(std::ranges::count(Events("store"), name)); }
+  int Coins() { return Saved().GetInt("COINS"); }
+  static int Owned(std::string_view id) { return Get<GameConfiguration>().Items.find(id)->second->Total(); }
+};
+
+TEST_F(ShopJourney, MoneyBuysABundleThatArrivesAfterTheConfirmationAndIsOnlyThenAcknowledged) {
+  Launch();
+  const int magnets = Owned("magnet");
+  Press("TopBar/OnAddClick");
+  WaitForScreen("ViewShop");
+  EXPECT_FALSE(Look().HasButton("ViewShop/_closeButton"));
+  EXPECT_TRUE(Look().HasText("-30%"));
+
+  Press(kStarter);
+  WaitForScreen("PopupConfirmation");
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_THAT(Events("store"), ElementsAre("Initiated", "Charged"));
+
+  Confirm();
+  Wait(0.3s);
+  EXPECT_EQ(Coins(), 50);
+  Wait(0.2s);
+  EXPECT_EQ(Coins(), 50 + kStarterCoins);
+  EXPECT_EQ(Owned("magnet"), magnets + kStarterMagnets);
+  EXPECT_TRUE(Get<LivesSystem>().HasInfiniteLives());
+  EXPECT_EQ(StoreEvents("Acknowledged"), 1);
+  WaitForButton(kStarter);
+}
+
+TEST_F(ShopJourney, AnAdMoneyAndCoinsEachBuyTheirItem) {
+  Launch();
+  const int undos = Owned("undo");
+  Press("ViewMainMenu/FreeCoinsAdHomeButton");
+  Wait(3s);
+  EXPECT_EQ(Coins(), 70);
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+  Press("ViewMainMenu/FreeCoinsAdHomeButton");
+  Wait(3s);
+  EXPECT_EQ(Coins(), 70);
+
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+  OpenShop();
+  ScrollTo("ViewShop/free_coins");
+  Press("ViewShop/free_coins");
+  Wait(1s);
+  EXPECT_EQ(Coins(), 90);
+
+  Press("ViewShop/coins_500");
+  Confirm();
+  Wait(0.1s);
+  EXPECT_EQ(Coins(), 590);
+
+  ScrollTo("ViewShop/bundle_toolbox");
+  Press("ViewShop/bundle_toolbox");
+  EXPECT_EQ(Coins(), 320);
+  Wait(0.7s);
+  EXPECT_EQ(Owned("undo"), undos);
+  Wait(0.2s);
+  EXPECT_EQ(Owned("undo"), undos + 3);
+  EXPECT_FALSE(Look().HasButton("ViewShop/bundle_toolbox"));
+}
+
+TEST_F(ShopJourney, AFailedStoreAndADeclineGrantNothingAndLeaveTheButtonOn) {
+  EndPurchases(PurchaseEnding::Fail);
+  Launch();
+  OpenShop();
+  Press(kStarter);
+  Wait(1s);
+  EXPECT_THAT(Events("error"), Contains(HasSubstr("In-App Purchasing initialize failed")));
+  EXPECT_THAT(Events("store"), IsEmpty());
+  EXPECT_TRUE(Look().HasButton(kStarter));
+
+  EndPurchases(PurchaseEnding::Decline);
+  Relaunch();
+  OpenShop();
+  Press(kStarter);
+  Press(kStarter);
+  Wait(1s);
+  EXPECT_THAT(Events("store"), ElementsAre("Initiated", "UserCancelled", "Initiated", "UserCancelled"));
+  EXPECT_EQ(SettledScreen(), "ViewShop");
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(ShopJourney, APurchaseIsStartedOnceAndOutlivesItsWidget) {
+  EndPurchases(PurchaseEnding::Hold);
+  Launch();
+  OpenShop();
+  Press(kStarter);
+  EXPECT_FALSE(Look().HasButton(kStarter));
+  Press("BottomNavigationMenu/_homeToggle");
+  WaitForScreen("ViewMainMenu");
+  OpenShop();
+  Press(kStarter);
+  EXPECT_EQ(StoreEvents("Initiated"), 1);
+
+  EndPurchases(PurchaseEnding::Approve);
+  Confirm();
+  Wait(1s);
+  EXPECT_EQ(Coins(), 50 + kStarterCoins);
+
+  // This time the list goes during the wait before the grant.
+  Press(kStarter);
+  Confirm();
+  Press("BottomNavigationMenu/_homeToggle");
+  Wait(1s);
+  EXPECT_EQ(Coins(), 50 + 2 * kStarterCoins);
+  EXPECT_EQ(StoreEvents("Acknowledged"), 2);
+}
+
+TEST_F(ShopJourney, APurchaseFromElsewhereIsGrantedFromTheCatalogueOnce) {
+  const Purchase purchase{"coins_500", "elsewhere-1"};
+  Launch();
+  Get<StoreManager>().ProcessPurchase(purchase);
+  Get<StoreManager>().ProcessPurchase(purchase);
+  Get<StoreManager>().ProcessPurchase({"withdrawn", "elsewhere-2"});
+  bool failed = false;
+  Get<StoreManager>().TryPurchase(nullptr, {}, [&] { failed = true; });
+  Wait(0.1s);
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(Events("error"), Contains(HasSubstr("purchase thread not found")));
+
+  Relaunch();
+  Get<StoreManager>().ProcessPurchase(purchase);
+  Wait(0.1s);
+  EXPECT_EQ(Coins(), 550);
+}
+
+TEST_F(ShopJourney, AKillAtAnyMomentOfAPurchaseEndsWithOneGrantOrNoCharge) {
+  // Every frame while the store answers; after that, a few in each wait.
+  constexpr int kDenseFrames = 4, kStride = 1;
+  Launch();
+  const int magnets = Owned("magnet");
+  int tries = 0;
+  for (int frames = 0;; frames += frames < kDenseFrames ? 1 : kStride, ++tries) {
+    ASSERT_LT(frames, 300);
+    OpenShop();
+    const int before = Coins();
+    Press(kStarter);
+    for (int frame = 0; frame < frames; ++frame) {
+      // The back key takes a single frame, where a tap takes two.
+      SettledScreen() == "PopupConfirmation" ? _game.Back() : _game.RunFrames(1);
+    }
+    const bool granted = Coins() > before;
+    _game.Kill();
+    Launch();
+    Wait(0.1s);
+
+    const int charges = StoreEvents("Charged");
+    ASSERT_EQ(Coins(), 50 + charges * kStarterCoins) << "killed after " << frames;
+    ASSERT_EQ(Owned("magnet"), magnets + charges * kStarterMagnets) << "killed after " << frames;
+    ASSERT_EQ(StoreEvents("Acknowledged"), charges) << "killed after " << frames;
+    if (granted) break;
+  }
+  // Only the kill in the frame of the tap came before the charge.
+  EXPECT_EQ(StoreEvents("Charged"), tries);
+}
+
+TEST_F(ShopJourney, InALevelTheShopLeadsBackToThePopupThatLackedTheCoins) {
+  Launch();
+  RunOutOfTime();
+  EXPECT_FALSE(Look().HasButton("PopupOutOfTime/_bundleContextDisplayer"));
+  Press("PopupOutOfTime/_coinsBuyButton");
+  WaitForScreen("ViewShop");
+  Press(kStarter);
+  Confirm();
+  Wait(2s);
+  EXPECT_EQ(Look().State, "Pause");
+
+  Press("ViewShop/_closeButton");
+  WaitForScreen("PopupOutOfTime");
+  Wait(1s);
+  EXPECT_EQ(Look().State, "Pause");
+  Press("PopupOutOfTime/_coinsBuyButton");
+  WaitUntil("play to go on", StagePlayer::CanAct);
+  Wait(1s);
+  EXPECT_EQ(Coins(), 50 + kStarterCoins - 100);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewGame"));
+  EXPECT_GT(Look().TimeLeft, 50s);
+}
+
+TEST_F(ShopJourney, TheLowBarSellsABundleThatIsThenMarkedAndGone) {
+  constexpr std::string_view kOffer = "PopupOutOfTime/_bundleContextDisplayer";
+  _game.SetRemoteConfig(R"({"_context_offers_level": 4})");
+  Set("CO_lose_no_resources", "101");
+  Launch();
+  RunOutOfTime();
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press(kOffer);
+  Confirm();
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50 + 1100);
+  EXPECT_EQ(Saved().GetString("CO_lose_no_resources"), "111");
+  EXPECT_EQ(SettledScreen(), "PopupOutOfTime");
+  EXPECT_EQ(Look().State, "Pause");
+  EXPECT_FALSE(Look().HasButton(kOffer));
+
+  Press("PopupOutOfTime/_coinsBuyButton");
+  WaitUntil("play to go on", StagePlayer::CanAct);
+  RunOutOfTime();
+  WaitForButton(kOffer);
+  EXPECT_EQ(Saved().GetString("CO_lose_has_resources"), "00");
+}
+
+TEST_F(ShopJourney, APowerUpsOfferClosesItsPopupAndResumesTheLevel) {
+  _game.SetRemoteConfig(R"({"_context_offers_level": 4})");
+  Set("LEVEL_INDEX", 6);
+  Set("SEEN_POWERUP_magnet", 1);
+  Set("CO_power_up_no_resources", "01");
+  Launch();
+  GetToPlay();
+  Press("ViewGame/magnet");
+  Press("PopupGetMorePowerUps/_bundleContextDisplayer");
+  Confirm();
+  Wait(2s);
+  EXPECT_EQ(Owned("magnet"), 2);
+  EXPECT_EQ(Saved().GetString("CO_power_up_no_resources"), "11");
+  EXPECT_EQ(SettledScreen(), "ViewGame");
+  EXPECT_EQ(Look().State, "ActivePlay");
+}
+
+TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek) {
+  constexpr std::string_view kHomeButton = "ViewMainMenu/ImpulseOfferHomeButton";
+  const DateTime saturday = std::chrono::local_days(2027y / 3 / 13) + 10h;
+  ManualClock& clock = _game.Platform().Clock;
+  clock.Set(saturday);
+  Launch();
+  Wait(2s);
+  EXPECT_EQ(SettledScreen(), "ViewMainMenu") << "the sale's level is far off";
+  EXPECT_FALSE(Look().HasButton(kHomeButton));
+
+  _game.Quit();
+  _game.SetRemoteConfig(R"({"_impulse_offer_level": 4})");
+  Launch();
+  WaitForScreen("PopupImpulseOffer");
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("PopupImpulseOffer/_closeButton");
+  Press(kHomeButton);
+  Press("PopupImpulseOffer/_summedBuyButton");
+  Confirm();
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50 + 1800);
+  EXPECT_EQ(SettledScreen(), "ViewMainMenu");
+  EXPECT_FALSE(Look().HasButton(kHomeButton));
+
+  Relaunch();
+  Wait(2s);
+  EXPECT_THAT(Look().Screens, Not(Contains("PopupImpulseOffer")));
+
+  clock.Set(saturday + 7 * 24h);
+  Relaunch();
+  Press("PopupImpulseOffer/_closeButton");
+  WaitForButton(kHomeButton);
+  clock.Set(saturday + 10 * 24h);
+  Wait(1.1s);
+  EXPECT_FALSE(Look().HasButton(kHomeButton));
+}
+
+}  // namespace
+}  // namespace Vaskel
