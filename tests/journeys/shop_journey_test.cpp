@@ -191,13 +191,11 @@ TEST_F(ShopJourney, APurchaseFromElsewhereIsGrantedFromTheCatalogueOnce) {
   EXPECT_EQ(Coins(), 550);
 }
 
-TEST_F(ShopJourney, AKillAtAnyMomentOfAPurchaseEndsWithOneGrantOrNoCharge) {
-  // Every frame while the store answers; after that, a few in each wait.
-  constexpr int kDenseFrames = 4, kStride = 1;
+TEST_F(ShopJourney, AKillOnAnyFrameOfAPurchaseEndsWithOneGrantOrNoCharge) {
   Launch();
   const int magnets = Owned("magnet");
-  int tries = 0;
-  for (int frames = 0;; frames += frames < kDenseFrames ? 1 : kStride, ++tries) {
+  int frames = 0;
+  for (;; ++frames) {
     ASSERT_LT(frames, 300);
     OpenShop();
     const int before = Coins();
@@ -218,7 +216,7 @@ TEST_F(ShopJourney, AKillAtAnyMomentOfAPurchaseEndsWithOneGrantOrNoCharge) {
     if (granted) break;
   }
   // Only the kill in the frame of the tap came before the charge.
-  EXPECT_EQ(StoreEvents("Charged"), tries);
+  EXPECT_EQ(StoreEvents("Charged"), frames);
 }
 
 TEST_F(ShopJourney, InALevelTheShopLeadsBackToThePopupThatLackedTheCoins) {

@@ -1,5 +1,7 @@
 #include "economy/reward_displays/icon_amount_reward.h"
 
+#include <algorithm>
+
 #include "economy/rewards/economy_item_amount.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
@@ -13,6 +15,8 @@ constexpr Seconds kPresentTime = 0.5s;
 // Parts of the tile's height.
 constexpr float kBackFxSize = 1.7f;
 constexpr float kBareIconSize = 0.84f, kBareLetterSize = 0.28f;
+// A small tile gives more of its height to the amount, to keep it this large.
+constexpr float kLegibleLetters = 42, kLargestBareLetterSize = 0.36f;
 constexpr float kBesideLetterSize = 0.55f;
 
 }  // namespace
@@ -34,7 +38,8 @@ void IconAmountReward::OnBuild() {
     if (_look == Look::Bare) {
       tile.Back.SetEnabled(false);
       _icon->GetNode().SetSize(Vec2(height * kBareIconSize));
-      _amount->SetStyle(kit::Style::Number.Sized(height * kBareLetterSize));
+      const float letters = std::clamp(kLegibleLetters, height * kBareLetterSize, height * kLargestBareLetterSize);
+      _amount->SetStyle(kit::Style::Number.Sized(letters));
       _amount->GetNode().Place(Band(Anchor::Bottom, height * kBareLetterSize / 2, height / 2));
     }
   }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kSize{990, 430}, kSizeWithColumns{990, 580};
 constexpr float kCell = 114, kTallTile = 190;
-constexpr Vec2 kCellSpacing{16, 4};
+constexpr Vec2 kCellSpacing{4, 4};
 // Up to this many power-ups take one column, or larger cells.
 constexpr int kFewPowerUps = 3;
 constexpr float kRowCellScale = 1.5f;
@@ -30,7 +30,7 @@ void ContextBundleBuyItem::OnBuild() {
   if (!_constrainGridDimension) _adjustGridCellSizes = kRowCellScale;
   Image& tray =
       kit::Picture(BuildCard(kit::Blue.Of("shop/banner")), Fill(), "shapes/rounded_40", kit::Colors::Ivory);
-  Node& row = kit::Row(tray, Fill(), 30).GetNode();
+  Node& row = kit::Row(tray, Fill(), 20).GetNode();
   const Placement tall = kit::Sized(kTallTile, kTallTile);
   _verticalTallsContainer = &kit::Group(row, "Coins", tall).SetActive(_slots.Coins);
   _gridHolder = &kit::Group(row, "PowerUps", kit::Sized(0, 0));

@@ -18,8 +18,8 @@ void FeaturedBundleBuyItem::OnBuild() {
   Node& room = BuildCard(kit::Purple.Of("shop/banner"));
   Node& coins = kit::Group(room, "Coins", At(Anchor::Left, {175, 0}, {270, 270}));
   kit::Rays(coins, kit::Sized(390, 390), kWhite);
-  _mainIconAmount = &coins.AddChild<IconAmountReward>("Main", Fill());
   kit::Sparkles(coins, Fill());
+  _mainIconAmount = &coins.AddChild<IconAmountReward>("Main", Fill());
   _tray = &kit::Picture(room, Fill({.Left = 350}), "shapes/rounded_40", kit::Colors::Ivory).GetNode();
 }
 

@@ -28,7 +28,7 @@ void LowBarBundleBuyItem::OnBuild() {
   _verticalSmallsContainer2 = &kit::Row(*_rows, kit::Sized(0, kSmallTile), kTileSpacing).GetNode();
   _horizontalAlternativeContainer = &kit::Row(row, kit::Sized(0, kAlternativeTile), 30).GetNode();
   _rightFeaturedItem = &row.AddChild<IconAmountReward>("Lives", kit::Sized(150, 150));
-  AddControls(card, At(Anchor::Right, {-160, -8}, {256, 140}), At(Anchor::TopRight, {-70, -36}, {140, 140}));
+  AddControls(card, At(Anchor::Right, {-160, -8}, {256, 140}), At(Anchor::TopRight, {-84, -36}, {140, 140}));
 }
 
 void LowBarBundleBuyItem::Setup(const Bundle& bundle, Action onPurchased) {
