@@ -312,6 +312,7 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
 
   clock.Set(saturday + 7 * 24h);
   Relaunch();
+  Press("PopupDailyGift/_closeButton");
   Press("PopupImpulseOffer/_closeButton");
   WaitForButton(kHomeButton);
   clock.Set(saturday + 10 * 24h);

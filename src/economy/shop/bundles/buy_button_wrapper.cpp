@@ -7,11 +7,21 @@
 #include "economy/shop/buy_item_button.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
+#include "ui/kit/kit.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Seconds kAfterSpendTime = 0.4s, kBeforeCollectTime = 0.4s;
+
+// A power-up has no counter in the shop to fly to, so its tile has to show that it was given.
+void Celebrate(Node& tile) {
+  constexpr Seconds kBurstLife = 2s;
+  const float size = 2 * tile.Size().y;
+  ParticleSystem& stars = kit::StarBurst(tile, kit::Sized(size, size));
+  stars.Play();
+  stars.GetNode().DestroyAfter(kBurstLife);
+}
 
 // Both tasks belong to the store manager, which outlives every widget.
 Task<> CollectBundle(const StoreManager& /*owner*/, PaidGoods goods, BuyButtonWrapper::Sources sources) {
@@ -19,7 +29,9 @@ Task<> CollectBundle(const StoreManager& /*owner*/, PaidGoods goods, BuyButtonWr
   RewardsCollection::VisualSources tiles;
   for (const RewardsCollection::Entry& reward : goods->Items()) {
     for (const auto& [entry, tile] : sources) {
-      if (&entry->EconomyItem() == reward->Key) tiles[reward] = tile;
+      if (!tile || &entry->EconomyItem() != reward->Key) continue;
+      tiles[reward] = tile;
+      Celebrate(*tile);
     }
   }
   co_await goods->ClaimAllAndClear(std::move(tiles));
