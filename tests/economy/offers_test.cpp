@@ -65,8 +65,9 @@ TEST_F(OffersTest, BothDisplayersShowEveryEntryOfEveryOfferOnItsOwnTile) {
   Launch();
   Node& canvas = Get<UIManager>().OnTopCanvas();
   const Placement slot = Centered({0, 0}, {1030, 330});
-  const std::vector<BundleContextDisplayer*> displayers{&canvas.AddChild<BundleContextDisplayer>("Card", slot),
-                                                        &canvas.AddChild<BundleContextDisplayerLowBar>("Bar", slot)};
+  const std::vector<BundleContextDisplayer*> displayers{
+      &canvas.AddChild<BundleContextDisplayer>("Card", slot),
+      &canvas.AddChild<BundleContextDisplayerLowBar>("Bar", slot)};
   for (BundleContextDisplayer* displayer : displayers) {
     Offers().ParseAllOffers([&](const Bundle& offer) {
       SCOPED_TRACE(displayer->GetNode().Name() + " " + offer.ID);
@@ -75,7 +76,8 @@ TEST_F(OffersTest, BothDisplayersShowEveryEntryOfEveryOfferOnItsOwnTile) {
       ASSERT_EQ(displayer->GetNode().ChildCount(), 1u);
       auto& widget = *displayer->GetNode().GetComponentInChildren<BundleBuyItem>();
       const auto tiles = widget.GetNode().GetComponentsInChildren<IconAmountReward>();
-      EXPECT_EQ(std::ranges::count_if(tiles, &Component::IsActiveAndEnabled), std::ssize(offer.RightdDataItemsList));
+      EXPECT_EQ(std::ranges::count_if(tiles, &Component::IsActiveAndEnabled),
+                std::ssize(offer.RightdDataItemsList));
 
       for (const RemoteConfigEconomyAmount& entry : offer.RightdDataItemsList) {
         const Node& tile = *widget.CachedSources.at(&entry);

@@ -9,8 +9,8 @@ TEST(EngineCommit, IsNotAnnouncedWhileTheSettingsCannotBeSaved) {
     bool HasRoom = false;
   } settings;
   TestPorts ports;
-  Engine engine({ports.Clock, ports.Log, settings, ports.Files, ports.Http, ports.Audio, ports.Device, ports.Native,
-                 ports.Analytics, ports.Purchases, ports.Seed},
+  Engine engine({ports.Clock, ports.Log, settings, ports.Files, ports.Http, ports.Audio, ports.Device,
+                 ports.Native, ports.Analytics, ports.Purchases, ports.Seed},
                 ShippedAssets(), {540, 960});
   const Object listener;
   int commits = 0;

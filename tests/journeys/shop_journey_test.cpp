@@ -46,7 +46,8 @@ class ShopJourney : public JourneyTest {
   void PassTopScreen() {
     const Sight sight = Look();
     if (sight.Screens.empty()) return;
-    if (const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons)) _game.Tap(button->Position);
+    if (const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons))
+      _game.Tap(button->Position);
   }
 
   void GetToPlay() {
@@ -63,7 +64,9 @@ class ShopJourney : public JourneyTest {
   }
 
   void EndPurchases(PurchaseEnding ending) { _game.Platform().Store.SetPurchaseEnding(ending); }
-  int StoreEvents(std::string_view name) { return static_cast<int>(std::ranges::count(Events("store"), name)); }
+  int StoreEvents(std::string_view name) {
+    return static_cast<int>(std::ranges::count(Events("store"), name));
+  }
   int Coins() { return Saved().GetInt("COINS"); }
   static int Owned(std::string_view id) { return Get<GameConfiguration>().Items.find(id)->second->Total(); }
 };

@@ -38,7 +38,8 @@ void IconAmountReward::OnBuild() {
     if (_look == Look::Bare) {
       tile.Back.SetEnabled(false);
       _icon->GetNode().SetSize(Vec2(height * kBareIconSize));
-      const float letters = std::clamp(kLegibleLetters, height * kBareLetterSize, height * kLargestBareLetterSize);
+      const float letters =
+          std::clamp(kLegibleLetters, height * kBareLetterSize, height * kLargestBareLetterSize);
       _amount->SetStyle(kit::Style::Number.Sized(letters));
       _amount->GetNode().Place(Band(Anchor::Bottom, height * kBareLetterSize / 2, height / 2));
     }

@@ -13,13 +13,6 @@ namespace {
 
 constexpr Seconds kFlightTime = 1000ms;
 
-const EconomyAdItemSO* FindAdItem() {
-  for (const auto& product : Get<GameConfiguration>().ShopConfig->StoreProducts) {
-    if (const auto* item = dynamic_cast<const EconomyAdItemSO*>(product.get())) return item;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void PopupFreeCoins::OnBuild() {
@@ -40,7 +33,7 @@ void PopupFreeCoins::OnBuild() {
 
 void PopupFreeCoins::OnShowScreen() {
   PopupScreen::OnShowScreen();
-  _freeCoinsStoreItem = FindAdItem();
+  _freeCoinsStoreItem = Get<GameConfiguration>().ShopConfig->FreeCoinsItem();
   if (!_freeCoinsStoreItem) return TriggerHide();
   _iconAmount->Set(_freeCoinsStoreItem->DataItem->GetPresentationAmount(_freeCoinsStoreItem->AmountReward()),
                    nullptr, true);

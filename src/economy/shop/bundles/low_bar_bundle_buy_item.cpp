@@ -21,7 +21,7 @@ void LowBarBundleBuyItem::OnBuild() {
   _bannerImage = &kit::Capsule(card, At(Anchor::TopLeft, {380, 4}, {520, 72}), kit::Gold.Of("ui/badge"));
   _title = &kit::Text(*_bannerImage, Fill(Insets::Sides(30, 4)), kit::Style::Small.Sized(44));
 
-  Node& row = kit::Row(card, Fill({20, 40, 296, 30}), 10).GetNode();
+  Node& row = kit::Row(card, Fill({20, 36, 296, 36}), 10).GetNode();
   _mainIconAmount = &row.AddChild<IconAmountReward>("Coins", kit::Sized(200, 200));
   _rows = &kit::Column(row, kit::Sized(0, 0), kTileSpacing).GetNode();
   _verticalSmallsContainer = &kit::Row(*_rows, kit::Sized(0, kSmallTile), kTileSpacing).GetNode();
