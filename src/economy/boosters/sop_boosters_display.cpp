@@ -19,9 +19,10 @@ constexpr Vec2 kButtonSize{216, 204};
 }  // namespace
 
 void SOPBoostersDisplay::OnBuild() {
-  _itemsHolder = &kit::Row(*this, Band(Anchor::Bottom, 120, kButtonSize.y), 70).GetNode();
+  kit::Well(*this, Fill({0, 0, 0, 10}));
+  _itemsHolder = &kit::Row(*this, Band(Anchor::Bottom, 152, kButtonSize.y), 70).GetNode();
   ThemeTextColor(
-      kit::Term(*this, Band(Anchor::Top, -32, 64), kit::Style::Heading.Sized(50), "Boosters/Choose"),
+      kit::Term(*this, Band(Anchor::Top, -54, 64, 30), kit::Style::Heading.Sized(50), "Boosters/Choose"),
       ThemeKey::difficulty_text_description_color);
 }
 

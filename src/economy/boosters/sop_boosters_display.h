@@ -13,7 +13,7 @@ class GameEffectSO;
 
 class SOPBoostersDisplay : public Component {
  public:
-  static constexpr float kHeight = 300;
+  static constexpr float kHeight = 360;
 
   // Begins a new choice, with nothing chosen.
   void Setup();

@@ -8,17 +8,17 @@ namespace Vaskel {
 
 void PopupWinStreakUnlock::OnBuild() {
   const kit::PopupParts frame =
-      BuildFrame({.Title = "Boosters/WinStreak", .Size = {940, 1200}}, Closing::ByContent);
+      BuildFrame({.Title = "Boosters/WinStreak", .Size = {940, 1230}}, Closing::ByContent);
   ThemePopup(frame);
   ThemeTextColor(
-      kit::Term(frame.Content, Band(Anchor::Top, -95, 190, 10), kit::Style::Body, "Boosters/WinStreakHow"),
+      kit::Term(frame.Content, Band(Anchor::Top, -100, 200, 10), kit::Style::Body.Sized(48), "Boosters/WinStreakHow"),
       ThemeKey::difficulty_text_description_color);
 
   Image& well =
-      ThemeSprite(kit::DarkWell(frame.Content, Band(Anchor::Top, -425, 440)), ThemeKey::difficulty_well);
+      ThemeSprite(kit::DarkWell(frame.Content, Band(Anchor::Top, -448, 440)), ThemeKey::difficulty_well);
   _winStreakWidget =
       &well.GetNode().AddChild<WinStreakWidget>("Streak", Centered({}, WinStreakWidget::kSize));
-  kit::Term(frame.Content, Band(Anchor::Top, -722, 120, 20), kit::Style::Note.Sized(42),
+  kit::Term(frame.Content, Band(Anchor::Top, -748, 120, 20), kit::Style::Note.Sized(42),
             "Boosters/WinStreakEnds");
 
   auto& start = kit::PushButton(frame.Content, "_playButton", At(Anchor::Bottom, {0, 92}, {620, 176}),

@@ -35,7 +35,7 @@ void PopupLevelFailed::OnBuild() {
       ThemeKey::difficulty_text_description_color);
 
   _boostersDisplay =
-      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 345}, kBoostersSize));
+      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 195}, kBoostersSize).WithPivot(Anchor::Bottom));
   kit::PushButton(frame.Content, "OnRestartClick", At(Anchor::Bottom, {0, 88}, {660, 176}), kit::Green,
                   "Losing/TryAgain", "glyphs/restart")
       .OnClick.Subscribe(this, &PopupLevelFailed::OnRestartClick);

@@ -1,0 +1,179 @@
+#include <algorithm>
+
+#include "economy/combo/combo_box_config.h"
+#include "playtest/bot/screen_guide.h"
+#include "playtest/bot/stage_player.h"
+#include "support/journey_test.h"
+#include "support/level_test.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kOffer = "PopupOfferBooster";
+constexpr const char* kPlay = "PopupOfferBooster/_playButton";
+// Of a shrunken level.
+constexpr std::size_t kCubes = 12;
+constexpr Seconds kLevelTime = 120s;
+
+class BoostersJourney : public JourneyTest {
+ protected:
+  BoostersJourney() {
+    Set("LEVEL_INDEX", 23);
+    Set("GAME_EFFECT_lightning", 2);
+    Set("GAME_EFFECT_extra_time", 2);
+  }
+
+  void LaunchTo(std::string_view screen) {
+    Launch();
+    ShrinkLevels(Get<GameConfiguration>(), 1);
+    PressOnTo(screen);
+  }
+
+  // Through whatever stands before that screen.
+  void PressOnTo(std::string_view screen) {
+    for (int step = 0; step < 80; ++step) {
+      const Sight sight = Look();
+      const std::string top = sight.Screens.empty() ? "" : sight.Screens.back();
+      if (top == screen) break;
+      if (const SeenButton* button = ChooseButton(top, sight.Buttons)) _game.Tap(button->Position);
+      Wait(0.5s);
+    }
+    WaitForScreen(screen, 2s);
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  }
+
+  void WaitForBoosters() {
+    WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
+    Wait(3.5s);
+    ASSERT_TRUE(StagePlayer::CanAct());
+  }
+
+  void ClearLevel() {
+    std::vector<SeenCube> cubes = Look().Cubes;
+    std::ranges::sort(cubes, {}, &SeenCube::Kind);
+    for (const SeenCube& cube : cubes) {
+      _game.Tap(cube.At.value());
+      Wait(0.15s);
+    }
+    WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
+  }
+
+  void AskToRestart() {
+    Press("ViewGame/OnOptionsClick");
+    Press("PopupOptions/OnRestartPress");
+    WaitForScreen("PopupConfirmEndGame");
+  }
+
+  int Owned(const std::string& booster) { return Saved().GetInt("GAME_EFFECT_" + booster); }
+  int Streak() { return Saved().GetInt("WIN_STREAK"); }
+};
+
+TEST_F(BoostersJourney, AComboPlaysRisingNotesAndPaysWithTheLevel) {
+  Set("LEVEL_INDEX", 10);
+  _game.SetRemoteConfig(R"({"_CB_1": "6_3"})");
+  LaunchTo("ViewGame");
+  WaitForBoosters();
+  const int coins = Look().Coins;
+  ForgetEvents();
+  ClearLevel();
+  std::vector<std::string> notes = Events("sound");
+  std::erase_if(notes, [](const std::string& clip) { return !clip.starts_with("merge_"); });
+  EXPECT_THAT(notes, ElementsAre("merge_1", "merge_2", "merge_3", "merge_1"));
+
+  Relaunch();
+  const auto& config = Get<GameConfiguration>();
+  EXPECT_EQ(Look().Coins, coins + Get<LevelManager>().GetPendingLevelRewards().HasCoins()->Value +
+                              config.ComboBarConfig->GetLevelInfo(0).Reward.Value);
+}
+
+TEST_F(BoostersJourney, LeavingTheOfferCostsNothingAndOnlyWhatIsChosenActs) {
+  LaunchTo(kOffer);
+  const int lives = Look().Lives;
+  Press("PopupOfferBooster/lightning");
+  Press("PopupOfferBooster/OnHomePress");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().State, "Menu");
+  EXPECT_EQ(Look().Lives, lives);
+
+  PressOnTo(kOffer);
+  Press("PopupOfferBooster/lightning");
+  Press("PopupOfferBooster/extra_time");
+  Press("PopupOfferBooster/OnWinStreakInfoPress");
+  Press("PopupWinStreakUnlock/_playButton");
+  Press("PopupOfferBooster/lightning");
+  Press(kPlay);
+  WaitForBoosters();
+  EXPECT_EQ(Look().Cubes.size(), kCubes);
+  EXPECT_GT(Look().TimeLeft, kLevelTime + 20s);
+  EXPECT_EQ(Owned("lightning"), 2);
+  EXPECT_EQ(Owned("extra_time"), 1);
+}
+
+TEST_F(BoostersJourney, AnEmptyTileSellsItsBoosterAndChoosesIt) {
+  Set("GAME_EFFECT_lightning", 0);
+  Set("COINS", 1000);
+  LaunchTo(kOffer);
+  Press("PopupOfferBooster/lightning");
+  Press("PopupGetMorePowerUps/_coinsBuyButton");
+  WaitForScreen(kOffer);
+  const int bought = Owned("lightning");
+  Press(kPlay);
+  WaitForBoosters();
+  EXPECT_EQ(Look().Cubes.size(), kCubes - 3);
+  EXPECT_EQ(Owned("lightning"), bought - 1);
+}
+
+TEST_F(BoostersJourney, TheStreakGrowsPaysAndEndsWithARestart) {
+  Set("WIN_STREAK", 1);
+  LaunchTo(kOffer);
+  Press(kPlay);
+  WaitForBoosters();
+  EXPECT_GT(Look().TimeLeft, kLevelTime);
+
+  // A restart that is called off neither skips the next offer nor leaves its choice behind.
+  AskToRestart();
+  Press("PopupConfirmEndGame/extra_time");
+  Press("PopupConfirmEndGame/OnKeepPlayingPress");
+  WaitForBoosters();
+  ClearLevel();
+  PressOnTo(kOffer);
+  EXPECT_EQ(Streak(), 2);
+
+  // One strike is the streak's, and one the player's own.
+  const int lightnings = Owned("lightning");
+  Press("PopupOfferBooster/lightning");
+  Press(kPlay);
+  WaitForBoosters();
+  EXPECT_EQ(Look().Cubes.size(), kCubes - 6);
+  EXPECT_EQ(Owned("lightning"), lightnings - 1);
+
+  // The choice made with the restart stands in for the offer.
+  AskToRestart();
+  Press("PopupConfirmEndGame/lightning");
+  Press("PopupConfirmEndGame/OnHomePress");
+  WaitForBoosters();
+  EXPECT_EQ(Streak(), 0);
+  EXPECT_EQ(Look().Cubes.size(), kCubes - 3);
+  EXPECT_LT(Look().TimeLeft, kLevelTime);
+}
+
+TEST_F(BoostersJourney, AFailedLevelOffersBoostersForTheRetry) {
+  Set("WIN_STREAK", 1);
+  LaunchTo(kOffer);
+  Press(kPlay);
+  WaitForBoosters();
+  Get<TimeSystem>().SetupForLevelStarting(0.2s);
+  PressOnTo("PopupLevelFailed");
+  Press("PopupLevelFailed/lightning");
+  Press("PopupLevelFailed/OnRestartClick");
+  WaitForBoosters();
+  EXPECT_EQ(Streak(), 0);
+  EXPECT_EQ(Look().Cubes.size(), kCubes - 3);
+  EXPECT_EQ(Owned("lightning"), 1);
+}
+
+}  // namespace
+}  // namespace Vaskel
