@@ -40,7 +40,10 @@ class ComboTest : public LevelTest {
     RunFor(0.6s);
   }
 
-  static int PromisedCoins() { return Levels().PendingPromisedLevelRewards().HasCoins()->Value; }
+  static int PromisedCoins() {
+    const auto coins = Levels().PendingPromisedLevelRewards().HasCoins();
+    return coins ? coins->Value : 0;
+  }
   static int CubesLeft() { return Get<ShapeDisplayer>().CubesLeft(); }
 };
 

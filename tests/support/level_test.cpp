@@ -41,7 +41,7 @@ void LevelTest::RunUntilPlaying() {
     return States().IsStayingIn(States().ActivePlay);
   };
   ASSERT_TRUE(RunUntil(isPlaying)) << "No level began";
-  RunFor(1s);
+  RunFor(1.4s);
 }
 
 void LevelTest::MatchTrio() {
