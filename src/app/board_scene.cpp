@@ -27,8 +27,9 @@ constexpr float kEffectsDistance = 10;
 // So far off that a shake of the camera hardly moves it, and its margin covers what it does.
 constexpr float kBackdropDistance = 180;
 constexpr float kBackdropMargin = 12;
-// The middle of the room between the combo meter and the tray, in canvas units above the screen's middle.
-constexpr float kShapeHeight = 120;
+// In canvas units above the screen's middle. The tallest shapes just clear the combo meter; on the levels
+// without one the board stands lower, and must still clear the tray.
+constexpr float kShapeHeight = 85;
 
 // Looking a little down lifts the shape on the screen by the same amount at every distance.
 Quat CameraPitch() {
