@@ -10,9 +10,9 @@ void PopupWinStreakUnlock::OnBuild() {
   const kit::PopupParts frame =
       BuildFrame({.Title = "Boosters/WinStreak", .Size = {940, 1230}}, Closing::ByContent);
   ThemePopup(frame);
-  ThemeTextColor(
-      kit::Term(frame.Content, Band(Anchor::Top, -100, 200, 10), kit::Style::Body.Sized(48), "Boosters/WinStreakHow"),
-      ThemeKey::difficulty_text_description_color);
+  ThemeTextColor(kit::Term(frame.Content, Band(Anchor::Top, -100, 200, 10), kit::Style::Body.Sized(48),
+                           "Boosters/WinStreakHow"),
+                 ThemeKey::difficulty_text_description_color);
 
   Image& well =
       ThemeSprite(kit::DarkWell(frame.Content, Band(Anchor::Top, -448, 440)), ThemeKey::difficulty_well);

@@ -28,8 +28,8 @@ void PopupConfirmEndGame::OnBuild() {
 
   constexpr float kLosses = LossesDisplay::kHeight;
   _losses = &frame.Content.AddChild<LossesDisplay>("Losses", Band(Anchor::Top, -kLosses / 2, kLosses));
-  _boostersDisplay =
-      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 182}, kBoostersSize).WithPivot(Anchor::Bottom));
+  _boostersDisplay = &frame.Content.AddChild<SOPBoostersDisplay>(
+      "Boosters", At(Anchor::Bottom, {0, 182}, kBoostersSize).WithPivot(Anchor::Bottom));
 
   auto& keep = kit::PushButton(frame.Content, "_continueButton", At(Anchor::Bottom, {0, 262}, kButtonSize),
                                kit::Green, "Losing/KeepPlaying");

@@ -34,8 +34,8 @@ void PopupLevelFailed::OnBuild() {
       kit::Term(frame.Content, Band(Anchor::Top, -526, 150, 100), kit::Style::Body, "Losing/Encourage"),
       ThemeKey::difficulty_text_description_color);
 
-  _boostersDisplay =
-      &frame.Content.AddChild<SOPBoostersDisplay>("Boosters", At(Anchor::Bottom, {0, 195}, kBoostersSize).WithPivot(Anchor::Bottom));
+  _boostersDisplay = &frame.Content.AddChild<SOPBoostersDisplay>(
+      "Boosters", At(Anchor::Bottom, {0, 195}, kBoostersSize).WithPivot(Anchor::Bottom));
   kit::PushButton(frame.Content, "OnRestartClick", At(Anchor::Bottom, {0, 88}, {660, 176}), kit::Green,
                   "Losing/TryAgain", "glyphs/restart")
       .OnClick.Subscribe(this, &PopupLevelFailed::OnRestartClick);
