@@ -29,7 +29,7 @@ constexpr float kBackdropDistance = 180;
 constexpr float kBackdropMargin = 12;
 // In canvas units above the screen's middle. The tallest shapes just clear the combo meter; on the levels
 // without one the board stands lower, and must still clear the tray.
-constexpr float kShapeHeight = 85;
+constexpr float kShapeHeight = 98;
 
 // Looking a little down lifts the shape on the screen by the same amount at every distance.
 Quat CameraPitch() {

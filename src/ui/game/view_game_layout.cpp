@@ -38,7 +38,7 @@ void ViewGame::OnBuild() {
 
   _timerWidget = &panel.GetNode().AddChild<TimerWidget>("TimeBar", Band(Anchor::Top, -178, 44, 62), tint);
 
-  GetNode().AddChild<ComboBoxHandler>("ComboMeter", Band(Anchor::Top, -292, 100));
+  GetNode().AddChild<ComboBoxHandler>("ComboMeter", Band(Anchor::Top, -280, 100));
   GetNode().AddChild<CompassHolder>("Compass", At(Anchor::BottomRight, {-88, 552}, {120, 120}));
   _powerUpsSlot = &kit::Group(*this, "PowerUpsSlot", Band(Anchor::Bottom, 135, 270));
 }
