@@ -159,9 +159,9 @@ void LeagueSystem::OnBeforeSafetyCollect(RewardsCollection& rewards) {
 
 // Claimed stars are no longer owed, so this is the league's last chance to get them.
 void LeagueSystem::OnStarsChanged(const SourceInt& stars) {
-  if (stars.IncludedIncrement <= 0 || !Leagues().Initialized()) return;
+  if (stars.IncludedIncrement <= 0) return;
   HandInUpTo(stars.IncludedIncrement);
-  _starsHandedIn.Set(0);
+  if (_starsHandedIn != 0) _starsHandedIn.Set(0);
 }
 
 // The end of a league.
