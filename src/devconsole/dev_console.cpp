@@ -13,12 +13,12 @@
 #include "engine/engine.h"
 #include "engine/ports/data_files.h"
 #include "engine/ports/settings_store.h"
+#include "leagues/ladder/league_config.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr float kRowHeight = 120;
-constexpr std::string_view kLeagueFile = "vaskel_leagues.json";
 
 SettingsStore& Store() {
   return Ports::Current().Settings;
@@ -67,9 +67,10 @@ struct RowOf<BoolFromConfiguratorAttribute> : std::type_identity<BoolValue> {};
 template <>
 struct RowOf<Vector3FromConfiguratorAttribute> : std::type_identity<Vector3Value> {};
 
-void EraseAccount() {
+void EraseAccount(const LeagueConfigScriptable& leagues) {
   Store().DeleteAll();
-  Ports::Current().Files.Delete(kLeagueFile);
+  Ports::Current().Files.Delete(leagues.FileName());
+  Ports::Current().Files.Delete(leagues.DebugLadder->FileName());
 }
 
 }  // namespace
@@ -130,8 +131,9 @@ void DevConsole::RestartLevel() {
 // The quit hooks save, pay and take a life. Erasing again before each commit that is still to come means
 // that none of it is ever written.
 void DevConsole::OnClearAccount() {
-  EraseAccount();
-  Engine::Current().OnBeforeCommit.Subscribe(this, [] { EraseAccount(); });
+  const auto erase = [leagues = Get<GameConfiguration>().LeagueConfig] { EraseAccount(*leagues); };
+  erase();
+  Engine::Current().OnBeforeCommit.Subscribe(this, erase);
   Engine::Current().QuitRequested = true;
 }
 

@@ -58,6 +58,7 @@ class LeagueConfigScriptable {
   static std::shared_ptr<LeagueConfigScriptable> Read(const ContentReader& content);
 
   int TierCount() const { return static_cast<int>(Leagues.size()); }
+  std::string FileName() const { return DataSetName + ".json"; }
   // The tier that follows a league of that tier, finished at that rank.
   int NextTier(int leagueIndex, int rank) const;
 

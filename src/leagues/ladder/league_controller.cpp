@@ -15,10 +15,6 @@ namespace {
 
 constexpr Seconds kTickInterval = 1s;
 
-std::string FileOf(const LeagueConfigScriptable& config) {
-  return config.DataSetName + ".json";
-}
-
 std::optional<Leaderboard> CutOf(const LeagueProgressController& league, int top, int aboveMe, int belowMe) {
   if (!league.Exists()) return std::nullopt;
   return league.GetLeaderboard(top, aboveMe, belowMe);
@@ -117,7 +113,7 @@ std::optional<UserLeagues> LeagueController::LoadProgress() const {
   const LeagueConfigScriptable& config = Config();
   const Ports& ports = Ports::Current();
   const std::string text = config.UseSettingsStore ? ports.Settings.GetString(config.DataSetName)
-                                                   : ports.Files.Read(FileOf(config)).value_or("");
+                                                   : ports.Files.Read(config.FileName()).value_or("");
   if (text.empty()) return std::nullopt;
   std::optional<UserLeagues> leagues = UserLeagues::FromJson(text, config.TierCount());
   if (!leagues) Log::Warning("The league record is unreadable, so the leagues start afresh");
@@ -131,7 +127,7 @@ void LeagueController::SaveProgress() const {
   const Ports& ports = Ports::Current();
   if (config.UseSettingsStore) {
     ports.Settings.Set(config.DataSetName, _userLeagues.ToJson(UserLeagues::Form::Indented));
-  } else if (!ports.Files.Write(FileOf(config), _userLeagues.ToJson(UserLeagues::Form::Compact))) {
+  } else if (!ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact))) {
     Log::Error("Can't save the league record");
   }
 }
