@@ -24,9 +24,11 @@
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
 #include "economy/win_streak/win_streak_configuration.h"
+#include "features/chapters/chapter_reward_config.h"
 #include "features/daily_gift/daily_gifts_config.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
 #include "features/dice/feature_dice_config.h"
+#include "features/road/road_config.h"
 #include "leagues/ladder/league_config.h"
 #include "leagues/league_rewards_config.h"
 #include "ui/themes/theme_library.h"
@@ -115,6 +117,8 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.DailyPuzzlesConfig =
       DailyPuzzlesConfigScriptableObject::Read(content.File("daily_puzzles"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
+  config.ChapterRewardsConfig = ChapterRewardConfigScriptableObject::Read(content.File("chapters"), content);
+  config.RoadConfig = ROADConfig::Read(content.File("road"), content);
   config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
   config.WinStreakConfig = WinStreakConfigurationScriptableObject::Read(content.File("win_streak"), content);
   config.ComboBarConfig = ComboBoxConfigScriptableObject::Read(content.File("combo"), content);

@@ -15,6 +15,7 @@
 #include "economy/shop/popup_free_coins.h"
 #include "economy/shop/screen/view_shop.h"
 #include "economy/win_streak/popup_win_streak_unlock.h"
+#include "features/chapters/chapter_reward_home_button.h"
 #include "features/daily_gift/home_button_daily_gift.h"
 #include "features/daily_gift/popup_daily_gift.h"
 #include "features/daily_puzzles/screens/home_button_daily_puzzle.h"
@@ -23,6 +24,11 @@
 #include "features/dice/home_button_dice.h"
 #include "features/dice/popup_feature_dice_reward_open.h"
 #include "features/dice/screen_feature_dice.h"
+#include "features/road/screens/popup_road_details.h"
+#include "features/road/screens/popup_road_reward_open.h"
+#include "features/road/screens/popup_road_unlock.h"
+#include "features/road/widgets/home_button_road.h"
+#include "features/road/widgets/road_event_widget.h"
 #include "leagues/screens/home_button_leagues.h"
 #include "leagues/screens/leagues_bottom_menu_tab.h"
 #include "leagues/screens/popup_eol_part2_league.h"
@@ -69,6 +75,9 @@ void AddHome(Node& screens) {
   home.LeftColumn->AddChild<FreeCoinsAdHomeButton>("FreeCoins", button);
   home.RightColumn->AddChild<HomeButtonLeagues>("Leagues", button);
   home.RightColumn->AddChild<ImpulseOfferHomeButton>("ImpulseOffer", button);
+  home.RightColumn->AddChild<HomeButtonRoad>("Road", button);
+  home.RoadSlot->Add<RoadEventWidget>();
+  home.ChapterSlot->Add<ChapterRewardHomeButton>();
 }
 
 void AddViews(Node& screens) {
@@ -120,6 +129,9 @@ void AddPopups(Node& screens) {
   AddPopup<PopupOfferWinStreak>(screens);
   AddPopup<PopupOptions>(screens);
   AddPopup<PopupRateApp>(screens);
+  AddPopup<PopupRoadDetails>(screens);
+  AddPopup<PopupRoadRewardOpen>(screens);
+  AddPopup<PopupRoadUnlock>(screens);
   AddPopup<PopupWinStreakUnlock>(screens, {.HideCurrent = true});
 }
 

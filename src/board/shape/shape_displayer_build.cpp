@@ -18,6 +18,7 @@
 #include "economy/combo/combo_box_system.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "features/road/road_system.h"
 
 namespace Vaskel {
 namespace {
@@ -86,7 +87,9 @@ GeneratedShape ShapeDisplayer::InstantiateCubes(const LevelStageConfiguration& l
   _initialTotalPieces = shape.TotalPieces;
   _cachedMinY = shape.Min.y;
   _cachedSpacing = _config->Spacing;
-  const SymbolList mustHaveSymbols;
+  SymbolList mustHaveSymbols;
+  if (const RoadEventConfig* event = Get<RoadSystem>().HasAvailableEvent())
+    mustHaveSymbols = {event->TargetCube};
   _symbolsDistributor =
       std::make_unique<SymbolsDistributor>(levelStage, symbolsDB, mustHaveSymbols, levelIndex, stageIndex);
 

@@ -22,6 +22,8 @@
 #include "economy/combo/combo_box_handler.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/tray_slot_extra_slot.h"
+#include "features/road/road_system.h"
+#include "ui/displays/image_amount_pop_fx.h"
 #include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
@@ -29,6 +31,7 @@ namespace {
 
 using SlotRules::kMatchLength;
 
+constexpr Seconds kRoadPopTime = 2s;
 constexpr Seconds kShiftTime = 0.2s;
 // After the flight that made the match, so that the merge has the stage to itself.
 constexpr Seconds kCloseUpDelay = 0.45s;
@@ -229,6 +232,13 @@ void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
   middle.LinkedSymbol()->OnMerge(middle);
   const auto [onCanvas, holder] = Get<FixedEffectsHolder>().GetCanvasPosition(position);
   ObjectPool::Despawn(ObjectPool::Spawn(MergeBurst(), holder, onCanvas, holder.Rotation()), kMergeBurstTime);
+
+  if (!Get<RoadSystem>().CountsMerge(middle.LinkedSymbol())) return;
+  Node& pop = ObjectPool::Spawn(Prefab::Of<ImageAmountPopFX>(), holder, onCanvas, holder.Rotation());
+  const SkinMetadata& skin =
+      middle.LinkedSymbol()->FaceImageSkins.at(static_cast<std::size_t>(middle.LinkedSkinIndex()));
+  pop.GetComponent<ImageAmountPopFX>()->Setup(skin.FaceImage, RoadSystem::kItemsPerMerge);
+  ObjectPool::Despawn(pop, kRoadPopTime);
 }
 
 void Tray::CheckGameHasSolution() {

@@ -19,9 +19,11 @@
 #include "economy/shop/offers/impulse_offer_system.h"
 #include "economy/shop/store_manager.h"
 #include "engine/engine.h"
+#include "features/chapters/chapter_reward_system.h"
 #include "features/daily_gift/daily_gift_system.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "features/dice/feature_dice_system.h"
+#include "features/road/road_system.h"
 #include "leagues/league_system.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
@@ -38,8 +40,10 @@ std::vector<std::unique_ptr<LateStartSystem>> CreateSystems() {
   std::vector<std::unique_ptr<LateStartSystem>> systems;
   systems.push_back(std::make_unique<TimeSystem>());
   systems.push_back(std::make_unique<LivesSystem>());
+  systems.push_back(std::make_unique<ChapterRewardSystem>());
   systems.push_back(std::make_unique<PowerUpsSystem>());
   systems.push_back(std::make_unique<DailyGiftSystem>());
+  systems.push_back(std::make_unique<RoadSystem>());
   systems.push_back(std::make_unique<BoostersAndWinStreakSystem>());
   systems.push_back(std::make_unique<ObstaclesSystem>());
   systems.push_back(std::make_unique<FeatureDiceSystem>());

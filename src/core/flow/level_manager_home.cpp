@@ -9,7 +9,9 @@
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/shop/offers/impulse_offer_system.h"
 #include "engine/ui/button.h"
+#include "features/chapters/chapter_reward_system.h"
 #include "features/daily_gift/daily_gift_system.h"
+#include "features/road/road_system.h"
 #include "leagues/league_system.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/screens/ui_manager.h"
@@ -55,8 +57,9 @@ Task<> LevelManager::RunHomeSequence() {
   FlowScope& sequence = *_homeSequence;
   const CancellationToken token = _levelCollectRewardsToken;
   auto& leagues = Get<LeagueSystem>();
-  HomeView().PlayButton->SetInteractable(!leagues.HasNewsForHome() &&
-                                         !Get<DailyGiftSystem>().IsUnlocked().ThisLevel);
+  const bool hasNews = Get<RoadSystem>().IsUnlocked().ThisLevel || leagues.HasNewsForHome() ||
+                       Get<DailyGiftSystem>().IsUnlocked().ThisLevel;
+  HomeView().PlayButton->SetInteractable(!hasNews);
   co_await Delay(kArrivalTime);
 
   const bool thereWereRewards = !_pendingEarnedLevelRewards.IsEmpty();
@@ -64,8 +67,10 @@ Task<> LevelManager::RunHomeSequence() {
     co_await sequence.Own(HomeView().AnimateCollectRewards(_pendingEarnedLevelRewards, token));
     co_await token.WaitIfNotCanceled(kAfterRewardsTime);
   }
+  co_await sequence.Own(Get<RoadSystem>().VerifyAndPresentIntro(false, false));
   co_await sequence.Own(Get<PowerUpsSystem>().CheckInitialPopups(false));
   co_await sequence.Own(Get<DailyGiftSystem>().VerifyAndPresentPopup());
+  co_await sequence.Own(Get<ChapterRewardSystem>().VerifyAndClaimRewards(token));
   co_await sequence.Own(Get<ImpulseOfferSystem>().VerifyAndPresentPopup());
 
   if (leagues.IsRunning()) leagues.CheckUpdatesPopups(false, false, false);

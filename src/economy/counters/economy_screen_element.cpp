@@ -61,7 +61,8 @@ void EconomyScreenElement::StopFollowing() {
 void EconomyScreenElement::OnAfterEconomyDataUpdated(const SourceInt& progress,
                                                      RewardsCollection& rewardsCollection) {
   _total = progress.Total;
-  if (progress.Silent) {
+  // Nothing flies into a counter that isn't shown.
+  if (progress.Silent || !_animatedAmount->IsActiveAndEnabled()) {
     _animatedAmount->Display(progress.Total);
     AfterFlyArrived(rewardsCollection, progress);
     return;

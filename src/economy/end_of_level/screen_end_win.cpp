@@ -3,6 +3,7 @@
 #include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "features/road/road_system.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/script_localization.h"
 
@@ -26,6 +27,10 @@ void ScreenEndWin::OnBuild() {
   _buttonNext = &kit::PushButton(row, "_buttonNext", kit::Sized(580, 180), kit::Green,
                                  ScriptTerms::Game_board::gameboard_nextlevel);
   _buttonNext->OnClick.Subscribe(this, [this] { _levelManager->EndLevelGoToNext(); });
+}
+
+bool ScreenEndWin::HasRoadRewards() const {
+  return static_cast<bool>(Get<RoadSystem>().GetActiveEventInfo());
 }
 
 bool ScreenEndWin::HasChapterRewards() const {

@@ -12,6 +12,7 @@ class ScreenEndWin : public BaseMenuScreen {
   Button& AdX2Button() const { return *_buttonX2; }
 
   bool HasChapterRewards() const;
+  bool HasRoadRewards() const;
 
  protected:
   void OnBuild() override;

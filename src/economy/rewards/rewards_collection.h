@@ -39,6 +39,10 @@ class RewardsCollection {
 
   void Add(EconomySourceIntDataSO& item, int amount);
   void Add(const EconomyItemAmount& reward) { Add(*reward.Key, reward.Value); }
+  // As an entry of its own, even if the item has one already.
+  void Append(const EconomyItemAmount& reward) {
+    _list.push_back(std::make_shared<EconomyItemAmount>(reward));
+  }
   void Clear() { _list.clear(); }
   // A list of its own with the same entries, so an amount changed in one changes in both.
   RewardsCollection Clone() const;

@@ -1,6 +1,8 @@
 #include "leagues/screens/popup_league_intro.h"
 
+#include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
+#include "features/road/road_system.h"
 #include "ui/displays/sequence_displayer.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/script_localization.h"
@@ -51,11 +53,17 @@ void PopupLeagueIntro::OnBuild() {
   kit::PopIn(*_tapButton);
 }
 
+void PopupLeagueIntro::Setup(const RoadEventConfig& eventConfig) {
+  _targetIcon->SetSprite(eventConfig.IconSprite);
+}
+
 void PopupLeagueIntro::OnShowScreen() {
   DebugLog::MagentaText("Display intro League!");
   PopupScreen::OnShowScreen();
+  auto& road = Get<RoadSystem>();
+  const bool canJoinRoad = road.HasAvailableEvent() && !road.HasActiveEvent();
   _tapButton->SetActive(false);
-  _sequenceDisplayer->Play([this] { _tapButton->SetActive(true); });
+  _sequenceDisplayer->Play([this, canJoinRoad] { _tapButton->SetActive(!canJoinRoad); });
   Result = std::make_shared<YesNoResult>(false);
   Result->Handled = true;
 }

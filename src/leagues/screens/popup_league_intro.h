@@ -9,10 +9,15 @@ class Image;
 
 namespace Vaskel {
 
+struct RoadEventConfig;
 class SequenceDisplayer;
 
 // Its result is a YesNoResult that is never accepted.
 class PopupLeagueIntro : public PopupScreen {
+ public:
+  // Shows the event's item as the thing to collect.
+  void Setup(const RoadEventConfig& eventConfig);
+
  protected:
   void OnBuild() override;
   void OnShowScreen() override;

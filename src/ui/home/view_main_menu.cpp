@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "features/road/road_system.h"
 #include "ui/bars/top_bar.h"
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/options/popup_options.h"
@@ -78,6 +79,7 @@ Task<> ViewMainMenu::AnimateCollectRewards(RewardsCollection& pendingRewards, Ca
     co_await token.WaitIfNotCanceled(kAfterRoadClaimTime);
   }
   pendingRewards.ClaimAllAndClear();
+  co_await WaitWhile([] { return Get<RoadSystem>().DisplayingRewardsPending; });
 }
 
 void ViewMainMenu::PokeWhenReady(Animation& animation) {

@@ -89,27 +89,46 @@ bool Fills(Theme theme, const Slot& slot) {
   return isLevelTheme == (slot.Key < AssetsCollectionKeys::road_event_window_bar);
 }
 
-TextMaterial ReadMaterial(const Json& json) {
-  json.Only({"outline", "outlineWidth", "shadow", "shadowDrop"});
-  return {json["outline"].Colour(), json["outlineWidth"].Float(0, 1), json["shadow"].Colour(),
-          json["shadowDrop"].Float(0, 1)};
+// Written out, or by its name in the theme's palette.
+Color ReadColour(const Json& json, const Json& file) {
+  const auto palette = file.Find("palette");
+  return (palette ? palette->Find(json.Text()).value_or(json) : json).Colour();
 }
 
-ThemeAssetsCollectionScriptableObject ReadTheme(const Json& file, const SpriteAtlas& sprites) {
-  ThemeAssetsCollectionScriptableObject theme;
-  theme.Theme = ReadThemeName(file.Only({"theme", "assets"})["theme"]);
-  const Json assets = file["assets"];
+TextMaterial ReadMaterial(const Json& json, const Json& file) {
+  json.Only({"outline", "outlineWidth", "shadow", "shadowDrop"});
+  return {ReadColour(json["outline"], file), json["outlineWidth"].Float(0, 1),
+          ReadColour(json["shadow"], file), json["shadowDrop"].Float(0, 1)};
+}
+
+void RefuseStrayKeys(const Json& assets, Theme theme) {
   for (const auto& [name, value] : assets.Members()) {
     const Slot* slot = std::ranges::find(kSlots, name, &Slot::Name);
-    value.Require(slot != std::end(kSlots) && Fills(theme.Theme, *slot), "a key of this kind of theme");
+    value.Require(slot != std::end(kSlots) && Fills(theme, *slot), "a key of this kind of theme");
   }
+}
+
+ThemeAssetsCollectionScriptableObject ReadTheme(const Json& file, const std::filesystem::path& folder,
+                                                const SpriteAtlas& sprites) {
+  ThemeAssetsCollectionScriptableObject theme;
+  theme.Theme = ReadThemeName(file.Only({"theme", "shared", "palette", "assets"})["theme"]);
+  const Json own = file["assets"];
+  const auto sharedName = file.Find("shared");
+  const Json shared = sharedName ? Json::Load(folder / "shared" / (sharedName->Text() + ".json")) : own;
+  RefuseStrayKeys(own, theme.Theme);
+  RefuseStrayKeys(shared, theme.Theme);
+
   for (const Slot& slot : kSlots) {
     if (!Fills(theme.Theme, slot)) continue;
-    const Json value = assets[slot.Name];
+    const Json value = (own.Find(slot.Name) ? own : shared)[slot.Name];
     switch (slot.Kind) {
-      case SlotKind::Sprite: theme.Assets[slot.Key] = &sprites.Read(value); break;
-      case SlotKind::Material: theme.Assets[slot.Key] = ReadMaterial(value); break;
-      case SlotKind::Colour: theme.ColorAssets[slot.Key] = value.Colour(); break;
+      case SlotKind::Sprite:
+        if (value.IsObject())
+          theme.ColorAssets[slot.Key] = ReadColour(value.Only({"sprite", "tint"})["tint"], file);
+        theme.Assets[slot.Key] = &sprites.Read(value.IsObject() ? value["sprite"] : value);
+        break;
+      case SlotKind::Material: theme.Assets[slot.Key] = ReadMaterial(value, file); break;
+      case SlotKind::Colour: theme.ColorAssets[slot.Key] = ReadColour(value, file); break;
     }
   }
   return theme;
@@ -118,7 +137,8 @@ ThemeAssetsCollectionScriptableObject ReadTheme(const Json& file, const SpriteAt
 }  // namespace
 
 ThemeLibrary::ThemeLibrary(const std::filesystem::path& folder, const SpriteAtlas& sprites) {
-  for (const auto& [name, file] : Json::LoadAll(folder)) _themes.emplace(name, ReadTheme(file, sprites));
+  for (const auto& [name, file] : Json::LoadAll(folder))
+    _themes.emplace(name, ReadTheme(file, folder, sprites));
 }
 
 const ThemeAssetsCollectionScriptableObject* ThemeLibrary::Find(std::string_view name) const {

@@ -38,6 +38,9 @@ void ThemeSwitcher::OnThemeSet(const ThemeAssetsCollectionScriptableObject* coll
 
 void ThemeSwitcherSpriteFromCollection::SwitchTheme(const ThemeAssetsCollectionScriptableObject& collection) {
   _widget.SetSprite(collection.Get<const Sprite*>(_key));
+  // A colour under a sprite's key is its tint.
+  const Color tint = collection.ColorAssets.contains(_key) ? collection.GetColor(_key) : kWhite;
+  _widget.SetColor(tint.WithAlpha(_widget.Alpha()));
 }
 
 void ThemeSwitcherTextColorFromCollection::SwitchTheme(

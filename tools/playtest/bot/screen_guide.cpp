@@ -30,6 +30,7 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"ScreenFeatureDice", "ThrowButton"},
     {"ScreenFeatureDice", "_skipButton"},
     {"ScreenDailyPuzzles", "PlayButton"},
+    {"PopupRoadDetails", "_closeButton"},
     {"PopupWinStreakUnlock", "_playButton"},
     {"ViewGame", ""},
     {"ViewLeagueHome", "OnCloseClick"},

@@ -4,9 +4,11 @@
 #include "core/services/game_service_locator.h"
 #include "core/tools/extentions.h"
 #include "economy/lives/lives_system.h"
+#include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/reward_displays/mini_rewards_collection.h"
 #include "economy/win_streak/win_streak_configuration.h"
 #include "engine/ui/label.h"
+#include "features/road/road_system.h"
 #include "ui/displays/image_display.h"
 #include "ui/game/idle_horizontal_presenter.h"
 #include "ui/localization/script_localization.h"
@@ -20,7 +22,12 @@ void LossesDisplay::Setup() {
   _breakHeartAnimation->Mend();
   Extentions::DestroyChildren(*_basicsHolder, {&life});
   life.SetActive(losesLife);
-  _basicsHolder->SetActive(losesLife);
+  const RoadSystem::AccumulatedItems roadItems = Get<RoadSystem>().HasAccumulatedItems();
+  if (roadItems) {
+    _basicsHolder->AddChild<IconAmountReward>("RoadItems", Centered({0, 0}, {230, 230}))
+        .Set(roadItems.Amount, "", roadItems.Event->IconSprite);
+  }
+  _basicsHolder->SetActive(losesLife || roadItems);
 
   const WinStreakReward* streak = Get<GameConfiguration>().WinStreakConfig->GetCurrentRewards();
   _winStreakHolder->SetActive(streak != nullptr);

@@ -1,0 +1,173 @@
+#include "features/road/road_system.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/game_configuration.h"
+#include "core/flow/level_manager.h"
+#include "core/saved/player_data.h"
+#include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
+#include "core/tools/debug_log.h"
+#include "features/road/screens/popup_road_unlock.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kIntroDelay = 300ms;
+
+RoadEventInfo WalkStages(const RoadEventConfig& event, int total) {
+  const int last = event.StageCount() - 1;
+  int index = 0, rest = total;
+  while (index < last && rest >= event.Stage(index).TargetAmount) rest -= event.Stage(index++).TargetAmount;
+  const RoadStageRequirement& stage = event.Stage(index);
+  return {.Event = &event,
+          .Stage = &stage,
+          .StageIndex = index,
+          .LeftOverRequirements = std::min(rest, stage.TargetAmount),
+          .Finished = index == last,
+          .Completed = rest >= stage.TargetAmount};
+}
+
+bool IsIntroDue(RoadStatus status, bool ignoreSkipped) {
+  return status == RoadStatus::SkippedFinal ? ignoreSkipped : status != RoadStatus::Active;
+}
+
+RoadStatus AfterDeclining(RoadStatus status) {
+  return status == RoadStatus::NeverSaw ? RoadStatus::Skipped1 : RoadStatus::SkippedFinal;
+}
+
+}  // namespace
+
+void RoadSystem::Register() {
+  GameServiceLocator::Register(*this);
+}
+
+void RoadSystem::OnStart() {
+  EconomyRewardLateStartSystem::OnStart();
+  EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);
+  Get<StateMachine>().StartingReset.SubscribeBegin(this, [this] { Config().AccRoadDataSO.Set(0); });
+  Config().StateUpdatedEvent.Invoke();
+}
+
+EconomySourceIntDataSO& RoadSystem::EconomySourceItem() const {
+  return Get<PlayerData>().RoadTotalData;
+}
+
+ROADConfig& RoadSystem::Config() const {
+  return *Get<GameConfiguration>().RoadConfig;
+}
+
+const RoadEventConfig* RoadSystem::HasAvailableEvent() const {
+  if (!IsUnlocked()) return nullptr;
+  const RoadEventConfig* chosen = nullptr;
+  for (const RoadEventConfig& event : Config().EventsConfigs) {
+    if (event.IsAvailable() && (!chosen || !event.IsRepeating())) chosen = &event;
+  }
+  return chosen;
+}
+
+const RoadEventConfig* RoadSystem::HasActiveEvent() {
+  const RoadEventConfig* event = HasAvailableEvent();
+  return event && CheckCurrentEvent(*event) ? event : nullptr;
+}
+
+bool RoadSystem::CheckCurrentEvent(const RoadEventConfig& availableEvent) {
+  PlayerString& savedRun = PlayerData::RoadActiveEventId();
+  if (std::string run = availableEvent.UniqueLiveID(); run != savedRun.Value()) {
+    savedRun.Set(std::move(run));
+    SetStatus(RoadStatus::NeverSaw);
+  }
+  EconomySourceItem().Icon = availableEvent.IconSprite;
+  ThemeDataSO& theme = Get<GameConfiguration>().RoadTheme;
+  if (theme.Value() != availableEvent.RoadTheme) theme.Set(availableEvent.RoadTheme);
+  return GetRoadStatus() == RoadStatus::Active;
+}
+
+RoadStatus RoadSystem::GetRoadStatus() const {
+  return static_cast<RoadStatus>(
+      std::clamp(EconomySourceItem().Total(), static_cast<int>(RoadStatus::NeverSaw), 0));
+}
+
+// Silently, as there is nothing to fly into the widget.
+void RoadSystem::SetStatus(RoadStatus status) const {
+  EconomySourceItem().Set(static_cast<int>(status), nullptr, true);
+}
+
+int RoadSystem::CollectedStored() const {
+  return std::max(EconomySourceItem().Total(), 0);
+}
+
+// A total that the caller read before the check means nothing if the check has begun a new run.
+RoadEventInfo RoadSystem::GetActiveEventInfo(int totalAmount) {
+  const RoadEventConfig* event = HasAvailableEvent();
+  if (!event || !CheckCurrentEvent(*event) || totalAmount < 0) return {.Event = event};
+  return WalkStages(*event, totalAmount);
+}
+
+RoadEventInfo RoadSystem::GetActiveEventInfo() {
+  return GetActiveEventInfo(EconomySourceItem().Total());
+}
+
+RoadSystem::LevelUpRewards RoadSystem::HasPendingLevelUpRewards(int initialAmount, int increment) {
+  LevelUpRewards result;
+  const RoadEventInfo start = GetActiveEventInfo(initialAmount);
+  if (!start) return result;
+
+  const RoadEventConfig& event = *start.Event;
+  int index = start.Completed ? event.StageCount() : start.StageIndex;
+  std::int64_t items = std::int64_t{start.LeftOverRequirements} + increment;
+  for (; index < event.StageCount() && items >= event.Stage(index).TargetAmount; ++index) {
+    items -= event.Stage(index).TargetAmount;
+    result.PendingRewards.Add(event.Stage(index).Reward.ToAmount());
+    VaskelManagerProxy::GameAnalyticsRoadEvent(event.ID, index);
+  }
+  result.ReachedStageIndex = index;
+  if (index < event.StageCount()) result.ReachedLeftovers = static_cast<int>(items);
+  return result;
+}
+
+RewardsCollection RoadSystem::GetStageProgressRewardsAfterDataSet(const SourceInt& progress) {
+  const int increment = progress.IncludedIncrement;
+  return HasPendingLevelUpRewards(progress.Total - increment, increment).PendingRewards;
+}
+
+// The widget listens only while the home view is on top. The home sequence mustn't wait for it otherwise.
+void RoadSystem::CreditIfNobodyShows() {
+  if (OnAfterEconomyDataUpdated.Count() > 0) return;
+  DisplayingRewardsPending = false;
+  _stageProgressRewards.ClaimAllAndClear({}, true);
+}
+
+bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {
+  const RoadEventInfo info = GetActiveEventInfo();
+  if (!info || info.Completed || info.Event->TargetCube != forSymbolSet) return false;
+  Config().AccRoadDataSO.Increment(kItemsPerMerge);
+  Get<LevelManager>().PendingPromisedLevelRewards().Add(EconomySourceItem(), kItemsPerMerge);
+  DebugLog::Text(fmt::format("Road Acc: {0}", Config().AccRoadDataSO.Total()));
+  return true;
+}
+
+RoadSystem::AccumulatedItems RoadSystem::HasAccumulatedItems() {
+  const RoadEventConfig* event = HasActiveEvent();
+  return {event, event ? Config().AccRoadDataSO.Total() : 0};
+}
+
+Task<> RoadSystem::VerifyAndPresentIntro(bool delayed, bool ignoreSkipped) {
+  const RoadEventConfig* event = HasAvailableEvent();
+  if (event) CheckCurrentEvent(*event);
+  if (const RoadStatus status = GetRoadStatus(); event && IsIntroDue(status, ignoreSkipped)) {
+    if (delayed) co_await Delay(kIntroDelay);
+    const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, YesNoResult>(
+        [event](PopupRoadUnlock& popup) { popup.Setup(*event); });
+    PlayerData::RoadActiveEventId().Set(event->UniqueLiveID());
+    SetStatus(answer && answer->Accepted ? RoadStatus::Active : AfterDeclining(status));
+  }
+  Config().StateUpdatedEvent.Invoke();
+}
+
+}  // namespace Vaskel

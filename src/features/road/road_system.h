@@ -1,0 +1,84 @@
+// The road: a timed event in which matches of one symbol climb a row of stages, each with its prize.
+#pragma once
+
+#include "economy/rewards/economy_reward_late_start_system.h"
+#include "features/road/road_config.h"
+
+namespace Vaskel {
+
+// Kept in the road total while that is negative.
+enum class RoadStatus { NeverSaw = -3, Skipped1 = -2, SkippedFinal = -1, Active = 0 };
+
+// Where a total stands on the live event's road. True when the player has joined it.
+struct RoadEventInfo {
+  // The live event, joined or not.
+  const RoadEventConfig* Event = nullptr;
+  const RoadStageRequirement* Stage = nullptr;
+  int StageIndex = 0;
+  // The items that are in that stage already.
+  int LeftOverRequirements = 0;
+  // It is the last stage.
+  bool Finished = false;
+  // That one is full too. More items change nothing.
+  bool Completed = false;
+
+  explicit operator bool() const { return Stage != nullptr; }
+};
+
+class RoadSystem : public EconomyRewardLateStartSystem {
+ public:
+  static constexpr int kItemsPerMerge = 3;
+
+  struct AccumulatedItems {
+    const RoadEventConfig* Event = nullptr;
+    int Amount = 0;
+
+    explicit operator bool() const { return Amount > 0; }
+  };
+  struct LevelUpRewards {
+    RewardsCollection PendingRewards;
+    // One past the last stage when the road is completed.
+    int ReachedStageIndex = 0;
+    int ReachedLeftovers = 0;
+
+    explicit operator bool() const { return !PendingRewards.IsEmpty(); }
+  };
+
+  void Register() override;
+  void OnStart() override;
+  EconomySourceIntDataSO& EconomySourceItem() const override;
+  ROADConfig& Config() const;
+
+  UnlockState IsUnlocked() const { return Config().StartingLevel.IsUnlocked(); }
+  // The live event. Null while none is open, or the road is locked.
+  const RoadEventConfig* HasAvailableEvent() const;
+  // The same, if the player has joined it.
+  const RoadEventConfig* HasActiveEvent();
+  // Starts the player from nothing if this is another run than the saved one. True when they have joined it.
+  bool CheckCurrentEvent(const RoadEventConfig& availableEvent);
+  RoadStatus GetRoadStatus() const;
+  int CollectedStored() const;
+
+  RoadEventInfo GetActiveEventInfo(int totalAmount);
+  // For the saved total.
+  RoadEventInfo GetActiveEventInfo();
+  // What a growth of the total pays. Each call reports the stages passed to the analytics.
+  LevelUpRewards HasPendingLevelUpRewards(int initialAmount, int increment);
+
+  // For every match in the tray. True when it has promised the player items.
+  bool CountsMerge(const SymbolScriptableObject* forSymbolSet);
+  // What losing the level in play would forfeit.
+  AccumulatedItems HasAccumulatedItems();
+
+  // Invites the player to the live event: twice for each run, and after that only with `ignoreSkipped`.
+  Task<> VerifyAndPresentIntro(bool delayed, bool ignoreSkipped);
+
+ protected:
+  RewardsCollection GetStageProgressRewardsAfterDataSet(const SourceInt& progress) override;
+
+ private:
+  void SetStatus(RoadStatus status) const;
+  void CreditIfNobodyShows();
+};
+
+}  // namespace Vaskel

@@ -1,0 +1,45 @@
+// The road's banner on the home view. It takes in a won level's items and hands out the stages' prizes.
+#pragma once
+
+#include "economy/counters/economy_screen_element.h"
+
+namespace pluck {
+class Label;
+}
+
+namespace Vaskel {
+
+class RoadCountdown;
+class RoadRewardProgress;
+
+class RoadEventWidget : public EconomyScreenElement {
+ public:
+  void RefreshVisuals();
+  void OnClick();
+  void OnLockedClicked();
+
+ protected:
+  void OnBuild() override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnScreenShowed() override;
+  void OnScreenActivated() override;
+  void OnScreenHidden(HideResult hideResult) override;
+  void AfterFlyArrived(RewardsCollection& rewards, SourceInt progress) override;
+
+ private:
+  void BuildAvailable();
+  void BuildLocked();
+  void HideHolder();
+  void Unsubscribe();
+  Task<> PresentGrowth(RewardsCollection& rewards, SourceInt progress);
+
+  RoadRewardProgress* _roadRewardProgress = nullptr;
+  RoadCountdown* _countdown = nullptr;
+  Node* _holder = nullptr;
+  Node* _availableHolder = nullptr;
+  Node* _lockedHolder = nullptr;
+  Label* _unlockAt = nullptr;
+};
+
+}  // namespace Vaskel
