@@ -31,6 +31,7 @@
 #include "features/road/road_config.h"
 #include "leagues/ladder/league_config.h"
 #include "leagues/league_rewards_config.h"
+#include "onboarding/tray_demo/tray_demo_config.h"
 #include "ui/themes/theme_library.h"
 
 namespace pluck {
@@ -116,6 +117,7 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
   config.DailyPuzzlesConfig =
       DailyPuzzlesConfigScriptableObject::Read(content.File("daily_puzzles"), content);
+  config.TrayDemoConfig = TrayDemoConfig::Read(content.File("tray_demo"), content);
   config.LevelRewardsConfig = LevelRewardsScriptableObject::Read(content.File("level_rewards"), content);
   config.ChapterRewardsConfig = ChapterRewardConfigScriptableObject::Read(content.File("chapters"), content);
   config.RoadConfig = ROADConfig::Read(content.File("road"), content);

@@ -35,6 +35,7 @@
 #include "leagues/screens/popup_league_ended.h"
 #include "leagues/screens/popup_league_intro.h"
 #include "leagues/screens/view_league_home.h"
+#include "onboarding/tray_demo/demo_manager.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/icon_toggle_tab.h"
 #include "ui/bars/top_bar.h"
@@ -115,7 +116,7 @@ void AddPopups(Node& screens) {
   AddPopup<PopupEOLPart1Stars>(screens);
   AddPopup<PopupEOLPart2League>(screens);
   AddPopup<PopupEOLPart2Rewards>(screens);
-  AddPopup<PopupExplainTray>(screens);
+  AddPopup<PopupExplainTray>(screens).DemoSlot->AddChild<VaskelExplainTrayDemo::DemoManager>("Demo", Fill());
   AddPopup<PopupGenericRewards>(screens);
   AddPopup<PopupGetMorePowerUps>(screens);
   AddPopup<PopupImpulseOffer>(screens);

@@ -32,6 +32,9 @@ using CubeGrid = Grid<Handle<CubeElement>>;
 // Good for this frame only.
 using CubeList = std::vector<CubeElement*>;
 
+// x outermost, then y, then z.
+CubeList ListCubes(const CubeGrid& grid);
+
 // A stage whose cubes are placed, on its way to being shown.
 struct GeneratedShape {
   CubeList CubesList;  // Those that have no face yet.
@@ -81,8 +84,7 @@ class ShapeDisplayer : public Component {
   // Null for an empty cell, or one outside the grid.
   CubeElement* CubeAt(Vec3Int coords) const;
   int CubesLeft() const { return _cubesLeft; }
-  // x outermost, then y, then z.
-  CubeList GetCubesList() const;
+  CubeList GetCubesList() const { return ListCubes(_cubesArray); }
   // On the registered board: the 6 cubes that share a face, then the 8 that share a level edge.
   static void IterateNeighbours(Vec3Int coords, const std::function<void(CubeElement&)>& action,
                                 bool directOnly = false);

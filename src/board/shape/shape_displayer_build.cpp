@@ -102,8 +102,7 @@ GeneratedShape ShapeDisplayer::InstantiateCubes(const LevelStageConfiguration& l
 }
 
 void ShapeDisplayer::PlaceHolders(const ShapeBlueprint& shape) {
-  const float tilt = _config->DisplayVerticalTilt() ? _config->InitialTiltXRotation : 0;
-  _initialVerticalRotationHolder->SetLocalRotation(AngleAxis(tilt, kRight));
+  _initialVerticalRotationHolder->SetLocalRotation(_config->VerticalTilt());
   const float height = Get<ComboBoxSystem>().IsAvailable() ? 0 : kHeightWithoutComboMeter;
   _initialHorizontalRotationHolder->SetLocalPosition({0, height, 0}).SetLocalRotation(shape.InitialRotation);
 }

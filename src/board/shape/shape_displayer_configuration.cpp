@@ -36,4 +36,8 @@ bool ShapeDisplayerConfiguration::DisplayVerticalTilt() const {
   return VaskelManagerProxy::RemoteConfigGetInt("_vertical_tilt", 0) == 1;
 }
 
+Quat ShapeDisplayerConfiguration::VerticalTilt() const {
+  return AngleAxis(DisplayVerticalTilt() ? InitialTiltXRotation : 0, kRight);
+}
+
 }  // namespace Vaskel

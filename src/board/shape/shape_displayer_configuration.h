@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/namespaces.h"
+#include "engine/base/math.h"
 #include "engine/tween/ease.h"
 
 namespace Vaskel {
@@ -20,6 +21,8 @@ class ShapeDisplayerConfiguration {
 
   // Whether the remote configuration asks for InitialTiltXRotation.
   bool DisplayVerticalTilt() const;
+  // That tilt if it does, and else no rotation.
+  Quat VerticalTilt() const;
 
   float InitialTiltXRotation = -23.795f;
   float Spacing = 0.2f;

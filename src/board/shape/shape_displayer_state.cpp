@@ -40,10 +40,9 @@ CubeElement* ShapeDisplayer::CubeAt(Vec3Int coords) const {
   return _cubesArray.Contains(coords) ? _cubesArray[coords].Get() : nullptr;
 }
 
-CubeList ShapeDisplayer::GetCubesList() const {
+CubeList ListCubes(const CubeGrid& grid) {
   CubeList cubes;
-  cubes.reserve(static_cast<std::size_t>(_cubesLeft));
-  for (const Handle<CubeElement>& cube : _cubesArray) {
+  for (const Handle<CubeElement>& cube : grid) {
     if (cube) cubes.push_back(cube.Get());
   }
   return cubes;

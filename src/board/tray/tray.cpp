@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
-#include "board/obstacles/dead_end_rescue.h"
-#include "board/obstacles/obstacle_info_sticky.h"
+#include "board/obstacles/obstacle_info.h"
 #include "board/shape/late_shape_regrouping.h"
 #include "board/shape/shape_analyzer.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/symbols/symbol_scriptable_object.h"
 #include "board/tray/merge_effect.h"
-#include "board/tray/presentation_area.h"
 #include "board/tray/tray_slot.h"
 #include "core/audio/sound_manager.h"
 #include "core/bridge/haptics_proxy.h"
@@ -29,17 +27,8 @@
 namespace Vaskel {
 namespace {
 
-using SlotRules::kMatchLength;
-
 constexpr Seconds kRoadPopTime = 2s;
-constexpr Seconds kShiftTime = 0.2s;
-// After the flight that made the match, so that the merge has the stage to itself.
-constexpr Seconds kCloseUpDelay = 0.45s;
 constexpr Seconds kRevertStagger = 0.03s;
-
-const ShapeDisplayerConfiguration& Config() {
-  return *Get<GameConfiguration>().ShapeDisplayerConfig;
-}
 
 }  // namespace
 
@@ -87,142 +76,26 @@ void Tray::Menu_PREPARE() {
 
 void Tray::Reset() {
   _traySlotExtraSlot->IsActivated = false;
-  // Cubes in the middle of a merge have no slot any more, but are still here.
-  KillTweens(*this);
-  for (CubeElement* cube : GetNode().GetComponentsInChildren<CubeElement>()) cube->Tr().Destroy();
-  for (TraySlot* slot : _traySlots) slot->LinkedCube = nullptr;
-  LoadAvailableSlots(false);
-  _lastShapeCubeCount = -1;
+  Clear();
   _reportOnResume = false;
   Get<StateMachine>().OnTrayAlmostFull.Set(false);
-  _highlight->SetActive(false);
   _traySlotExtraSlot->RefreshState();
 }
 
-void Tray::LoadAvailableSlots(bool forceCheckAvailability) {
-  _traySlots.clear();
-  for (TraySlot* slot : GetNode().GetComponentsInChildren<TraySlot>()) {
-    slot->GetNode().SetActive(slot->IsAvailable());
-    if (slot->IsAvailable() && slot->IsActivated) _traySlots.push_back(slot);
-  }
-  ArrangeSlots();
-  VisualCheckBarAvailability(forceCheckAvailability);
-}
-
-std::vector<Handle<CubeElement>> Tray::GetCubes() const {
-  std::vector<Handle<CubeElement>> cubes;
-  for (const TraySlot* slot : _traySlots) {
-    if (slot->LinkedCube) cubes.push_back(slot->LinkedCube);
-  }
-  return cubes;
-}
-
-bool Tray::IsEmpty() const {
-  return std::ranges::none_of(_traySlots, [](const TraySlot* slot) { return slot->LinkedCube.Get(); });
-}
-
-int Tray::GetAvailableSpaces() const {
-  return SlotRules::CountFree(KindsOfFirst(SlotsCountSafe()));
-}
-
-int Tray::SlotsCountSafe() const {
-  return static_cast<int>(std::ranges::count(_traySlots, false, &TraySlot::IsOverflowSlot));
-}
-
-bool Tray::WillMatch(const CubeElement& cube) const {
-  return SlotRules::HoldsKind(KindsOfFirst(SlotsCountSafe()), CubeSetKey::Of(cube));
-}
-
-bool Tray::HasMatch(int trayIndex) const {
-  return SlotRules::HasMatch(KindsOfFirst(SlotsCountAll()), trayIndex);
-}
-
-Tray::Kinds Tray::KindsOfFirst(int slotCount) const {
-  Kinds kinds(slotCount);
-  for (int i = 0; i < slotCount; ++i) {
-    if (const auto& cube = _traySlots[i]->LinkedCube) kinds[i] = CubeSetKey::Of(*cube);
-  }
-  return kinds;
-}
-
 bool Tray::TryCollectCube(CubeElement& cube, TrayCollectBehaviour collectBehaviour, bool delay) {
-  const int reach = collectBehaviour == TrayCollectBehaviour::Magnet ? SlotsCountAll() : SlotsCountSafe();
-  const std::optional<int> index = SlotRules::FindSlot(KindsOfFirst(reach), CubeSetKey::Of(cube));
-  if (!index) return false;
-
-  TraySlot& slot = *_traySlots[*index];
-  if (slot.LinkedCube) ShiftTrays(*index, 1, 0s);
-  cube.SetInteractive(false);
-  slot.LinkedCube = cube;
-  const Seconds flightTime = StartFlight(cube, slot, collectBehaviour, delay);
-  const bool matched = HasMatch(*index);
-  if (matched) CollectMatch(*index, flightTime);
+  const Outcome outcome = PlaceCube(cube, {.Behaviour = collectBehaviour, .Delay = delay});
+  if (outcome == Outcome::Refused) return false;
 
   auto& board = Get<ShapeDisplayer>();
   board.RemoveCube(cube);
   GameActionsFlags::CubeCollected().Invoke(cube);
-  if (matched) {
+  if (outcome == Outcome::Matched) {
     GameActionsFlags::MatchMade().Invoke();
     LateShapeRegrouping::Try();
   }
   ShapeAnalyzer::DoSurfaceTest(board.CubesArray());
   PlaySound(&SoundManager::GameplayTap);
   return true;
-}
-
-Seconds Tray::StartFlight(CubeElement& cube, TraySlot& slot, TrayCollectBehaviour collectBehaviour,
-                          bool delay) {
-  const auto onLanding = [this] { VisualCheckBarAvailability(); };
-  if (collectBehaviour == TrayCollectBehaviour::Magnet) {
-    const auto [holder, index] = _presentationHolder->GetNextHolder();
-    return cube.AnimateFlyToTrayMagnet(slot, holder, index, onLanding);
-  }
-  if (collectBehaviour == TrayCollectBehaviour::Sticky) {
-    const ObstacleInfoSticky* glue = ObstacleInfoSticky::Of(cube);
-    const Node& holder = _presentationHolder->GetCustomHolder(glue && glue->IsSourceCube ? 0 : 1);
-    return cube.AnimateFlyToTraySticky(slot, holder, delay, onLanding);
-  }
-  return cube.AnimateFlyToTray(slot, Config(), onLanding);
-}
-
-void Tray::ShiftTrays(int fromIndex, int offset, Seconds visualDelay) {
-  const auto move = [&](int index) {
-    const Handle<CubeElement> cube = std::exchange(_traySlots[index]->LinkedCube, nullptr);
-    if (!cube) return;
-    TraySlot& destination = *_traySlots[index + offset];
-    destination.LinkedCube = cube;
-    cube->AnimateShiftTrayTo(destination, kShiftTime, visualDelay, Ease::OutBack);
-  };
-  if (offset > 0) {
-    for (int index = SlotsCountAll() - 1 - offset; index >= fromIndex; --index) move(index);
-  } else {
-    for (int index = fromIndex; index < SlotsCountAll(); ++index) move(index);
-  }
-}
-
-void Tray::DoSafetyShiftTray() {
-  if (const auto gap = SlotRules::FindGap(KindsOfFirst(SlotsCountSafe())))
-    ShiftTrays(gap->From, gap->Offset, 0s);
-}
-
-void Tray::CollectMatch(int trayIndex, Seconds visualDelay) {
-  std::array<Handle<CubeElement>, kMatchLength> trio;
-  const int first = trayIndex + 1 - kMatchLength;
-  for (int i = 0; i < kMatchLength; ++i) {
-    trio[i] = std::exchange(_traySlots[first + i]->LinkedCube, nullptr);
-    trio[i]->SetToDie = true;
-  }
-  ShiftTrays(trayIndex + 1, -kMatchLength, visualDelay + kCloseUpDelay);
-
-  const Node& destination = _traySlots[first + 1]->Holder3D();
-  MergeCubes(*this, trio[0]->Tr(), trio[1]->Tr(), trio[2]->Tr(), destination, visualDelay)
-      .InsertCallback(
-          0s, [this, middle = trio[1], &destination] { ShowMergeFeedback(*middle, destination.Position()); })
-      .AppendCallback([this, trio] {
-        for (const Handle<CubeElement>& cube : trio) cube->Tr().Destroy();
-        CheckGameHasSolution();
-        VisualCheckBarAvailability();
-      });
 }
 
 void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
@@ -241,21 +114,21 @@ void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
   ObjectPool::Despawn(pop, kRoadPopTime);
 }
 
-void Tray::CheckGameHasSolution() {
-  RescueFromDeadEnd(Get<ShapeDisplayer>().GetCubesList(), GetCubes());
+const ShapeDisplayerConfiguration& Tray::Config() const {
+  return *Get<GameConfiguration>().ShapeDisplayerConfig;
 }
 
-void Tray::VisualCheckBarAvailability(bool force) {
-  DoSafetyShiftTray();
-  const int freeSlots = GetAvailableSpaces();
-  const int changeKey = SlotsCountSafe() - freeSlots + 2 * Get<ShapeDisplayer>().CubesLeft();
-  if (!force && changeKey == _lastShapeCubeCount) return;
-  _lastShapeCubeCount = changeKey;
+std::vector<CubeElement*> Tray::BoardCubes() const {
+  return Get<ShapeDisplayer>().GetCubesList();
+}
 
+int Tray::BoardCubesLeft() const {
+  return Get<ShapeDisplayer>().CubesLeft();
+}
+
+void Tray::OnRoomChanged(int freeSlots, bool almostFull) {
   ReportRoom(freeSlots);
-  const bool almostFull = SlotRules::IsAlmostFull(KindsOfFirst(SlotsCountSafe()));
   Get<StateMachine>().OnTrayAlmostFull.Set(almostFull);
-  _highlight->SetActive(almostFull);
 }
 
 void Tray::ReportRoom(int freeSlots) {

@@ -2,8 +2,6 @@
 #include "board/tray/tray.h"
 #include "board/tray/tray_slot.h"
 #include "economy/power_ups/tray_slot_extra_slot.h"
-#include "engine/animation/animation.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "ui/themes/theme_switcher.h"
 
@@ -19,25 +17,13 @@ constexpr Vec2 kFrameSize{1052, 186};
 // The frame's shadow lies under its lower edge, so its hollow is a little above its middle.
 constexpr Placement kRow{.Position = {0, 4}, .Size = {1004, 0}};
 constexpr Vec3 kPresentationPosition{0, 330, -300};
-constexpr Color kAlarmRed = Color::Hex(0xFF2D3F);
-
-Node& AddHighlight(Node& frame) {
-  Node& highlight = frame.AddChild("Highlight", Fill());
-  highlight.AddChild<Image>("Glow", Fill(Insets::All(-46)), "shapes/shadow").SetColor(kAlarmRed);
-  highlight.AddChild<Image>("Frame", Fill(), "ui/frame_alarm");
-  highlight.Add<CanvasGroup>();
-  highlight.Add<Animation>(
-      AnimationClip().Animate(Channel::Alpha, {{0, 1}, {0.45f, 0.55f}, {0.9f, 1}}).Looping(),
-      Animation::Start::OnEnable);
-  return highlight.SetActive(false);
-}
 
 }  // namespace
 
 void Tray::OnBuild() {
   _holder = &GetNode().AddChild("Holder", At(Anchor::Bottom, kFramePosition, kFrameSize));
   ThemeSprite(_holder->AddChild<Image>("Frame", Fill(), "ui/frame"), ThemeKey::difficulty_game_bar_frame);
-  _highlight = &AddHighlight(*_holder);
+  AddHighlight(*_holder);
 
   Node& row = _holder->AddChild("Slots", kRow);
   for (int i = 0; i < kCountedSlots; ++i) row.AddChild<TraySlot>("Slot");

@@ -38,6 +38,7 @@ class SoundCatalogue;
 class SymbolLibrary;
 class SymbolsDBScriptableObject;
 class ThemeLibrary;
+class TrayDemoConfig;
 class WinStreakConfigurationScriptableObject;
 
 struct BuildConfig {
@@ -88,6 +89,7 @@ class GameConfiguration : public Object {
   std::shared_ptr<ContextOffersConfigSO> ContextOffersConfig;
   std::shared_ptr<ImpulseOffersConfigSO> ImpulseOffersConfig;
   std::shared_ptr<ShapeDisplayerConfiguration> ShapeDisplayerConfig;
+  std::shared_ptr<Vaskel::TrayDemoConfig> TrayDemoConfig;
   std::shared_ptr<LevelsDBScriptableObject> LevelsDB;
   std::shared_ptr<SymbolsDBScriptableObject> SymbolsDB;
   std::shared_ptr<PowerUpsDBScriptableObject> PowerUpsDB;

@@ -20,7 +20,8 @@ void HandAnimationTap::OnBuild() {
 void HandAnimationTap::ShowAt(Vec3 worldPosition) {
   Node& node = GetNode().SetActive(true);
   TweenScale(node, 1, kArriveTime);
-  TweenMove(node, WorldToCanvasPoint(worldPosition), kArriveTime);
+  // In its parent's space, since the popup round it may still be growing.
+  TweenLocalMove(node, node.Parent()->InverseTransformPoint(WorldToCanvasPoint(worldPosition)), kArriveTime);
   _animation->Stop();
   _animation->Play();
 }
