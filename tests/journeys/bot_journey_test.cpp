@@ -91,6 +91,7 @@ TEST_F(BotJourney, TheRefereeNoticesABrokenTrioAndTapsThatStayBlocked) {
   CubeElement& cube = *Get<ShapeDisplayer>().GetCubesList().front();
   cube.SetFace(*cube.LinkedSymbol(), cube.LinkedSkinIndex() ^ 1);
   EXPECT_THAT([&] { _game.RunFrames(1); }, ThrowsMessage<PlaytestError>(HasSubstr("whole trios")));
+  cube.SetFace(*cube.LinkedSymbol(), cube.LinkedSkinIndex() ^ 1);
 
   const TapGate::Hold hold = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
   EXPECT_THAT([&] { _game.Wait(40s); }, ThrowsMessage<PlaytestError>(HasSubstr("No touch")));

@@ -175,7 +175,7 @@ TEST_F(WinningJourney, QuittingOrBeingKilledBetweenTheLastMatchAndHomeLosesAndDo
       ASSERT_FALSE(RewardsLedger::Current().OwesAnything());
       _game.Kill();
     }
-    ASSERT_LT(frames, 20 * Playtest::kFramesPerSecond) << "The coins never arrived";
+    ASSERT_LT(frames, _game.FramesIn(20s)) << "The coins never arrived";
   }
 }
 

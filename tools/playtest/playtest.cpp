@@ -18,12 +18,7 @@
 namespace pluck {
 namespace {
 
-constexpr std::chrono::duration<double> kFrame{1.0 / Playtest::kFramesPerSecond};
 constexpr Seconds kLongestLaunch = 30s;
-
-int FramesIn(Seconds time) {
-  return static_cast<int>(std::lround(time / kFrame));
-}
 
 }  // namespace
 
@@ -91,10 +86,15 @@ void Playtest::RequireStopped() const {
 }
 
 void Playtest::Step() {
-  _platform.Clock.Advance(kFrame);
-  _engine->RunFrame(kFrame);
+  const std::chrono::duration<double> frame{1.0 / _options.FramesPerSecond};
+  _platform.Clock.Advance(frame);
+  _engine->RunFrame(frame);
   if (_engine->QuitRequested) return Quit();
   AfterFrame.Invoke();
+}
+
+int Playtest::FramesIn(Seconds time) const {
+  return static_cast<int>(std::lround(static_cast<double>(time.count()) * _options.FramesPerSecond));
 }
 
 void Playtest::RunFrames(int frames) {

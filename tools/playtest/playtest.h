@@ -28,13 +28,13 @@ struct PlaytestOptions {
   std::filesystem::path DataFolder;
   std::uint64_t Seed = 1;
   Vec2Int Size{540, 960};
+  // Fewer make a long run cheaper, and its motions coarser.
+  int FramesPerSecond = 60;
 };
 
 // Positions are pixels from the top left. Operations throw PlaytestError.
 class Playtest {
  public:
-  static constexpr int kFramesPerSecond = 60;
-
   explicit Playtest(const Assets& assets, const PlaytestOptions& options = {});
   // Kills the game if it still runs.
   ~Playtest();
@@ -57,6 +57,7 @@ class Playtest {
   bool IsRunning() const { return _engine != nullptr; }
   void RequireRunning() const;
 
+  int FramesIn(Seconds time) const;
   void RunFrames(int frames);
   void Wait(Seconds time);
   // Runs frames until `condition` holds. False when `patience` ran out first.

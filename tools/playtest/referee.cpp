@@ -18,7 +18,7 @@ namespace {
 using namespace Vaskel;
 
 // Longer than any effect or celebration.
-constexpr int kLongestLockOut = 30 * Playtest::kFramesPerSecond;
+constexpr Seconds kLongestLockOut = 30s;
 
 }  // namespace
 
@@ -42,13 +42,13 @@ void Referee::Check() {
 // Looking for buttons is costly, so it is done only once a second.
 void Referee::CheckPlayerCanAct() {
   const auto& states = Get<StateMachine>();
+  const int second = _playtest.FramesIn(1s);
   const bool canAct =
       states.IsIn(states.ActivePlay)
           ? Get<ShapeInputHandler>().AllowCubeInteraction && Get<ShapeDisplayer>().CubesLeft() > 0
-          : _framesLockedOut >= Playtest::kFramesPerSecond &&
-                _framesLockedOut % Playtest::kFramesPerSecond == 0 && !ReachableButtons().empty();
+          : _framesLockedOut >= second && _framesLockedOut % second == 0 && !ReachableButtons().empty();
   _framesLockedOut = canAct ? 0 : _framesLockedOut + 1;
-  if (_framesLockedOut > kLongestLockOut) {
+  if (_framesLockedOut > _playtest.FramesIn(kLongestLockOut)) {
     throw PlaytestError("No touch moves the game on. " + DescribeSituation(_playtest));
   }
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "board/shape/late_shape_regrouping.h"
-#include "board/symbols/symbol_scriptable_object.h"
 #include "board/symbols/symbols_distributor.h"
 #include "core/config/level_data.h"
 
@@ -18,15 +17,15 @@ bool RegroupStaysInGrid(const ShapeBlueprint& regroupShape) {
                              [&](Vec3Int cell) { return shape.Array.Contains(cell); });
 }
 
-std::optional<std::string> FindPoolFault(const LevelStageConfiguration& stage, const SymbolList& pool) {
+std::optional<std::string> FindPoolFault(const LevelStageConfiguration& stage, const SymbolsDBSet& pool) {
   // The groups with most skins choose first, and whatever suits them suits the later ones too.
   const std::pair<int, int> needs[] = {{4, stage.X4Skins},
                                        {3, stage.X4Skins + stage.X3Skins},
                                        {2, stage.X4Skins + stage.X3Skins + stage.X2Skins},
                                        {1, stage.TypesRequired()}};
   for (const auto& [skins, needed] : needs) {
-    const auto found =
-        std::ranges::count_if(pool, [&](const auto* symbol) { return symbol->SkinCount() >= skins; });
+    const auto found = std::ranges::count_if(
+        pool.SymbolsSet, [&](const auto* symbol) { return pool.SkinsInPlay(*symbol) >= skins; });
     if (found >= needed) continue;
     const std::string kind = skins > 1 ? fmt::format("symbols with {} skins", skins) : "symbols";
     return fmt::format("no more than the pool's {} {}, where the stage needs {}", found, kind, needed);
@@ -36,7 +35,7 @@ std::optional<std::string> FindPoolFault(const LevelStageConfiguration& stage, c
 
 }  // namespace
 
-std::optional<std::string> FindStageFault(const LevelStageConfiguration& stage, const SymbolList& pool,
+std::optional<std::string> FindStageFault(const LevelStageConfiguration& stage, const SymbolsDBSet& pool,
                                           const ShapeBlueprint& regroupShape) {
   if (!stage.Shape) return "a shape";
   const int cubes = stage.Shape->GetArray().TotalPieces;

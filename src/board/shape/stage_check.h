@@ -13,7 +13,7 @@ struct ShapeBlueprint;
 
 // Nothing when the stage's trios fill its shape exactly, can be dealt from `pool`, and any regroup stays in
 // the grid. Otherwise what is wanted, worded to follow "expected": "14 trios for the 42 cubes of 'boot'".
-std::optional<std::string> FindStageFault(const LevelStageConfiguration& stage, const SymbolList& pool,
+std::optional<std::string> FindStageFault(const LevelStageConfiguration& stage, const SymbolsDBSet& pool,
                                           const ShapeBlueprint& regroupShape);
 
 }  // namespace Vaskel

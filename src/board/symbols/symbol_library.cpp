@@ -55,11 +55,26 @@ SymbolList ReadPool(const Json& groupNames, const PoolSources& sources) {
   return pool;
 }
 
+// The symbols of `pool` that `skinned` names neither singly nor by their group.
+SymbolList ReadBareSymbols(const Json& skinned, const SymbolList& pool, const PoolSources& sources) {
+  SymbolList bare = pool;
+  for (const Json& name : skinned.Items()) {
+    const auto group = sources.Groups.find(name.Text());
+    const auto isNamed = [&](const SymbolScriptableObject* symbol) {
+      return group == sources.Groups.end() ? symbol->Name == name.Text()
+                                           : std::ranges::count(group->second, symbol) > 0;
+    };
+    name.Require(std::erase_if(bare, isNamed) > 0, "a group or a symbol of this pool, named once");
+  }
+  return bare;
+}
+
 std::vector<SymbolsDBSet> ReadSets(const Json& json, const PoolSources& sources) {
   std::vector<SymbolsDBSet> sets;
   for (const Json& set : json.Items(1)) {
-    set.Only({"untilLevel", "groups"});
-    sets.push_back({set["untilLevel"].Int(1), ReadPool(set["groups"], sources)});
+    set.Only({"untilLevel", "groups", "skinned"});
+    const SymbolList pool = ReadPool(set["groups"], sources);
+    sets.push_back({set["untilLevel"].Int(1), pool, ReadBareSymbols(set["skinned"], pool, sources)});
   }
   return sets;
 }
@@ -68,7 +83,7 @@ std::vector<SymbolsDBSet> ReadSets(const Json& json, const PoolSources& sources)
 
 SymbolLibrary SymbolLibrary::Load(const Assets& assets) {
   const Json config = Json::Load(assets.Folders.Content / "config/symbols.json");
-  config.Only({"timeSymbol", "extras", "skinned", "lookAlikes", "classic", "dailyPuzzles"});
+  config.Only({"timeSymbol", "extras", "lookAlikes", "classic", "dailyPuzzles"});
 
   SymbolLibrary library;
   PoolSources sources;
@@ -87,12 +102,6 @@ SymbolLibrary SymbolLibrary::Load(const Assets& assets) {
   for (const auto& [name, extras] : config["extras"].Members()) {
     extras.Require(library.Find(name), "the name of a symbol");
     ReadExtras(*library._symbols.at(name), extras, assets);
-  }
-  // The deal gives a group any skin of its symbol, so most have only the bare one, and a board stays calm.
-  SymbolList skinned;
-  for (const Json& name : config["skinned"].Items()) skinned.push_back(&library.Read(name));
-  for (const auto& [name, symbol] : library._symbols) {
-    if (std::ranges::count(skinned, symbol.get()) == 0) symbol->FaceImageSkins.resize(1);
   }
   for (const Json& names : config["lookAlikes"].Items()) {
     SymbolList& alike = sources.LookAlikes.emplace_back();

@@ -12,17 +12,18 @@ using SymbolList = std::vector<const SymbolScriptableObject*>;
 struct SymbolsDBSet {
   int UntilLevel = 0;  // The last level number that uses it.
   SymbolList SymbolsSet;
+  // Those that it deals in their first skin only. The deal gives a group any skin in play, so the fewer
+  // symbols have theirs, the calmer a board looks.
+  SymbolList BareSymbols;
+
+  int SkinsInPlay(const SymbolScriptableObject& symbol) const;
 };
 
 class SymbolsDBScriptableObject {
  public:
   // The first set that reaches that level, or else the last.
-  const SymbolList& GetPool(int levelIndex) const {
-    for (const SymbolsDBSet& set : Sets) {
-      if (set.UntilLevel > levelIndex) return set.SymbolsSet;
-    }
-    return Sets.back().SymbolsSet;
-  }
+  const SymbolsDBSet& GetSet(int levelIndex) const;
+  const SymbolList& GetPool(int levelIndex) const { return GetSet(levelIndex).SymbolsSet; }
 
   // At least one.
   std::vector<SymbolsDBSet> Sets;

@@ -69,7 +69,7 @@ void SymbolsDistributor::AddSetSkins(int trios, int count) {
     return;
   }
   for (const SymbolScriptableObject* symbol : std::span(candidates).first(count)) {
-    std::vector<int> skins(symbol->FaceImageSkins.size());
+    std::vector<int> skins(static_cast<std::size_t>(SkinsInPlay(*symbol)));
     std::iota(skins.begin(), skins.end(), 0);
     Random().Shuffle(skins);
     for (const int skin : std::span(skins).first(trios))
@@ -86,7 +86,7 @@ void SymbolsDistributor::AddSetBase(int trios, int count) {
     return;
   }
   for (const SymbolScriptableObject* symbol : std::span(candidates).first(count)) {
-    _distributionEntries.push_back({symbol, Random().Range(0, symbol->SkinCount()), kTrio * trios});
+    _distributionEntries.push_back({symbol, Random().Range(0, SkinsInPlay(*symbol)), kTrio * trios});
   }
 }
 
@@ -113,10 +113,14 @@ void SymbolsDistributor::IncludeSymbol(const SymbolScriptableObject& symbol,
 SymbolList SymbolsDistributor::UnusedSymbols(int leastSkins) const {
   SymbolList symbols = CurrentSymbolsPool();
   std::erase_if(symbols, [&](const SymbolScriptableObject* symbol) {
-    return symbol->SkinCount() < leastSkins || CountEntries(symbol) > 0;
+    return SkinsInPlay(*symbol) < leastSkins || CountEntries(symbol) > 0;
   });
   Random().Shuffle(symbols);
   return symbols;
+}
+
+int SymbolsDistributor::SkinsInPlay(const SymbolScriptableObject& symbol) const {
+  return _symbolsDB.GetSet(_forLevelIndex).SkinsInPlay(symbol);
 }
 
 int SymbolsDistributor::CountEntries(const SymbolScriptableObject* symbol) const {

@@ -47,6 +47,7 @@ class SymbolsDistributor {
   void IncludeSymbol(const SymbolScriptableObject& symbol, const SymbolList& mustHaveSymbols);
   // In a random order.
   SymbolList UnusedSymbols(int leastSkins) const;
+  int SkinsInPlay(const SymbolScriptableObject& symbol) const;
   int CountEntries(const SymbolScriptableObject* symbol) const;
   void RefillIfEmpty();
   DistributionEntry Take(std::size_t index);

@@ -9,10 +9,11 @@ namespace Vaskel {
 namespace {
 
 // A record that repeats is dealt from its first level's pool, and in time from the later ones too.
-std::vector<const SymbolList*> PoolsOf(int dbIndex, bool repeats, const SymbolsDBScriptableObject& symbols) {
-  std::vector<const SymbolList*> pools{&symbols.GetPool(dbIndex)};
+std::vector<const SymbolsDBSet*> PoolsOf(int dbIndex, bool repeats,
+                                         const SymbolsDBScriptableObject& symbols) {
+  std::vector<const SymbolsDBSet*> pools{&symbols.GetSet(dbIndex)};
   for (const SymbolsDBSet& set : symbols.Sets) {
-    if (repeats && set.UntilLevel > dbIndex) pools.push_back(&symbols.GetPool(set.UntilLevel));
+    if (repeats && set.UntilLevel > dbIndex) pools.push_back(&symbols.GetSet(set.UntilLevel));
   }
   return pools;
 }
@@ -22,7 +23,7 @@ void CheckStages(const LevelsDBScriptableObject& table, const Json& levels,
   const std::vector<Json> records = levels.Items();
   for (int dbIndex = 0; dbIndex < std::ssize(records); ++dbIndex) {
     const std::vector<Json> stages = records[dbIndex]["stages"].Items();
-    for (const SymbolList* pool : PoolsOf(dbIndex, dbIndex >= table.FixedLevels, symbols)) {
+    for (const SymbolsDBSet* pool : PoolsOf(dbIndex, dbIndex >= table.FixedLevels, symbols)) {
       for (std::size_t i = 0; i < stages.size(); ++i) {
         const auto fault = FindStageFault(table.Levels[dbIndex].Stages[i], *pool, *table.LateRegroupShape);
         if (fault) stages[i].Fail(*fault);

@@ -16,7 +16,7 @@ namespace {
 std::optional<std::string> FindFault(const std::optional<LevelOverride>& retuned, int levelIndex) {
   if (!retuned) return "16 fields, each in its range";
   const auto& config = Get<GameConfiguration>();
-  return FindStageFault(retuned->Stage, config.SymbolsDB->GetPool(levelIndex),
+  return FindStageFault(retuned->Stage, config.SymbolsDB->GetSet(levelIndex),
                         *config.LevelsDB->LateRegroupShape);
 }
 

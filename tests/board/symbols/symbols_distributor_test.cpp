@@ -118,8 +118,21 @@ TEST_F(DealTest, AShortDealIsLoggedAndStillGivesEveryCubeAFaceInTrios) {
   EXPECT_TRUE(Logged("Not enough Symbols with skins X2.  Level 1 Stage 2  (Needed 1, found 0)"));
 }
 
+TEST_F(DealTest, ASymbolThatThePoolKeepsBareShowsNoOtherSkin) {
+  const SymbolList& pool = SetPool({4, 4, 4, 4});
+  _db.Sets[0].BareSymbols = {pool[0], pool[1], pool[3]};
+  for (int round = 0; round < 10; ++round) {
+    const SymbolsDistributor deal = Deal({.TotalTrios = 7, .X2Base = 1, .X3Skins = 1});
+    EXPECT_EQ(Groups(deal).at(pool[2]->Name).size(), 3);
+    for (const DistributionEntry& entry : deal.Entries()) {
+      EXPECT_TRUE(entry.SkinIndex == 0 || entry.SymbolDefinition == pool[2]);
+    }
+  }
+}
+
 TEST_F(DealTest, TheStageCheckRefusesWhatCannotBeDealtOrRegrouped) {
-  const SymbolList& pool = SetPool({4, 3, 1, 1});
+  const SymbolList& symbols = SetPool({4, 3, 4, 1});
+  const SymbolsDBSet pool{.SymbolsSet = symbols, .BareSymbols = {symbols[2]}};
   const ShapeBlueprint small = BoxShape({3, 3, 2}), big = BoxShape({6, 6, 4}), regroup = BoxShape({4, 3, 4});
   const std::pair<LevelStageConfiguration, std::string> refused[] = {
       {{.TotalTrios = 5, .X2Base = 1, .Shape = &small}, "6 trios for the 18 cubes"},

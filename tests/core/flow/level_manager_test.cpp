@@ -57,7 +57,8 @@ TEST_F(LevelFlow, AnEmptyTrayReportedTwiceSkipsNoStage) {
   UseSmallLevels(3);
   StartLevel(2);
   ClearStage();
-  RunFor(1s);
+  // The next stage may begin as soon as a second after the last match.
+  RunFor(0.8s);
   States().OnTrayEmpty.Invoke(0);
   States().OnTrayEmpty.Invoke(0);
   RunFor(3s);

@@ -18,9 +18,8 @@ namespace {
 
 using namespace Vaskel;
 
-constexpr int kFramesBetweenActions = 7 * Playtest::kFramesPerSecond / 10;
 // Without a cube being collected.
-constexpr int kLongestStandstill = 180 * Playtest::kFramesPerSecond;
+constexpr Seconds kLongestStandstill = 180s;
 constexpr int kMostLossesInARow = 50;
 constexpr std::chrono::minutes kWaitForALife{30};
 
@@ -34,7 +33,7 @@ class Bot : public Object {
   PlayResult Play(int levelsToWin) {
     const auto isDone = [&] { return _result.Won >= levelsToWin; };
     while (!isDone()) {
-      const int nextAction = _frame + kFramesBetweenActions;
+      const int nextAction = _frame + _playtest.FramesIn(StagePlayer::kTimePerAct);
       Act();
       while (_frame < nextAction && !isDone()) _playtest.RunFrames(1);
       RequireProgress();
@@ -76,7 +75,7 @@ class Bot : public Object {
       throw PlaytestError(
           fmt::format("Lost {} times in a row. {}", _lossesInARow, DescribeSituation(_playtest)));
     }
-    if (_frame - _lastProgress > kLongestStandstill) {
+    if (_frame - _lastProgress > _playtest.FramesIn(kLongestStandstill)) {
       throw PlaytestError("No touch moves the game on. " + DescribeSituation(_playtest));
     }
   }

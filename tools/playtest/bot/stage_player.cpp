@@ -11,6 +11,7 @@
 #include "board/tray/tray.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "core/tools/sorting.h"
 #include "engine/render/screen.h"
 #include "playtest/cubes.h"
 #include "playtest/playtest.h"
@@ -29,11 +30,17 @@ constexpr float kShortestDrag = 0.12f;
 constexpr float kSameView = 20;
 constexpr float kCornerInView = 32;
 
+// A person compares only a few pictures at a glance, and keeps only a few other cubes in mind.
+constexpr std::size_t kKindsPerGlance = 3;
+constexpr int kCubesRemembered = 7;
 // A side is worth another look once this many cubes have gone; with little room left, once any has.
 constexpr int kCubesBeforeAnotherLook = 6;
 constexpr int kLittleRoom = 4;
-// Before a tap that may lose, the player also peers into the shape from this many odd angles.
-constexpr int kLastLooks = 6;
+// The turns that the player spends on a search before taking the best cube at hand. Only when that may lose
+// is every side searched, and the shape peered into from odd angles.
+constexpr int kUsualLooks = 2;
+constexpr int kLastLooks = 14;
+constexpr int kLastRoom = 2;
 
 float DegreesBetween(Vec3 a, Vec3 b) {
   return glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)));
@@ -65,7 +72,9 @@ bool StagePlayer::CanAct() {
 }
 
 void StagePlayer::Act() {
+  ++_act;
   LookAtBoard();
+  Forget();
   const Knowledge known = Recall();
   const KnownCube* choice = ChooseTowardsMatch(known);
   if (!choice) {
@@ -84,19 +93,53 @@ void StagePlayer::LookAtBoard() {
   for (Memory& memory : _memories) memory.TapPoint.reset();
 
   const Vec3 side = SideInView();
+  const std::vector<CubeSetKey> kinds = ChooseKindsToLookFor();
   for (CubeElement* cube : board.GetCubesList()) {
+    if (std::ranges::count(kinds, CubeSetKey::Of(*cube)) == 0) continue;
     const std::optional<Vec2> point = FindTapPoint(*cube);
     if (!point) continue;
     const auto memory = std::ranges::find(_memories, cube->Coords(), &Memory::Cell);
-    (memory == _memories.end() ? _memories.emplace_back() : *memory) = {cube, cube->Coords(), side, point};
+    (memory == _memories.end() ? _memories.emplace_back() : *memory) = {cube, cube->Coords(), side, point,
+                                                                        _act};
   }
-  // So is what has been covered since.
+  // So is whatever on this side has been covered since, or is no longer looked for.
   std::erase_if(_memories,
                 [&](const Memory& m) { return !m.TapPoint && DegreesBetween(m.SeenFrom, side) < kSameView; });
 
   for (std::size_t i = 0; i < kCornerCount; ++i) {
     if (DegreesBetween(Corner(i), side) < kCornerInView) _cubesLeftAtLastLook[i] = board.CubesLeft();
   }
+}
+
+// What is being looked for sticks in the mind, and after that what was seen last.
+void StagePlayer::Forget() {
+  const std::vector<CubeSetKey> wanted = WantedKinds();
+  StableSortBy(_memories, [&](const Memory& m) {
+    return std::tuple(!m.TapPoint, std::ranges::count(wanted, CubeSetKey::Of(*m.Cube)) == 0, -m.SeenAtAct);
+  });
+  const auto inSight =
+      std::ranges::count_if(_memories, [](const Memory& m) { return m.TapPoint.has_value(); });
+  _memories.resize(static_cast<std::size_t>(std::min(std::ssize(_memories), inSight + kCubesRemembered)));
+}
+
+std::vector<CubeSetKey> StagePlayer::WantedKinds() const {
+  std::vector<CubeSetKey> wanted{_goal};
+  for (const Handle<CubeElement>& cube : Get<Tray>().GetCubes()) wanted.push_back(CubeSetKey::Of(*cube));
+  return wanted;
+}
+
+// The eye falls on a few cubes, and looks for the like of those and of what is wanted.
+std::vector<CubeSetKey> StagePlayer::ChooseKindsToLookFor() {
+  std::vector<CubeSetKey> kinds = WantedKinds();
+  const std::size_t enough = kinds.size() + kKindsPerGlance;
+  CubeList cubes = Get<ShapeDisplayer>().GetCubesList();
+  _random.Shuffle(cubes);
+  for (const CubeElement* cube : cubes) {
+    if (kinds.size() == enough) break;
+    const CubeSetKey kind = CubeSetKey::Of(*cube);
+    if (std::ranges::count(kinds, kind) == 0 && FindTapPoint(*cube)) kinds.push_back(kind);
+  }
+  return kinds;
 }
 
 Knowledge StagePlayer::Recall() const {
@@ -133,6 +176,9 @@ std::optional<Vec3> StagePlayer::ChooseSideToExplore(const Knowledge& known) {
   if (std::ssize(known.Cubes) == cubesLeft) return std::nullopt;
 
   const int room = known.Slots - static_cast<int>(known.Tray.size());
+  const bool mayLose = room <= kLastRoom;
+  if (_idleTurns++ >= (mayLose ? kLastLooks : kUsualLooks)) return std::nullopt;
+
   const int patience = room <= kLittleRoom ? 1 : kCubesBeforeAnotherLook;
   const Vec3 side = SideInView();
   std::optional<Vec3> nearest;
@@ -140,12 +186,13 @@ std::optional<Vec3> StagePlayer::ChooseSideToExplore(const Knowledge& known) {
     if (std::abs(_cubesLeftAtLastLook[i] - cubesLeft) < patience && _cubesLeftAtLastLook[i] > 0) continue;
     if (!nearest || glm::dot(Corner(i), side) > glm::dot(*nearest, side)) nearest = Corner(i);
   }
-  if (!nearest && room <= 2 && _idleTurns++ < kLastLooks) return _random.Rotation() * kForward;
+  if (!nearest && mayLose) return _random.Rotation() * kForward;
   return nearest;
 }
 
 void StagePlayer::GoFor(std::size_t memoryIndex) {
   const Memory& memory = _memories[memoryIndex];
+  _goal = CubeSetKey::Of(*memory.Cube);
   if (!memory.TapPoint) return TurnTo(memory.SeenFrom);
   _idleTurns = 0;
   _playtest.Tap(*memory.TapPoint);

@@ -32,7 +32,7 @@ Sections::Pool ReadPool(const Json& list, int stageIndex, const ContentReader& c
   Sections::Pool pool;
   for (const Json& json : list.Items(1)) {
     pool.push_back(LevelStageConfiguration::Read(json, content));
-    const auto fault = FindStageFault(pool.back(), config.Symbols->DailyPuzzles.GetPool(stageIndex),
+    const auto fault = FindStageFault(pool.back(), config.Symbols->DailyPuzzles.GetSet(stageIndex),
                                       *config.LevelsDB->LateRegroupShape);
     if (fault) json.Fail(*fault);
   }
