@@ -32,7 +32,8 @@ class SoundManager : public Component, public SoundCatalogue {
   void OnMusicFlag(bool isOn);
 
   AudioSource* _backgroundAudioSource = nullptr;
-  AudioMixerGroup _uiGroup;
+  // Every one-shot sound goes through the second.
+  AudioMixerGroup _gameplayGroup, _uiGroup;
   Tween _backgroundFade;
   SoundClip _currentBackgroundClip;
   // In its playlist. Empty when no song is to follow the one that may still be heard.

@@ -149,7 +149,7 @@ void LevelManager::EndLevel(bool skipToNextLevel) {
 
 Task<> LevelManager::EndLevelGoToNext() {
   if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) {
-    if (CloseWonLevel()) GoToDailyPuzzle();
+    if (CloseWonLevel()) UIManager::ShowScreen<ScreenDailyPuzzles>();
     co_return;
   }
   co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
