@@ -63,7 +63,7 @@ void BuildBoard(Node& root) {
   Node& boardNode = root.AddChild("Board");
   boardNode.Add<DrawLayer>(camera, Layers::kBoard);
   rig.Add<CameraHandler>(camera, boardNode, trayCanvas);
-  auto& board = boardNode.Add<ShapeDisplayer>(effects);
+  auto& board = boardNode.Add<ShapeDisplayer>();
   boardNode.Add<ShapeInputHandler>(board.Holder(), camera);
   trayCanvas.GetNode().AddChild<Tray>("Tray", Fill());
 }

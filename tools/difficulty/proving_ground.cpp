@@ -8,7 +8,7 @@
 
 #include "board/blueprint/shape_blueprint.h"
 #include "board/shape/shape_displayer.h"
-#include "board/symbols/symbols_distributor.h"
+#include "board/symbols/trio.h"
 #include "board/timer/time_system.h"
 #include "board/tray/tray.h"
 #include "core/config/game_configuration.h"
@@ -67,7 +67,7 @@ Measurement ProvingGround::Measure(const Subject& subject, int seeds) {
   std::vector<std::string_view> shapes;
   for (const LevelStageConfiguration& stage : subject.Level.Stages) {
     shapes.push_back(stage.Shape->Name);
-    result.Cubes += stage.TotalTrios * SymbolsDistributor::kTrio;
+    result.Cubes += stage.TotalTrios * kTrio;
   }
   result.Shapes = fmt::to_string(fmt::join(shapes, "+"));
 

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "board/blueprint/shape_data_serializer.h"
+#include "board/symbols/trio.h"
 #include "engine/content/json.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr int kMaxLength = ShapeBlueprint::MAX_LEN;
-constexpr int kCubesPerTrio = 3;
 
 Vec3Int ReadTriple(const Json& json, int min) {
   const Vec3Int triple = json.Vector3Int();
@@ -115,7 +115,7 @@ ShapeBlueprint ReadShapeBlueprint(std::string name, const Json& json) {
   for (const Json& stage : json["stages"].Items()) shape.Stages.push_back(ReadStage(stage));
 
   const int cubes = shape.GetArray().TotalPieces;
-  json["stages"].Require(cubes > 0 && cubes % kCubesPerTrio == 0,
+  json["stages"].Require(cubes > 0 && cubes % kTrio == 0,
                          fmt::format("steps that make one or more whole trios (these make {} cubes)", cubes));
   return shape;
 }

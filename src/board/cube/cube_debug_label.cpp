@@ -1,9 +1,8 @@
 #include "board/cube/cube_debug_label.h"
 
-#include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -14,15 +13,14 @@ constexpr TextStyle kStyle{.Size = 30, .Material = {.Outline = kBlack, .OutlineW
 }  // namespace
 
 Label& CubeDebugLabel::Attach(Node& cube) {
-  Node& node =
-      Get<ShapeDisplayer>().EffectsCanvas().GetNode().AddChild("CubeDebugLabel", Centered({}, kSize));
+  Node& node = Get<FixedEffectsHolder>().GetNode().AddChild("CubeDebugLabel", Centered({}, kSize));
   node.Add<CubeDebugLabel>(cube);
   return node.Add<Label>(kStyle);
 }
 
 void CubeDebugLabel::OnLateUpdate() {
   if (!_cube) return GetNode().Destroy();
-  GetNode().SetPosition(Get<ShapeDisplayer>().OnEffectsCanvas(_cube->Position()));
+  GetNode().SetPosition(Get<FixedEffectsHolder>().GetCanvasPosition(_cube->Position()).Position);
 }
 
 }  // namespace Vaskel

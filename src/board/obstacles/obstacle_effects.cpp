@@ -1,8 +1,8 @@
 #include "board/obstacles/obstacle_effects.h"
 
-#include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
 #include "engine/particles/particle_prefab.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel::ObstacleEffects {
 namespace {
@@ -86,7 +86,7 @@ Prefab GlueSnaps() {
 }
 
 void Show(const Prefab& effect, const Node& source) {
-  Get<ShapeDisplayer>().SpawnEffect(effect, source.Position(), kEffectTime);
+  Get<FixedEffectsHolder>().SpawnEffect(effect, source.Position(), kEffectTime);
 }
 
 }  // namespace Vaskel::ObstacleEffects

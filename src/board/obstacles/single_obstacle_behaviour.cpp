@@ -5,6 +5,7 @@
 #include "board/cube/cube_element.h"
 #include "board/obstacles/obstacle_effects.h"
 #include "board/obstacles/obstacle_info.h"
+#include "board/shape/camera_handler.h"
 #include "board/shape/shape_displayer.h"
 #include "core/audio/sound_manager.h"
 #include "core/services/game_service_locator.h"
@@ -13,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/content/assets.h"
 #include "engine/content/json.h"
+#include "engine/render/camera.h"
 #include "engine/render/cube_renderer.h"
 #include "engine/tween/tweens.h"
 
@@ -53,7 +55,10 @@ void SingleObstacleBehaviour::BreakTier(ObstacleInfo& obstacleInfo, bool to0, in
 void SingleObstacleBehaviour::ShowBreak(ObstacleInfo& obstacleInfo, int tierLeft) const {
   if (obstacleInfo.Obstacle() != this) return;
   CubeElement& cube = *obstacleInfo.ParentCube();
-  ObstacleEffects::Show(tierLeft == 0 ? _effects.Freed : _effects.TierBroken, cube.Tr());
+  // Effects are drawn over the whole shape, so that of a hidden cube would seem to come from another.
+  const Vec3 eye = Get<CameraHandler>().GetCamera().GetNode().Position();
+  if (Get<ShapeDisplayer>().IsInSight(cube.Coords(), eye))
+    ObstacleEffects::Show(tierLeft == 0 ? _effects.Freed : _effects.TierBroken, cube.Tr());
   PlayTierSound(tierLeft);
   if (obstacleInfo.TierNumber != tierLeft) return;
 

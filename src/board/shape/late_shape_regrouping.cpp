@@ -17,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "ui/game/compass_holder.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -67,10 +68,10 @@ void Spin(ShapeDisplayer& board) {
   auto& input = Get<ShapeInputHandler>();
   Node& rotator = board.FakeRotator();
   input.AllowCubeInteraction = false;
-  board.SpawnEffect(RegroupEntryEffect(), rotator.Position(), kRegroupEffectTime);
+  Get<FixedEffectsHolder>().SpawnEffect(RegroupEntryEffect(), rotator.Position(), kRegroupEffectTime);
   PlaySound(&SoundManager::RegroupBegin);
   const auto finish = [&] {
-    board.SpawnEffect(RegroupEndEffect(), rotator.Position(), kRegroupEffectTime);
+    Get<FixedEffectsHolder>().SpawnEffect(RegroupEndEffect(), rotator.Position(), kRegroupEffectTime);
     PlaySound(&SoundManager::RegroupEnd);
     input.AllowCubeInteraction = true;
   };

@@ -1,6 +1,8 @@
 // The board's nodes, and how it stands in space.
 #include "board/shape/shape_displayer.h"
 
+#include <algorithm>
+
 #include "board/cube/cube_element.h"
 #include "board/shape/enclosed_cubes.h"
 #include "board/shape/shape_displayer_configuration.h"
@@ -11,9 +13,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/tools/extentions.h"
 #include "engine/input/input.h"
-#include "engine/scene/object_pool.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
 
 namespace Vaskel {
 namespace {
@@ -22,10 +22,13 @@ constexpr float kCubeSize = 1;
 constexpr Seconds kStabilizeTime = 0.5s;
 // Angles that differ by less are equal, whichever way they were rounded.
 constexpr float kAngleTolerance = 0.01f;
+// In cells: a line of sight starts just off its face, and is followed in such steps.
+constexpr float kOffFace = 0.51f;
+constexpr float kSightStep = 0.2f;
 
 }  // namespace
 
-ShapeDisplayer::ShapeDisplayer(Canvas& effectsCanvas) : _effectsCanvas(effectsCanvas) {}
+ShapeDisplayer::ShapeDisplayer() = default;
 
 ShapeDisplayer::~ShapeDisplayer() = default;
 
@@ -98,6 +101,19 @@ Vec3 ShapeDisplayer::GetPositionRelativeToFakeRotator(Vec3Int coords) const {
   return _introAnimationRotation->InverseTransformPoint(GetWorldPosition(coords));
 }
 
+// By the grid, since a cube whose obstacle is breaking has no collider for a ray to hit.
+bool ShapeDisplayer::IsInSight(Vec3Int coords, Vec3 eye) const {
+  const Vec3 eyeCell = (_holder->InverseTransformPoint(eye) - CachedStartLocalPosition) / CellPitch();
+  const Vec3 step = glm::normalize(eyeCell - Vec3(coords)) * kSightStep;
+  return std::ranges::any_of(kDirections, [&](Direction face) {
+    for (Vec3 point = Vec3(coords) + Vec3(UnitStep(face)) * kOffFace;; point += step) {
+      const Vec3Int cell = glm::round(point);
+      if (CubeAt(cell)) return false;
+      if (!_cubesArray.Contains(cell)) return glm::dot(Vec3(UnitStep(face)), step) > 0;
+    }
+  });
+}
+
 StableAngle ShapeDisplayer::CheckStableAngle() const {
   StableAngle closest{AngleBetween(kNoRotation, _holder->LocalRotation()), kNoRotation};
   for (const float turn : {90.0f, 180.0f, 270.0f}) {
@@ -111,17 +127,6 @@ StableAngle ShapeDisplayer::CheckStableAngle() const {
 void ShapeDisplayer::Stabilize(Quat closestRotation) {
   KillTweens(*_holder);
   TweenLocalRotate(*_holder, closestRotation, kStabilizeTime).SetEase(Ease::InOutQuint);
-}
-
-Vec3 ShapeDisplayer::OnEffectsCanvas(Vec3 worldPosition) const {
-  return Extentions::GetCanvasPosition(worldPosition, *_effectsCanvas.GetCamera(), _effectsCanvas);
-}
-
-Node& ShapeDisplayer::SpawnEffect(const Prefab& effect, Vec3 worldPosition, Seconds lifetime) {
-  Node& canvas = _effectsCanvas.GetNode();
-  Node& spawned = ObjectPool::Spawn(effect, canvas, OnEffectsCanvas(worldPosition), canvas.Rotation());
-  ObjectPool::Despawn(spawned, lifetime);
-  return spawned;
 }
 
 }  // namespace Vaskel

@@ -13,7 +13,6 @@
 #include "engine/task/task.h"
 
 namespace pluck {
-class Canvas;
 struct Finger;
 struct Prefab;
 }  // namespace pluck
@@ -49,8 +48,7 @@ struct StableAngle {
 
 class ShapeDisplayer : public Component {
  public:
-  // Cubes hide whatever is flat in their own layer, so effects are drawn on a canvas above it.
-  explicit ShapeDisplayer(Canvas& effectsCanvas);
+  ShapeDisplayer();
   ~ShapeDisplayer() override;
 
   // Building a stage.
@@ -112,20 +110,14 @@ class ShapeDisplayer : public Component {
   Vec3 GetLocalPosition(Vec3Int coords) const;
   Vec3 GetWorldPosition(Vec3Int coords) const;
   Vec3 GetPositionRelativeToFakeRotator(Vec3Int coords) const;
+  // Whether the middle of any face of that cell can be seen from `eye`, past the other cubes.
+  bool IsInSight(Vec3Int coords, Vec3 eye) const;
   // The cubes' parent, which the drag turns.
   Node& Holder() const { return *_holder; }
   // Above the holder; the intro and the regroup turn it.
   Node& FakeRotator() const { return *_introAnimationRotation; }
   StableAngle CheckStableAngle() const;
   void Stabilize(Quat closestRotation);
-
-  // Effects.
-
-  // Shows a pooled effect, measured in canvas units, over the cubes at that point of the world.
-  Node& SpawnEffect(const Prefab& effect, Vec3 worldPosition, Seconds lifetime);
-  Canvas& EffectsCanvas() const { return _effectsCanvas; }
-  // The point of that canvas that covers a point of the world.
-  Vec3 OnEffectsCanvas(Vec3 worldPosition) const;
 
   // No gravity applies once this is set.
   bool IsRegrouped = false;
@@ -149,7 +141,6 @@ class ShapeDisplayer : public Component {
   float CellPitch() const;
   void OnFingerUpdate(const Finger& finger);
 
-  Canvas& _effectsCanvas;
   Node* _initialVerticalRotationHolder = nullptr;
   Node* _initialHorizontalRotationHolder = nullptr;
   Node* _introAnimationRotation = nullptr;

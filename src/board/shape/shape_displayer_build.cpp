@@ -9,6 +9,7 @@
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/shape/shape_input_handler.h"
 #include "board/symbols/symbols_distributor.h"
+#include "board/symbols/trio.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
@@ -125,7 +126,7 @@ void ShapeDisplayer::SetCustomFacesLevel2(CubeList& cubes) {
 }
 
 void ShapeDisplayer::SetAdjacentFaces(CubeList& cubes) {
-  int trios = static_cast<int>(cubes.size()) / SymbolsDistributor::kTrio * kAdjacentTrios / kAdjacentOutOf;
+  int trios = static_cast<int>(cubes.size()) / kTrio * kAdjacentTrios / kAdjacentOutOf;
   CubeList seeds = cubes;
   Random().Shuffle(seeds);
   for (const CubeElement* seed : seeds) {

@@ -17,6 +17,7 @@
 #include "engine/animation/camera_shaker.h"
 #include "engine/base/log.h"
 #include "engine/render/cube_renderer.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -106,7 +107,7 @@ Task<> ShapeDisplayer::TryCollectCube(Handle<CubeElement> cube, TrayCollectBehav
 void ShapeDisplayer::TryDestroyCube(CubeElement& cube, const Prefab& destroyFx) {
   Get<CameraHandler>().CameraShaker().Shake(kDestroyShakeTime, kDestroyShakeAmplitude,
                                             kDestroyShakeFrequency);
-  SpawnEffect(destroyFx, cube.Tr().Position(), kDestroyEffectTime);
+  Get<FixedEffectsHolder>().SpawnEffect(destroyFx, cube.Tr().Position(), kDestroyEffectTime);
   RemoveCube(cube);
   ApplyGravity();
   cube.Tr().Destroy();

@@ -6,6 +6,7 @@
 
 #include "board/shape/late_shape_regrouping.h"
 #include "board/symbols/symbols_distributor.h"
+#include "board/symbols/trio.h"
 #include "core/config/level_data.h"
 
 namespace Vaskel {
@@ -45,9 +46,8 @@ std::optional<std::string> FindStageFault(const LevelStageConfiguration& stage, 
         stage.X4Base, stage.X4Skins, stage.ChainX1, stage.ChainX2, stage.StickyPairs, stage.Ice}) {
     if (count < 0 || count > cubes) return fmt::format("counts from 0 to {}", cubes);
   }
-  if (cubes == 0 || stage.TotalTrios * SymbolsDistributor::kTrio != cubes) {
-    return fmt::format("{} trios for the {} cubes of '{}'", cubes / SymbolsDistributor::kTrio, cubes,
-                       stage.Shape->Name);
+  if (cubes == 0 || stage.TotalTrios * kTrio != cubes) {
+    return fmt::format("{} trios for the {} cubes of '{}'", cubes / kTrio, cubes, stage.Shape->Name);
   }
   if (stage.Unique() < 0) return fmt::format("time trios and groups that fit in {} trios", stage.TotalTrios);
   if (cubes >= LateShapeRegrouping::kMinInitialPieces && !RegroupStaysInGrid(regroupShape)) {

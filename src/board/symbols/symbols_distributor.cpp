@@ -10,6 +10,7 @@
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "board/symbols/symbol_scriptable_object.h"
+#include "board/symbols/trio.h"
 #include "core/config/level_data.h"
 #include "core/tools/sorting.h"
 #include "engine/base/log.h"

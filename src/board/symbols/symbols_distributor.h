@@ -20,8 +20,6 @@ struct DistributionEntry {
 
 class SymbolsDistributor {
  public:
-  static constexpr int kTrio = 3;
-
   // How many cubes round a cell are already of that kind.
   using CountSimilar = std::function<int(const DistributionEntry&)>;
 

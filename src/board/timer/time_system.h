@@ -35,7 +35,7 @@ class TimeSystem : public LateStartSystem {
   void Tick();
   void SetPause(bool pause) { _isPaused = pause; }
 
-  // `sourcePosition` is a point on the interface's canvas. FixedEffectsHolder maps a cube's position there.
+  // `sourcePosition` is a point on the interface's canvas.
   void AddTime(Seconds added, std::optional<Vec3> sourcePosition = {}, bool animated = false,
                const RewardFlySettingsScriptableObject* customFlySettings = nullptr);
   // The time stops at once; the frost comes when the icon lands.

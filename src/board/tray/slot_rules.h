@@ -6,13 +6,14 @@
 #include <span>
 
 #include "board/symbols/cube_set_key.h"
+#include "board/symbols/trio.h"
 
 namespace Vaskel::SlotRules {
 
 // What each slot holds, from left to right.
 using Row = std::span<const std::optional<CubeSetKey>>;
 
-inline constexpr int kMatchLength = 3;
+inline constexpr int kMatchLength = kTrio;
 
 // The cubes from slot `From` on move `Offset` slots to the right.
 struct Shift {

@@ -103,15 +103,14 @@ void Tray::ShowMergeFeedback(CubeElement& middle, Vec3 position) {
   PlayMergeSound(Has<ComboBoxHandler>() ? Get<ComboBoxHandler>().CurrentLevelStageIndex() : 0);
   HapticsProxy::PlayLightTap();
   middle.LinkedSymbol()->OnMerge(middle);
-  const auto [onCanvas, holder] = Get<FixedEffectsHolder>().GetCanvasPosition(position);
-  ObjectPool::Despawn(ObjectPool::Spawn(MergeBurst(), holder, onCanvas, holder.Rotation()), kMergeBurstTime);
+  const auto& effects = Get<FixedEffectsHolder>();
+  effects.SpawnEffect(MergeBurst(), position, kMergeBurstTime);
 
   if (!Get<RoadSystem>().CountsMerge(middle.LinkedSymbol())) return;
-  Node& pop = ObjectPool::Spawn(Prefab::Of<ImageAmountPopFX>(), holder, onCanvas, holder.Rotation());
+  Node& pop = effects.SpawnEffect(Prefab::Of<ImageAmountPopFX>(), position, kRoadPopTime);
   const SkinMetadata& skin =
       middle.LinkedSymbol()->FaceImageSkins.at(static_cast<std::size_t>(middle.LinkedSkinIndex()));
   pop.GetComponent<ImageAmountPopFX>()->Setup(skin.FaceImage, RoadSystem::kItemsPerMerge);
-  ObjectPool::Despawn(pop, kRoadPopTime);
 }
 
 const ShapeDisplayerConfiguration& Tray::Config() const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/blueprint/shape_blueprint.h"
+#include "board/symbols/trio.h"
 #include "core/config/content_reader.h"
 
 namespace Vaskel {
@@ -18,7 +19,7 @@ LevelStageConfiguration LevelStageConfiguration::Read(const Json& json, const Co
   LevelStageConfiguration stage;
   stage.Shape = &content.Shape(json["shape"]);
   const int cubes = stage.Shape->GetArray().TotalPieces;
-  stage.TotalTrios = cubes / 3;
+  stage.TotalTrios = cubes / kTrio;
   if (const auto gravity = json.Find("gravity")) {
     stage.Gravity = gravity->OneOf<GravityType>(
         {{"None", GravityType::None}, {"Center", GravityType::Center}, {"Ground", GravityType::Ground}});

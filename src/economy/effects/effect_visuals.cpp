@@ -1,9 +1,9 @@
 #include "economy/effects/effect_visuals.h"
 
-#include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
 #include "economy/effects/boosters/lightning_bolt.h"
 #include "engine/particles/particle_prefab.h"
+#include "ui/game/fixed_effects_holder.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel::EffectVisuals {
@@ -92,7 +92,7 @@ void BuildMagnet(Node& root) {
 }  // namespace
 
 void Show(const Prefab& effect, Vec3 worldPosition) {
-  Get<ShapeDisplayer>().SpawnEffect(effect, worldPosition, kLifetime);
+  Get<FixedEffectsHolder>().SpawnEffect(effect, worldPosition, kLifetime);
 }
 
 Prefab MagnetPulls() {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "support/board_test.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(CubeTest, ADebugTextShowsOverItsCubeAndGoesWithIt) {
   ShowBox({3, 2, 2});
   At({0, 0, 0}).SetDebugText("here", true);
   RunFrames(2);
-  const Handle<Node> label = Board().EffectsCanvas().GetNode().Find("CubeDebugLabel");
+  const Handle<Node> label = Get<FixedEffectsHolder>().GetNode().Find("CubeDebugLabel");
   EXPECT_EQ(label->GetComponent<Label>()->Text(), "here");
   EXPECT_LT(glm::distance(PixelOf(label->Position()), PixelOf(At({0, 0, 0}).Tr().Position())), 1);
   Board().Reset();

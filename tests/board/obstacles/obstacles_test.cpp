@@ -8,6 +8,7 @@
 #include "core/services/game_actions_flags.h"
 #include "engine/render/cube_renderer.h"
 #include "support/lettered_board_test.h"
+#include "ui/game/fixed_effects_holder.h"
 
 namespace Vaskel {
 namespace {
@@ -64,6 +65,20 @@ TEST_F(ObstaclesTest, HalfOfTheChainsAndTheIceGoInsideAndGlueStaysOutside) {
         glm::distance(pair->NeighbourCube->RendererHolder().Position(), pair->NeighbourCube->Tr().Position()),
         1e-3f);
   }
+}
+
+TEST_F(ObstaclesTest, OnlyABreakThatCanBeSeenThrowsParticles) {
+  Start({3, 3, 3}, {});
+  const auto throwsParticles = [&](Vec3Int cell) {
+    Ice().BreakTier(*Put(Ice(), 2, cell).ObstacleInfo);
+    return RunUntil([] { return Get<FixedEffectsHolder>().GetNode().Find("IceCracks") != nullptr; }, 1s);
+  };
+  // Turned square to the camera, and then round.
+  Board().Holder().SetRotation(kNoRotation);
+  EXPECT_FALSE(throwsParticles({1, 1, 2}));
+  Board().Holder().SetRotation(AngleAxis(180, kUp));
+  EXPECT_FALSE(throwsParticles({1, 1, 0}));
+  EXPECT_TRUE(throwsParticles({1, 1, 2}));
 }
 
 TEST_F(ObstaclesTest, AShapeWithoutRoomGetsFewer) {
