@@ -8,6 +8,7 @@
 #include "playtest/allocations.h"
 #include "playtest/playtest.h"
 #include "support/bench_engine.h"
+#include "onboarding/lesson_list.h"
 
 namespace Vaskel {
 namespace {
@@ -30,6 +31,7 @@ class BlockLevel {
          .ManualPoints = "1,1," + std::to_string(spare) + "," + std::string(spare, '2')}};
     _stage = {
         .TotalTrios = trios, .TimeTrios = trios - 4 * kSymbolCount, .X4Base = kSymbolCount, .Shape = &_shape};
+    for (const std::string& key : LessonList().Keys()) _game.Set(key, 1);
     _game.Launch();
     _game.Wait(2s);
     Build();

@@ -15,6 +15,8 @@
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
+#include "onboarding/onboarding_manager.h"
+#include "onboarding/lesson_overlay.h"
 
 namespace pluck {
 namespace {
@@ -34,8 +36,11 @@ void AddServices(Node& root, GameConfiguration& config) {
 
 void AddTutorial(Node& root) {
   Camera& boardCamera = *root.Find("GameCamera")->GetComponent<Camera>();
-  Node& canvas = root.GetComponentInChildren<UICamera>()->AddCanvas("Tutorial", Layers::kTutorial);
+  auto& camera = *root.GetComponentInChildren<UICamera>();
+  Node& canvas = camera.AddCanvas("Tutorial", Layers::kTutorial);
   canvas.AddChild<TooltipManager>("TooltipManager", Fill(), boardCamera);
+  auto& overlay = canvas.Add<LessonOverlay>();
+  camera.AddCanvas("Lessons", Layers::kLessons).AddChild<OnboardingManager>("Onboarding", Fill(), overlay);
 }
 
 void AddConsole(Node& root) {

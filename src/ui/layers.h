@@ -13,6 +13,8 @@ inline constexpr int kBoardEffects = 30;
 // These two lie among the board's layers: one darkens the backdrop, the other glows round a crowded tray.
 inline constexpr int kDarkerFade = 4;
 inline constexpr int kRedGlow = 6;
+// The swipe indicator, over the board.
+inline constexpr int kLessons = 40;
 // The views and popups, and between them the bottom menu.
 inline constexpr int kScreens = 100;
 // The top bar.

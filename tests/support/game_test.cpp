@@ -3,8 +3,14 @@
 #include "app/content_loader.h"
 #include "app/game_scene.h"
 #include "core/bridge/vaskel_manager.h"
+#include "onboarding/lesson_list.h"
 
 namespace Vaskel {
+
+GameTest::GameTest(Lessons lessons) {
+  if (lessons == Lessons::Due) return;
+  for (const std::string& key : LessonList().Keys()) _ports.Settings.Set(key, 1);
+}
 
 // The engine goes before the configuration that its scene refers to.
 GameTest::~GameTest() {

@@ -10,6 +10,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "support/engine_test.h"
+#include "support/lessons.h"
 
 namespace Vaskel {
 
@@ -18,6 +19,7 @@ namespace Vaskel {
 //   Enter(States().StartingReset);
 class GameTest : public EngineTest {
  protected:
+  explicit GameTest(Lessons lessons = Lessons::Done);
   ~GameTest() override;
 
   // Starts the game over the saved data of _ports, and runs it until its first state has begun. A game that

@@ -5,10 +5,14 @@
 #include <algorithm>
 
 #include "support/engine_test.h"
+#include "onboarding/lesson_list.h"
 
 namespace pluck {
 
-JourneyTest::JourneyTest(const PlaytestOptions& options) : _game(ShippedAssets(), options) {}
+JourneyTest::JourneyTest(const PlaytestOptions& options, Lessons lessons) : _game(ShippedAssets(), options) {
+  if (lessons == Lessons::Due) return;
+  for (const std::string& key : Vaskel::LessonList().Keys()) Set(key, 1);
+}
 
 JourneyTest::~JourneyTest() {
   if (_game.IsRunning()) _game.Quit();

@@ -9,6 +9,7 @@
 
 #include "playtest/look.h"
 #include "playtest/playtest.h"
+#include "support/lessons.h"
 
 namespace pluck {
 
@@ -22,7 +23,7 @@ class JourneyTest : public testing::Test {
  protected:
   static constexpr Seconds kPatience = 20s;
 
-  explicit JourneyTest(const PlaytestOptions& options = {});
+  explicit JourneyTest(const PlaytestOptions& options = {}, Lessons lessons = Lessons::Done);
   ~JourneyTest() override;
 
   void Set(std::string_view key, SettingsStore::Value value) { _game.Set(key, std::move(value)); }

@@ -15,6 +15,8 @@ void ShrinkLevels(GameConfiguration& config, int stages);
 
 class LevelTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   // ShrinkLevels, from the next launch on.
   void UseSmallLevels(int stages);
   // Launches, presses play, and runs until the level's rewards are promised.

@@ -155,6 +155,12 @@ void AnswerLook(Playtest& playtest, Answer& answer) {
   for (const SeenCube& cube : sight.Cubes) cubes.push_back(Describe(cube));
   answer["tray"] = sight.Tray;
   answer["tray_slots"] = sight.TraySlots;
+  answer["hand"] = answer["hand_gesture"] = nullptr;
+  if (sight.Hand) {
+    const Vec2Int at = sight.Hand->At;
+    answer["hand"] = {at.x, at.y};
+    answer["hand_gesture"] = sight.Hand->Swipes ? "swipe" : "tap";
+  }
   answer["live"] = {{"nodes", sight.Live.Nodes}, {"tasks", sight.Live.Tasks}, {"tweens", sight.Live.Tweens}};
 }
 

@@ -106,6 +106,7 @@ Sight Look(const Playtest& playtest) {
   sight.Buttons = ReachableButtons();
   sight.Texts = VisibleTexts();
   sight.Cubes = SeenCubes();
+  sight.Hand = FindHand();
   sight.Live = {World::Current().NodeCount(), AppLocal<Scheduler>().LiveTasks(),
                 AppLocal<TweenRunner>().LiveTweens()};
   return sight;

@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "playtest/buttons.h"
 #include "playtest/cubes.h"
+#include "playtest/hand.h"
 
 namespace pluck {
 
@@ -45,6 +46,7 @@ struct Sight {
   // "symbol:skin", from left to right; and the counted slots.
   std::vector<std::string> Tray;
   int TraySlots = 0;
+  std::optional<SeenHand> Hand;
   LiveCounts Live;
 };
 

@@ -8,8 +8,16 @@
 #include "engine/content/json.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
+#include "onboarding/onboarding_manager.h"
+#include "ui/localization/script_localization.h"
 
 namespace Vaskel {
+namespace {
+
+constexpr int kMostHelpTooltips = 2;
+constexpr Seconds kHelpTooltipTime = 2500ms;
+
+}  // namespace
 
 IceObstacleBehaviour::IceObstacleBehaviour(const Json& json, const Assets& assets)
     : SingleObstacleBehaviour("ice", json.Only({"unlockMessage", "overlays", "breakCurve"}), assets, kMaxTier,
@@ -35,6 +43,16 @@ void IceObstacleBehaviour::OnCubeCollected(ObstacleInfo& obstacleInfo,
   if (!settings.Has(FIRST_LEVEL_WITH_ICE_KEY)) {
     settings.Set(FIRST_LEVEL_WITH_ICE_KEY, Get<PlayerData>().LevelIndexData.Value());
   }
+}
+
+void IceObstacleBehaviour::ShowTapNotAllowed(CubeElement& parentCube) const {
+  SingleObstacleBehaviour::ShowTapNotAllowed(parentCube);
+  SettingsStore& settings = Ports::Current().Settings;
+  const int levelIndex = Get<PlayerData>().LevelIndexData.Value();
+  const int timesShown = settings.GetInt(TOOLTIP_HELP_ICE_KEY);
+  if (settings.GetInt(FIRST_LEVEL_WITH_ICE_KEY, levelIndex) != levelIndex || timesShown >= kMostHelpTooltips) return;
+  settings.Set(TOOLTIP_HELP_ICE_KEY, timesShown + 1);
+  Get<OnboardingManager>().ShowPassingHint(ScriptLocalization::Tutorial::ice_tooltip(), kHelpTooltipTime);
 }
 
 }  // namespace Vaskel

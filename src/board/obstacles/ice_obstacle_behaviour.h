@@ -12,6 +12,8 @@ class IceObstacleBehaviour : public SingleObstacleBehaviour {
   static constexpr int kMaxTier = 5;
   // The index of the level on which the player first melted ice.
   static constexpr std::string_view FIRST_LEVEL_WITH_ICE_KEY = "firstLevelWithIce";
+  // How often a tap on ice has been explained.
+  static constexpr std::string_view TOOLTIP_HELP_ICE_KEY = "tooltip_help_ice";
 
   IceObstacleBehaviour(const Json& json, const Assets& assets);
 
@@ -19,6 +21,8 @@ class IceObstacleBehaviour : public SingleObstacleBehaviour {
   void AppendIceInfos(const Cubes& cubesList, int amount, int tier) const;
 
   void OnCubeCollected(ObstacleInfo& obstacleInfo, const CubeElement& collectedCube) const override;
+  // Also says why, the first few times.
+  void ShowTapNotAllowed(CubeElement& parentCube) const override;
 };
 
 }  // namespace Vaskel

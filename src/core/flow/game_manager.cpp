@@ -27,6 +27,7 @@
 #include "leagues/league_system.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
+#include "onboarding/onboarding_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -78,7 +79,8 @@ Task<> GameManager::StartGame() {
   // The rest of the scene starts, and subscribes to the states, in this frame.
   co_await NextFrame();
   auto& states = Get<StateMachine>();
-  states.GoToState(states.Menu);
+  const bool lessonTakesOver = Get<OnboardingManager>().TryActivateNextStep();
+  if (!lessonTakesOver) states.GoToState(states.Menu);
 
   DevConsole& console = DevConsole::Instance();
   console.ExtractConfigurations(*_configuration.ShapeDisplayerConfig);
@@ -110,6 +112,7 @@ void GameManager::OnUserStartCurrentLevel() {
 }
 
 void GameManager::OnDevRestartLevel() {
+  Get<OnboardingManager>().Reset();
   CustomLevel = std::max(CustomLevel, 1);
   Get<StateMachine>().GameMode.Set(GameMode::Classic);
   Get<PlayerData>().LevelIndexData.Set(CustomLevel - 1);

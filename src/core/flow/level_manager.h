@@ -105,6 +105,7 @@ class LevelManager : public Component {
   void OnStartingResetBegin();
   void OnStartingContinueBegin();
   Task<> RunLevelStart();
+  Task<> ExplainTray();
   void TrackFirstStage() const;
   void OnTrayEmpty(int leftCubes);
   Task<> LeaveClearedStage();

@@ -26,6 +26,10 @@
 #include "economy/rewards/level_rewards.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "ui/level_start/obstacles_system.h"
+#include "onboarding/onboarding_manager.h"
+#include "onboarding/first_levels/explain_tray_lesson.h"
+#include "ui/level_start/popup_explain_tray.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -61,6 +65,7 @@ Task<> LevelManager::RunLevelStart() {
   }
   co_await _attempt->Own(Get<PowerUpsSystem>().CheckInitialPopups(true));
   co_await _attempt->Own(Get<ObstaclesSystem>().CheckInitialPopups());
+  co_await _attempt->Own(ExplainTray());
 
   _stateMachine->GoToState(_stateMachine->ActivePlay);
   // What was spent before play began is not this level's cost.
@@ -83,6 +88,11 @@ Task<> LevelManager::RunLevelStart() {
   // Added to whatever the first moves have already earned.
   const RewardsCollection promised = GetPendingLevelRewards();
   for (const auto& reward : promised.Items()) _pendingPromisedLevelRewards.Add(*reward);
+}
+
+Task<> LevelManager::ExplainTray() {
+  const auto& lesson = *Get<OnboardingManager>().GetStep<OnboardingStep5_1ExplainTray>();
+  if (lesson.CanStart() && !lesson.Done()) co_await UIManager::ShowScreenWithResponse<PopupExplainTray>();
 }
 
 void LevelManager::OnStartingContinueBegin() {

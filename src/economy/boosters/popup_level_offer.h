@@ -23,6 +23,7 @@ class PopupLevelOffer : public PopupScreen {
   void OnWinStreakInfoPress();
 
   Button& PlayButton() const { return *_playButton; }
+  Node& WinStreakInfoButton() const { return *_winStreakInfoButton; }
 
  protected:
   void OnShowScreen() override;
@@ -38,6 +39,7 @@ class PopupLevelOffer : public PopupScreen {
   Label* _levelTitleDailyPuzzles = nullptr;
   Node* _winStreakHolder = nullptr;
   WinStreakWidget* _winStreakWidget = nullptr;
+  Node* _winStreakInfoButton = nullptr;
   Button* _playButton = nullptr;
 };
 

@@ -46,9 +46,10 @@ Node& PopupLevelOffer::BuildOffer(float slotHeight) {
                   ThemeKey::difficulty_well);
   _winStreakHolder = &well.GetNode();
   kit::Term(well, Band(Anchor::Top, -58, 80, 120), kit::Style::Hero.Sized(58), "Boosters/WinStreak");
-  kit::RoundButton(well, "OnWinStreakInfoPress", At(Anchor::TopRight, {-64, -58}, {84, 84}), kit::Blue,
-                   "glyphs/info")
-      .OnClick.Subscribe(this, &PopupLevelOffer::OnWinStreakInfoPress);
+  auto& info = kit::RoundButton(well, "OnWinStreakInfoPress", At(Anchor::TopRight, {-64, -58}, {84, 84}), kit::Blue,
+                   "glyphs/info");
+  info.OnClick.Subscribe(this, &PopupLevelOffer::OnWinStreakInfoPress);
+  _winStreakInfoButton = &info.GetNode();
   _winStreakWidget =
       &_winStreakHolder->AddChild<WinStreakWidget>("Streak", Centered({0, -44}, WinStreakWidget::kSize));
 

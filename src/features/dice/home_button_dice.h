@@ -14,6 +14,7 @@ class HomeButtonDice : public Component {
  public:
   void RefreshVisuals();
   void OnClick();
+  Node& OpenButton() const { return _parts->Button.GetNode(); }
 
  private:
   void OnBuild() override;

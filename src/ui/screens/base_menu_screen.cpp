@@ -15,6 +15,7 @@
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/screen_manager.h"
 #include "ui/stack/service_locator.h"
+#include "onboarding/onboarding_manager.h"
 
 namespace Vaskel {
 
@@ -64,6 +65,7 @@ void BaseMenuScreen::OnActivateOnTop() {
   } else {
     Get<TopBar>().ScheduleHide();
   }
+  Get<OnboardingManager>().Pause(!_pauseTutorial);
 }
 
 void BaseMenuScreen::OnDeactivated() {

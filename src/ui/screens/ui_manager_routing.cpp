@@ -21,6 +21,8 @@
 #include "ui/losing/offers/popup_out_of_time.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/base_screen.h"
+#include "onboarding/onboarding_manager.h"
+#include "onboarding/detached/grace_lesson.h"
 
 namespace Vaskel {
 namespace {
@@ -67,6 +69,10 @@ void UIManager::STARTING_RESET_OnTrigger_PREPARE(GameStateEventSO& state) {
 }
 
 void UIManager::OnTrayFull() {
+  if (auto& grace = *Get<OnboardingManager>().GetStep<OnboardingStepGrace>(); grace.CanStart() && !grace.Done()) {
+    grace.Activate();
+    return;
+  }
   PlaySound(&SoundManager::UILose);
   if (_stateMachine->GameMode.Value() == GameMode::Classic && TryTakeFreeContinue()) {
     ShowScreen<PopupOutOfSpaceTutorial>();

@@ -12,6 +12,10 @@
 #include "playtest/look.h"
 #include "playtest/playtest.h"
 #include "playtest/referee.h"
+#include "playtest/hand.h"
+#include "engine/render/screen.h"
+#include "engine/ui/touch_area.h"
+#include "onboarding/overlay/tooltip_manager.h"
 
 namespace pluck {
 namespace {
@@ -23,9 +27,20 @@ constexpr Seconds kLongestStandstill = 180s;
 constexpr int kMostLossesInARow = 50;
 constexpr std::chrono::minutes kWaitForALife{30};
 
+constexpr std::string_view kCalendar = "ScreenDailyPuzzles";
+constexpr std::string_view kTooltipButton = "TooltipManager/OnContinueButtonPress";
+// In screen widths, to either side of the hand.
+constexpr float kSwipeReach = 0.2f;
+constexpr Seconds kSwipeTime = 0.5s;
+
+bool IsInDailyPuzzle() {
+  return Get<StateMachine>().GameMode.Value() == GameMode::DailyPuzzle;
+}
+
 class Bot : public Object {
  public:
-  explicit Bot(Playtest& playtest) : _playtest(playtest), _referee(playtest), _player(playtest) {
+  Bot(Playtest& playtest, Pupil pupil) : _playtest(playtest), _pupil(pupil), _referee(playtest), _player(playtest) {
+    _wantsDailyPuzzles = IsInDailyPuzzle() || Look(playtest).HasScreen(kCalendar);
     playtest.AfterFrame.Subscribe(this, &Bot::KeepScore);
     KeepScore();
   }
@@ -43,14 +58,42 @@ class Bot : public Object {
 
  private:
   void Act() {
-    if (StagePlayer::CanAct()) return _player.Act();
-    if (_state == &Get<StateMachine>().ActivePlay) return;
+    if (_pupil == Pupil::Keen && FollowLesson()) return;
+    if (!(_state == &Get<StateMachine>().ActivePlay ? PlayStage() : PassScreen())) FollowLesson();
+  }
 
+  // Each of these returns whether there was anything to do.
+
+  bool FollowLesson() {
+    if (const std::optional<SeenHand> hand = FindHand()) {
+      const Vec2 reach(kSwipeReach * Screen::Size().x, 0);
+      hand->Swipes ? _playtest.Drag(hand->At - reach, hand->At + reach, kSwipeTime) : _playtest.Tap(hand->At);
+      return true;
+    }
+    if (!Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled() || !FindButton(kTooltipButton)) return false;
+    _playtest.Press(kTooltipButton);
+    return true;
+  }
+
+  bool PlayStage() {
+    if (!StagePlayer::CanAct()) return true;
+    // A lesson's blocker.
+    if (FindHand() && TouchArea::At(Screen::Size() / 2.0f)) return false;
+    _player.Act();
+    return true;
+  }
+
+  bool PassScreen() {
     const Sight sight = Look(_playtest);
     if (sight.State == "Menu" && sight.Lives == 0) _playtest.Platform().Clock.Advance(kWaitForALife);
-    if (sight.Screens.empty()) return;
-    if (const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons))
-      _playtest.Tap(button->Position);
+    if (sight.Screens.empty()) return false;
+    if (sight.Screens.back() == kCalendar && !_wantsDailyPuzzles) {
+      _playtest.Back();
+      return true;
+    }
+    const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons);
+    if (button) _playtest.Tap(button->Position);
+    return button != nullptr;
   }
 
   void KeepScore() {
@@ -66,7 +109,7 @@ class Bot : public Object {
     };
     if (!isInLevel(before) || isInLevel(_state)) return;
     const bool won = _state == &states.GameEnded && states.GameEnded.Flag();
-    ++(won ? _result.Won : _result.Lost);
+    if (_wantsDailyPuzzles || !IsInDailyPuzzle()) ++(won ? _result.Won : _result.Lost);
     _lossesInARow = won ? 0 : _lossesInARow + 1;
   }
 
@@ -81,6 +124,9 @@ class Bot : public Object {
   }
 
   Playtest& _playtest;
+  Pupil _pupil;
+  // It was started among them.
+  bool _wantsDailyPuzzles = false;
   Referee _referee;
   StagePlayer _player;
   PlayResult _result;
@@ -93,9 +139,9 @@ class Bot : public Object {
 
 }  // namespace
 
-PlayResult PlayLevels(Playtest& playtest, int levelsToWin) {
+PlayResult PlayLevels(Playtest& playtest, int levelsToWin, Pupil pupil) {
   playtest.RequireRunning();
-  return Bot(playtest).Play(levelsToWin);
+  return Bot(playtest, pupil).Play(levelsToWin);
 }
 
 }  // namespace pluck

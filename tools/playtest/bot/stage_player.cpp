@@ -173,7 +173,7 @@ Knowledge StagePlayer::Recall() const {
 
 std::optional<Vec3> StagePlayer::ChooseSideToExplore(const Knowledge& known) {
   const int cubesLeft = Get<ShapeDisplayer>().CubesLeft();
-  if (std::ssize(known.Cubes) == cubesLeft) return std::nullopt;
+  if (std::ssize(known.Cubes) == cubesLeft || !Get<ShapeInputHandler>().allowRotation) return std::nullopt;
 
   const int room = known.Slots - static_cast<int>(known.Tray.size());
   const bool mayLose = room <= kLastRoom;

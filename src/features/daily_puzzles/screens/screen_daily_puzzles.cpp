@@ -15,6 +15,8 @@
 #include "features/daily_puzzles/screens/calendar_widget.h"
 #include "features/daily_puzzles/screens/daily_look.h"
 #include "features/daily_puzzles/screens/daily_puzzles_rewards_slider.h"
+#include "onboarding/onboarding_manager.h"
+#include "onboarding/unlocks/daily_puzzle_lessons.h"
 
 namespace Vaskel {
 namespace {
@@ -84,6 +86,7 @@ void ScreenDailyPuzzles::AnimateChangeMonth() {
 }
 
 void ScreenDailyPuzzles::OnDayPressed(const CalendarDay& day) {
+  if (Get<OnboardingManager>().GetStep<OnboardingStepDoDailyPuzzle>()->InProgress()) return;
   if (day.Data().IsOpen()) AttemptLevelStart(day.Data());
 }
 

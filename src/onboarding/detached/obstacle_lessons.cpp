@@ -1,0 +1,133 @@
+#include "onboarding/detached/obstacle_lessons.h"
+
+#include <ranges>
+#include <utility>
+
+#include "board/cube/cube_element.h"
+#include "board/obstacles/chain_obstacle_behaviour.h"
+#include "board/obstacles/ice_obstacle_behaviour.h"
+#include "board/obstacles/obstacle_info.h"
+#include "board/obstacles/sticky_behaviour.h"
+#include "board/shape/shape_displayer.h"
+#include "board/shape/shape_displayer_configuration.h"
+#include "core/config/game_configuration.h"
+#include "core/config/level_data.h"
+#include "core/flow/game_mode_layer.h"
+#include "core/services/game_service_locator.h"
+#include "core/tools/sorting.h"
+#include "engine/input/input.h"
+#include "onboarding/overlay/tooltip_manager.h"
+#include "ui/localization/script_localization.h"
+
+namespace Vaskel {
+namespace {
+
+constexpr Seconds kPromptDelay = 500ms;
+// A touch that was already on its way doesn't end the lesson.
+constexpr Seconds kDeafTime = 200ms;
+constexpr int kMostLitNeighbours = 3;
+
+const ShapeDisplayerConfiguration& BoardConfig() {
+  return *Get<GameConfiguration>().ShapeDisplayerConfig;
+}
+
+}  // namespace
+
+bool OnboardingStep16_1LearnChain::CanStart() const {
+  return IsPlaying() && IsIn(GameModeLayer::Get().GetCurrentLevelData().Stage());
+}
+
+Task<> OnboardingStep16_1LearnChain::ActivateLater() {
+  KeepToThisAttempt();
+  Listen(GameActionsFlags::NewStageStarted(), [this] { Abandon(); });
+  co_await Delay(kPromptDelay);
+  const Handle<CubeElement> cube = FindObstacleCube();
+  // There was no room for the obstacle. A later stage starts the lesson afresh.
+  if (!cube) co_return;
+
+  ShowHint({.Text = TooltipMessage(),
+            .At = [this] { return TooltipTarget(); },
+            .ShowPointer = true,
+            .Type = TooltipType::InstructionsUnder,
+            .ButtonDismiss = [this, cube] { DoHintStage(cube); }});
+  co_await Delay(kDeafTime);
+  Listen(Input::Current().OnFingerDown, [this](const Finger& finger) {
+    if (!finger.StartedOverGui) Complete();
+  });
+}
+
+CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube() const {
+  const auto& board = Get<ShapeDisplayer>();
+  CubeElement* frontmost = nullptr;
+  for (const Vec3Int cell : board.CubesArray().Cells()) {
+    CubeElement* cube = board.CubeAt(cell);
+    if (!cube || cube->ObstacleInfo->Obstacle() != &Obstacle()) continue;
+    if (!frontmost || RestingDepth(*cube) < RestingDepth(*frontmost)) frontmost = cube;
+  }
+  return frontmost;
+}
+
+std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() const {
+  const CubeElement* cube = FindObstacleCube();
+  if (!cube) return std::nullopt;
+  return Get<TooltipManager>().WorldToCanvasPoint(Get<ShapeDisplayer>().GetWorldPosition(cube->Coords()));
+}
+
+void OnboardingStep16_1LearnChain::DoHintStage(Handle<CubeElement> cube) {
+  HideOverlay();
+  if (!cube) return;
+  CubeList free;
+  const auto gather = [&free](CubeElement& neighbour) {
+    if (neighbour.ObstacleInfo->IsDisabled() || !neighbour.ObstacleInfo->Obstacle()) free.push_back(&neighbour);
+  };
+  ShapeDisplayer::IterateNeighbours(cube->Coords(), gather, true);
+  StableSortBy(free, [](const CubeElement* neighbour) { return RestingDepth(*neighbour); });
+  for (CubeElement* neighbour : free | std::views::take(kMostLitNeighbours)) {
+    if (neighbour->IsInteractible()) neighbour->SwitchHighlight(true);
+    _neighbourCubes.emplace_back(neighbour);
+  }
+}
+
+void OnboardingStep16_1LearnChain::GiveBack() {
+  for (const Handle<CubeElement>& cube : std::exchange(_neighbourCubes, {})) {
+    if (cube) cube->SwitchHighlight(false);
+  }
+}
+
+const std::string& OnboardingStep16_1LearnChain::TooltipMessage() const {
+  return ScriptLocalization::Tutorial::chain_instructions();
+}
+
+const ObstacleBehaviour& OnboardingStep16_1LearnChain::Obstacle() const {
+  return *BoardConfig().ChainObstacleConfig;
+}
+
+bool OnboardingStep16_1LearnChain::IsIn(const LevelStageConfiguration& stage) const {
+  return stage.ChainX1 != 0 || stage.ChainX2 != 0;
+}
+
+const std::string& OnboardingStep59Plus_1LearnIce::TooltipMessage() const {
+  return ScriptLocalization::Tutorial::ice_instructions();
+}
+
+const ObstacleBehaviour& OnboardingStep59Plus_1LearnIce::Obstacle() const {
+  return *BoardConfig().IceObstacleConfig;
+}
+
+bool OnboardingStep59Plus_1LearnIce::IsIn(const LevelStageConfiguration& stage) const {
+  return stage.Ice != 0;
+}
+
+const std::string& OnboardingStep33_1LearnSticky::TooltipMessage() const {
+  return ScriptLocalization::Tutorial::sticky_instructions();
+}
+
+const ObstacleBehaviour& OnboardingStep33_1LearnSticky::Obstacle() const {
+  return *BoardConfig().StickyBehaviourConfig;
+}
+
+bool OnboardingStep33_1LearnSticky::IsIn(const LevelStageConfiguration& stage) const {
+  return stage.StickyPairs != 0;
+}
+
+}  // namespace Vaskel

@@ -1,0 +1,67 @@
+// Have the player try a new power-up: everything but its button is blocked until that is pressed.
+#pragma once
+
+#include "onboarding/unlocks/effect_lesson.h"
+
+namespace Vaskel {
+
+class GameEffectButton;
+
+class PowerUpTapLesson : public EffectLesson {
+ public:
+  bool CanStart() const override { return IsPlaying() && IsAtItsLevel(); }
+
+ protected:
+  // With two terms. Without a praise, the lesson ends at the press.
+  PowerUpTapLesson(std::string_view powerUpId, std::string_view instructions, std::string_view praise)
+      : EffectLesson(powerUpId), _instructions(instructions), _praise(praise) {}
+
+  Task<> ActivateLater() override;
+  void Explain();
+  GameEffectButton& PowerUpButton() const;
+
+ private:
+  Task<> OnBoosterPressed();
+
+  std::string_view _instructions, _praise;
+};
+
+class OnboardingStep6_2TapMagnet : public PowerUpTapLesson {
+ public:
+  OnboardingStep6_2TapMagnet();
+};
+
+// It collects a cube first, so that there is something to undo.
+class OnboardingStep8_2TapUndo : public PowerUpTapLesson {
+ public:
+  OnboardingStep8_2TapUndo();
+
+ private:
+  Task<> ActivateLater() override;
+  Task<> OnCubeCollected();
+};
+
+class OnboardingStep12_2TapShuffle : public PowerUpTapLesson {
+ public:
+  OnboardingStep12_2TapShuffle();
+};
+
+// It lets the clock run for a moment first, so that there is something to stop.
+class OnboardingStep17_2TapFreezeTime : public PowerUpTapLesson {
+ public:
+  static constexpr Seconds IDLE_DURATION = 1s;
+
+  OnboardingStep17_2TapFreezeTime();
+
+  void Update(Seconds dt) override;
+
+ private:
+  Task<> ActivateLater() override;
+  void GiveBack() override;
+
+  Seconds _idleTimeRemained{};
+  // Until the explanation is shown.
+  Handle<GameEffectButton> _lockedButton;
+};
+
+}  // namespace Vaskel
