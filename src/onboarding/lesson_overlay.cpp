@@ -55,6 +55,14 @@ void LessonOverlay::HideAll() {
   Get<TooltipManager>().Hide();
 }
 
+// The hand goes when its target does, and a cube may be out of sight only for a moment.
+void LessonOverlay::OnUpdate() {
+  FollowTopScreen();
+  const auto shown = std::ranges::find(_cues, _shownId, &Cue::Id);
+  if (shown == _cues.end() || !shown->Hand || !shown->Hand->At) return;
+  if (Get<TooltipManager>().HandIndicator().State() == HandState::None && shown->Hand->At()) Present(*shown->Hand);
+}
+
 void LessonOverlay::FollowTopScreen() {
   const Cue* due = nullptr;
   for (const Cue& cue : _cues) {

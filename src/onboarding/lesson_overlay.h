@@ -38,7 +38,7 @@ class LessonOverlay : public Component {
   };
   static constexpr int kNoCue = 0;
 
-  void OnUpdate() override { FollowTopScreen(); }
+  void OnUpdate() override;
   Cue& CueOf(const Object& owner, const BaseMenuScreen& screen);
 
   std::vector<Cue> _cues;

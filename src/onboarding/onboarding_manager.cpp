@@ -51,6 +51,8 @@ void OnboardingManager::OnUpdate() {
   if (_currentStep && _currentStep->InProgress()) _currentStep->Update(Time::Delta());
   if (_currentStep || _pendingStep) TryActivateNextStep();
   for (const auto& step : _lessons.Detached) UpdateDetached(*step);
+  // The indicator's upper place is the title's too.
+  _topPivot->SetActive(!Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled());
 }
 
 void OnboardingManager::UpdateDetached(OnboardingStep& step) {

@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/localization/script_localization.h"
+#include "board/shape/tap_point.h"
 
 namespace Vaskel {
 namespace {
@@ -41,15 +42,14 @@ Task<> OnboardingStep16_1LearnChain::ActivateLater() {
   KeepToThisAttempt();
   Listen(GameActionsFlags::NewStageStarted(), [this] { Abandon(); });
   co_await Delay(kPromptDelay);
-  const Handle<CubeElement> cube = FindObstacleCube();
   // There was no room for the obstacle. A later stage starts the lesson afresh.
-  if (!cube) co_return;
+  if (!FindObstacleCube()) co_return;
 
   ShowHint({.Text = TooltipMessage(),
             .At = [this] { return TooltipTarget(); },
             .ShowPointer = true,
             .Type = TooltipType::InstructionsUnder,
-            .ButtonDismiss = [this, cube] { DoHintStage(cube); }});
+            .ButtonDismiss = [this] { DoHintStage(); }});
   co_await Delay(kDeafTime);
   Listen(Input::Current().OnFingerDown, [this](const Finger& finger) {
     if (!finger.StartedOverGui) Complete();
@@ -58,11 +58,12 @@ Task<> OnboardingStep16_1LearnChain::ActivateLater() {
 
 CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube() const {
   const auto& board = Get<ShapeDisplayer>();
+  const auto rank = [](const CubeElement& cube) { return std::pair(!TapPoint::On(cube), RestingDepth(cube)); };
   CubeElement* frontmost = nullptr;
   for (const Vec3Int cell : board.CubesArray().Cells()) {
     CubeElement* cube = board.CubeAt(cell);
     if (!cube || cube->ObstacleInfo->Obstacle() != &Obstacle()) continue;
-    if (!frontmost || RestingDepth(*cube) < RestingDepth(*frontmost)) frontmost = cube;
+    if (!frontmost || rank(*cube) < rank(*frontmost)) frontmost = cube;
   }
   return frontmost;
 }
@@ -73,7 +74,8 @@ std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() const {
   return Get<TooltipManager>().WorldToCanvasPoint(Get<ShapeDisplayer>().GetWorldPosition(cube->Coords()));
 }
 
-void OnboardingStep16_1LearnChain::DoHintStage(Handle<CubeElement> cube) {
+void OnboardingStep16_1LearnChain::DoHintStage() {
+  const CubeElement* cube = FindObstacleCube();
   HideOverlay();
   if (!cube) return;
   CubeList free;

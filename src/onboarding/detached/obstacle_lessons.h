@@ -23,11 +23,11 @@ class OnboardingStep16_1LearnChain : public OnboardingStep {
  private:
   Task<> ActivateLater() override;
   void GiveBack() override;
-  // The frontmost cube with the obstacle, or null.
+  // The frontmost cube with the obstacle, of those in sight if any is. Null when none has it.
   CubeElement* FindObstacleCube() const;
   std::optional<Vec3> TooltipTarget() const;
   // Lights the free cubes beside the obstacle.
-  void DoHintStage(Handle<CubeElement> cube);
+  void DoHintStage();
 
   SuggestedCubes _neighbourCubes;
 };

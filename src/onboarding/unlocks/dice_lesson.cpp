@@ -8,7 +8,6 @@
 #include "features/dice/feature_dice_system.h"
 #include "features/dice/home_button_dice.h"
 #include "features/dice/screen_feature_dice.h"
-#include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/localization/script_localization.h"
@@ -54,7 +53,7 @@ Task<> OnboardingStep29_1ThrowDice::ActivateLater() {
   // By its scale, since the screen itself switches it on and off.
   DiceScreen().ButtonsHolder().SetLocalScale(0);
   ShowHint(DiceScreen(), {.Text = ScriptLocalization::Life___Reward::Lucky_dice_description(),
-                          .At = Following(Get<OnboardingManager>().GetNode()),
+                          .At = Following(DiceScreen().ButtonsHolder()),
                           .Type = TooltipType::InstructionsUnder,
                           .ButtonDismiss = [this] { Own(ShowHandOnButton()); },
                           .CustomButtonTitle = ScriptLocalization::Menu::lets_go()});

@@ -11,8 +11,8 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kSettleTime = 100ms;
-// In world units.
-constexpr float kAboveIcon = 0.15f;
+// In world units. The tooltip clears the icon, and stands in for the card's ribbon.
+constexpr float kAboveIcon = 0.68f;
 
 }  // namespace
 

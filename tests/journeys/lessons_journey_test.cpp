@@ -1,0 +1,213 @@
+#include <regex>
+#include <set>
+
+#include "board/blueprint/shape_library.h"
+#include "core/config/levels_db.h"
+#include "features/daily_puzzles/daily_puzzles_config.h"
+#include "onboarding/onboarding_manager.h"
+#include "onboarding/overlay/tooltip_manager.h"
+#include "playtest/bot/bot.h"
+#include "support/journey_test.h"
+#include "support/level_test.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+using testing::Contains;
+
+constexpr int kChainLevel = 14, kStickyLevel = 33, kIceLevel = 40;
+
+class LessonsJourney : public JourneyTest {
+ protected:
+  LessonsJourney() : JourneyTest({}, Lessons::Due) {}
+
+  // Level 1 stays as shipped.
+  void LaunchWithSmallLevels() {
+    Launch();
+    auto& config = Get<GameConfiguration>();
+    ShrinkLevels(config, 1);
+    const auto roomyStage = [&](int level) -> LevelStageConfiguration& {
+      return config.LevelsDB->GetLevel(level - 1).Level.Stages[0] = {.TotalTrios = 9,
+                                                                     .Shape = config.Shapes->Find("intro_3")};
+    };
+    roomyStage(kChainLevel).ChainX1 = 2;
+    roomyStage(kStickyLevel).StickyPairs = 2;
+    roomyStage(kIceLevel).Ice = 2;
+    auto& daily = config.DailyPuzzlesConfig->SectionsPools;
+    for (auto* pool : {&daily.AStages, &daily.BStages, &daily.CStages, &daily.CStagesHard})
+      std::ranges::fill(*pool, config.LevelsDB->Levels[1].Stages[0]);
+  }
+
+  void LaunchAt(int level) {
+    if (_game.IsRunning()) _game.Quit();
+    Set("LEVEL_INDEX", level - 1);
+    LaunchWithSmallLevels();
+  }
+
+  void TapHand() {
+    WaitUntil("the hand", [] { return FindHand().has_value(); });
+    Wait(0.6s);
+    _game.Tap(FindHand().value().At);
+  }
+
+  // As "level.stage number name", without those that the level flow sends by itself.
+  std::vector<std::string> LessonEvents() {
+    const std::regex event(R"(Tutorial:V[\d.]+:\d+:\d+_(\d+)_cube_([\d.]+)_(?!intro|next|endscreen)(\w+))");
+    std::vector<std::string> events;
+    for (const std::string& name : Events("analytics")) {
+      if (std::smatch parts; std::regex_match(name, parts, event)) events.push_back(parts.format("$2 $1 $3"));
+    }
+    return events;
+  }
+
+  static bool IsTeaching() { return FindHand() || Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled(); }
+};
+
+TEST_F(LessonsJourney, APlayerWhoFollowsTheHandIsTaughtEverythingInOrder) {
+  LaunchWithSmallLevels();
+  EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+  std::set<std::string> explained;
+  const Object reader;
+  _game.AfterFrame.Subscribe(&reader, [&, wasShown = false]() mutable {
+    const bool isShown = Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled();
+    if (std::exchange(wasShown, isShown) || !isShown) return;
+    for (const SeenText& text : Look().Texts) explained.insert(text.Text);
+  });
+
+  EXPECT_EQ(PlayLevels(_game, 41).Lost, 0);
+  EXPECT_EQ(Look().Level, 41);
+  // clang-format off
+  EXPECT_THAT(LessonEvents(), testing::ElementsAreArray({
+      "1 01 prompt_1", "1 02 item_1", "1 03 item_2", "1 04 item_3",
+      "1 05 prompt_2", "1 06 match_1", "1 07 match_2", "1 8 match_3",
+      "1.1 9 prompt_1", "1.1 12 match_1", "1.1 13 match_2", "1.1 14 match_3", "1.1 15 match_4",
+      "1.2 02 prompt_1", "1.2 03 continue_1", "1.2 04 match_1", "1.2 05 match_2", "1.2 06 match_3",
+      "2 02 match_1", "2 03 match_2", "2 04 match_3", "2 15 match_4",
+      "6 01 booster_unlock", "6 02 booster_claim", "6 03 booster_tuto", "6 04 booster_tap",
+      "8 01 booster_unlock", "8 02 booster_claim", "8 03 booster_tuto", "8 04 booster_tap",
+      "12 01 booster_unlock", "12 02 booster_claim", "12 03 booster_tuto", "12 04 booster_tap",
+      "16 01 booster_unlock", "16 02 booster_claim",
+      "17 01 booster_unlock", "17 02 booster_claim", "17 03 booster_tuto", "17 04 booster_tap",
+      "19 01 booster_unlock", "19 02 booster_tap",
+      "22 01 booster_unlock", "22 02 booster_tap",
+      "23 01 streak_unlock", "23 02 streak_claim",
+      "30 01 dailypuzzle_unlock", "30 02 daily_intro", "30 03 daily_play",
+      "31 03 dice_unlock", "31 04 dice_claim"}));
+  // clang-format on
+
+  // These lessons report nothing.
+  for (const char* key : {"OnboardingStep5_1ExplainTray", "Onboarding_learnChain", "Onboarding_learnSticky",
+                          "Onboarding_learnIce"}) {
+    EXPECT_TRUE(Saved().Has(key)) << key;
+  }
+  for (const char* term : {"Tutorial/chain_instructions", "Tutorial/sticky_instructions",
+                           "Tutorial/ice_instructions", "Life & Reward/Lucky_dice_description"}) {
+    EXPECT_THAT(explained, Contains(Translate(term)));
+  }
+}
+
+TEST_F(LessonsJourney, APlayerWhoIgnoresTheHandIsNeverStuckAndStillMeetsTheLaterLessons) {
+  LaunchWithSmallLevels();
+  PlayLevels(_game, 33, Pupil::Wayward);
+  EXPECT_EQ(Look().Level, 33);
+  EXPECT_FALSE(IsTeaching());
+  EXPECT_THAT(LessonEvents(), testing::Not(Contains("23 02 streak_claim")));
+  EXPECT_THAT(LessonEvents(), Contains("30 01 dailypuzzle_unlock"));
+}
+
+TEST_F(LessonsJourney, APlayerWhoLeavesInTheMiddleOfLessonsIsNeverStuck) {
+  struct Left {};
+  std::set<std::string> placesLeft;
+  const Object player;
+  // The magnet's card is left, which loses its tap lesson. The other cards are claimed.
+  _game.AfterFrame.Subscribe(&player, [&] {
+    if (!Has<TooltipManager>() || !IsTeaching()) return;
+    const auto& data = Get<PlayerData>();
+    const std::string screen = SettledScreen();
+    if (screen.empty() || (screen == "PopupNewPowerUp" && data.GetLevelNumber() != 6)) return;
+    const std::string place =
+        screen + std::to_string(data.GetLevelNumber()) + "." + std::to_string(data.LevelStageData.Value());
+    if (placesLeft.insert(place).second) throw Left();
+  });
+
+  for (const int level : {1, 6, 8, kChainLevel, 17, 19, 23, 30, 31}) {
+    SCOPED_TRACE(level);
+    const std::size_t before = placesLeft.size();
+    for (bool isWon = false; !isWon;) {
+      if (_game.IsRunning()) placesLeft.size() % 2 == 0 ? _game.Quit() : _game.Kill();
+      Set("LEVEL_INDEX", level - 1);
+      try {
+        LaunchWithSmallLevels();
+        isWon = PlayLevels(_game, 1).Won == 1;
+      } catch (const Left&) {
+        continue;
+      }
+    }
+    EXPECT_GT(placesLeft.size(), before);
+  }
+}
+
+TEST_F(LessonsJourney, ABlockerMakesWayForAPopupAndReturnsAfterIt) {
+  LaunchAt(6);
+  TapHand();
+  Press("ViewMainMenu/PlayButton");
+  WaitUntil("the blocker", [&] { return Look().Buttons.size() == 1 && Look().HasButton("ViewGame/magnet"); });
+
+  _game.Back();
+  WaitForScreen("PopupOptions");
+  EXPECT_FALSE(IsTeaching());
+  EXPECT_TRUE(Look().HasButton("PopupOptions/OnHomePress"));
+
+  _game.Back();
+  WaitForScreen("ViewGame");
+  TapHand();
+  EXPECT_THAT(LessonEvents(), testing::ElementsAre("6 01 booster_unlock", "6 02 booster_claim",
+                                                   "6 03 booster_tuto", "6 04 booster_tap"));
+}
+
+TEST_F(LessonsJourney, ALessonThatIsCutShortGivesBackItsButtons) {
+  const auto waitForLesson = [&](std::string_view screen) {
+    WaitForScreen(screen);
+    WaitUntil("the lesson", IsTeaching);
+    Wait(0.5s);
+  };
+
+  LaunchAt(19);
+  Press("ViewMainMenu/PlayButton");
+  waitForLesson("PopupOfferBooster");
+  _game.Back();
+  Press("ViewMainMenu/PlayButton");
+  Press("PopupOfferBooster/_playButton");
+
+  LaunchAt(30);
+  waitForLesson("ViewMainMenu");
+  EXPECT_FALSE(Look().HasButton("ViewMainMenu/PlayButton"));
+  Wait(2s);
+  Press("ViewMainMenu/OnOptionsClick");
+  WaitForScreen("PopupOptions");
+  _game.Back();
+  WaitForButton("ViewMainMenu/PlayButton");
+
+  LaunchAt(31);
+  TapHand();
+  waitForLesson("ScreenFeatureDice");
+  EXPECT_FALSE(Look().HasButton("ScreenFeatureDice/ThrowButton"));
+  Press("ScreenFeatureDice/_skipButton");
+  Press("ViewMainMenu/HomeButtonDice");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(IsTeaching());
+}
+
+TEST_F(LessonsJourney, AnEarlyLeagueScreenGetsAHand) {
+  _game.SetRemoteConfig(R"({"_leagues_starting_level": 4})");
+  LaunchAt(4);
+  PlayLevels(_game, 1);
+  WaitForButton("PopupEOLPart2League/_buttonNext");
+  TapHand();
+  EXPECT_TRUE(Saved().Has("OnboardingStep4_1LevelWin"));
+  EXPECT_FALSE(IsTeaching());
+}
+
+}  // namespace
+}  // namespace pluck

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "board/cube/cube_element.h"
+#include "board/obstacles/ice_obstacle_behaviour.h"
+#include "board/obstacles/obstacle_info.h"
+#include "board/shape/shape_displayer_configuration.h"
+#include "core/config/levels_db.h"
+#include "economy/effects/game_effects_db.h"
+#include "economy/power_ups/game_effect_button.h"
+#include "economy/power_ups/power_ups_tablet.h"
+#include "onboarding/closest_set.h"
+#include "onboarding/overlay/tooltip_manager.h"
+#include "support/lettered_board_test.h"
+#include "support/level_test.h"
+#include "ui/losing/offers/popup_out_of_space_tutorial.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Vaskel {
+namespace {
+
+using testing::ElementsAre;
+
+bool IsTooltipShown() {
+  return Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled();
+}
+
+std::vector<int> ColumnsOf(const SuggestedCubes& cubes) {
+  std::vector<int> columns;
+  for (const Handle<CubeElement>& cube : cubes) columns.push_back(cube->Coords().x);
+  return columns;
+}
+
+using BoardLessons = LetteredBoardTest;
+
+TEST_F(BoardLessons, TheClosestSetIsTheFrontTrioOrWhatTheTraysLargestGroupLacks) {
+  Start({9, 1, 1});
+  // The row points straight away from the camera, its first cube in front.
+  Board().Holder().SetRotation(AngleAxis(-90, kUp));
+  ASSERT_LT(RestingDepth(At({0, 0, 0})), RestingDepth(At({8, 0, 0})));
+  Deal("ABBCBAACC");
+  EXPECT_THAT(ColumnsOf(PrepareClosestSet(Board())), ElementsAre(1, 2, 4));
+  Take("A");
+  EXPECT_THAT(ColumnsOf(PrepareClosestSet(Board())), ElementsAre(5, 6));
+  Take("CC");
+  EXPECT_THAT(ColumnsOf(PrepareClosestSet(Board())), ElementsAre(8));
+}
+
+TEST_F(BoardLessons, TheGlowWaitsForAPauseAndGoesOutAtAStrayTap) {
+  const auto litCubes = [] { return std::ranges::count_if(Board().GetCubesList(), &CubeElement::IsHighlighted); };
+  Start({3, 2, 1});
+  Deal("AAABBB");
+  Take("A");
+  RunFor(1.8s);
+  EXPECT_EQ(litCubes(), 0);
+  RunFor(0.4s);
+  EXPECT_EQ(litCubes(), 2);
+  Take("B");
+  EXPECT_EQ(litCubes(), 0);
+}
+
+TEST_F(BoardLessons, ATapOnIceIsExplainedTwiceAndOnlyOnTheFirstLevelWithIce) {
+  Start({3, 1, 1});
+  CubeElement& cube = At({0, 0, 0});
+  SingleObstacleBehaviour::ActivateObstacle(cube, 3, *Config().ShapeDisplayerConfig->IceObstacleConfig);
+  const auto isExplained = [&] {
+    Pick(cube);
+    RunFor(2.4s);
+    const bool wasShown = IsTooltipShown();
+    RunFor(0.2s);
+    EXPECT_FALSE(IsTooltipShown());
+    return wasShown;
+  };
+  _ports.Settings.Set(IceObstacleBehaviour::FIRST_LEVEL_WITH_ICE_KEY, 12);
+  EXPECT_FALSE(isExplained());
+  _ports.Settings.Delete(IceObstacleBehaviour::FIRST_LEVEL_WITH_ICE_KEY);
+  EXPECT_TRUE(isExplained());
+  EXPECT_TRUE(isExplained());
+  EXPECT_FALSE(isExplained());
+}
+
+class GraceLesson : public LetteredBoardTest {
+ protected:
+  void FillTrayWithUndoUnlockedAt(int levelNumber) {
+    _ports.Settings.Delete("STEP_GRACE");
+    Undo().UnlocksAtLevel = levelNumber;
+    Undo().Set(3);
+    RestartLevel();
+    Start({7, 3, 1});
+    Deal("ABCDEFGABCDEFGABCDEFG");
+    Take("ABCDEFG");
+    Settle();
+  }
+  GameEffectSO& Undo() { return *Config().PowerUpsDB->Find(PowerUpsIds::undo); }
+  static bool IsContinueOffered() { return UIManager::GetScreen<PopupOutOfSpaceTutorial>().IsOpen(); }
+};
+
+TEST_F(GraceLesson, IsSavedForLaterWhileUndoIsLocked) {
+  FillTrayWithUndoUnlockedAt(8);
+  EXPECT_TRUE(IsContinueOffered());
+  EXPECT_FALSE(IsTooltipShown());
+  EXPECT_FALSE(_ports.Settings.Has("STEP_GRACE"));
+}
+
+TEST_F(GraceLesson, AnswersTheFirstFullTrayOnly) {
+  FillTrayWithUndoUnlockedAt(1);
+  States().OnTrayFull.Invoke();
+  Settle();
+  EXPECT_FALSE(IsContinueOffered());
+  ASSERT_TRUE(IsTooltipShown());
+
+  Get<PowerUpsTablet>().GetPowerUpButton(Undo()).OnClick();
+  Settle();
+  EXPECT_EQ(Row(), "ABCDEF");
+  EXPECT_FALSE(IsTooltipShown());
+  EXPECT_FALSE(IsContinueOffered());
+
+  Take("G");
+  Settle();
+  EXPECT_TRUE(IsContinueOffered());
+}
+
+class DueLessons : public LevelTest {
+ protected:
+  DueLessons() : LevelTest(Lessons::Due) {}
+};
+
+TEST_F(DueLessons, AnObstacleLessonWaitsForAStageThatReallyHasTheObstacle) {
+  _ports.Settings.Set("SEEN_OBSTACLE_ice", 1);
+  _adjustConfig = [](GameConfiguration& config) {
+    ShrinkLevels(config, 2);
+    for (LevelStageConfiguration& stage : config.LevelsDB->Levels[8].Stages) stage.Ice = 1;
+  };
+  _ports.Settings.Set("LEVEL_INDEX", 8);
+  Launch();
+  Enter(States().StartingReset);
+  ASSERT_TRUE(RunUntil([] { return States().IsIn(States().ActivePlay); }));
+  for (CubeElement* cube : Get<ShapeDisplayer>().GetCubesList()) cube->ObstacleInfo->Reset();
+  RunFor(3s);
+  EXPECT_FALSE(IsTooltipShown());
+  ClearStage();
+  EXPECT_TRUE(RunUntil(IsTooltipShown, 5s));
+}
+
+TEST_F(DueLessons, ARecordOfAnyValueCountsAsDone) {
+  _ports.Settings.Set("OnboardingStep1_1TapThree", 0);
+  Launch();
+  EXPECT_TRUE(States().IsIn(States().Menu));
+}
+
+}  // namespace
+}  // namespace Vaskel
