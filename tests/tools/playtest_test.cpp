@@ -68,13 +68,14 @@ TEST_F(PlaytestTest, AFaultyLineIsAnsweredWithItsReasonAndDoesNothing) {
       {"measure 0", "a frame to measure"},
       {"\xFF\"", "no command"},
   };
+  const json saved = Do("saved")["values"];
   for (const auto& [line, reason] : cases) {
     const json answer = Ask(line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_THAT(answer.value("error", ""), HasSubstr(reason)) << line;
   }
   EXPECT_FALSE(_game.IsRunning());
-  EXPECT_EQ(Do("saved")["values"], json::object());
+  EXPECT_EQ(Do("saved")["values"], saved);
 }
 
 TEST_F(PlaytestTest, WhatIsSetBeforeALaunchReachesTheGame) {
