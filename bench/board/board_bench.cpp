@@ -5,10 +5,10 @@
 #include "core/config/level_data.h"
 #include "core/services/game_service_locator.h"
 #include "engine/render/draw_list_builder.h"
+#include "onboarding/lesson_list.h"
 #include "playtest/allocations.h"
 #include "playtest/playtest.h"
 #include "support/bench_engine.h"
-#include "onboarding/lesson_list.h"
 
 namespace Vaskel {
 namespace {

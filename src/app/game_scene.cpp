@@ -12,11 +12,11 @@
 #include "economy/shop/store_manager.h"
 #include "leagues/ladder/league_controller.h"
 #include "leagues/ladder/player_identity.h"
+#include "onboarding/lesson_overlay.h"
+#include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
-#include "onboarding/onboarding_manager.h"
-#include "onboarding/lesson_overlay.h"
 
 namespace pluck {
 namespace {

@@ -18,8 +18,9 @@ constexpr std::size_t kTrio = SymbolsDistributor::kTrio;
 
 // Returns the group that the cube has joined.
 SuggestedCubes& AddToGroup(std::vector<SuggestedCubes>& groups, CubeElement& cube) {
-  const auto alike = std::ranges::find_if(
-      groups, [&](const SuggestedCubes& group) { return CubeElementExtensions::Matches(*group.front(), cube); });
+  const auto alike = std::ranges::find_if(groups, [&](const SuggestedCubes& group) {
+    return CubeElementExtensions::Matches(*group.front(), cube);
+  });
   SuggestedCubes& group = alike != groups.end() ? *alike : groups.emplace_back();
   group.emplace_back(cube);
   return group;
@@ -62,7 +63,10 @@ std::optional<Vec3> PointToTap(const SuggestedCubes& cubes) {
 
 float RestingDepth(const CubeElement& cube) {
   const auto& board = Get<ShapeDisplayer>();
-  return board.FakeRotator().Parent()->TransformPoint(board.GetPositionRelativeToFakeRotator(cube.Coords())).z;
+  return board.FakeRotator()
+      .Parent()
+      ->TransformPoint(board.GetPositionRelativeToFakeRotator(cube.Coords()))
+      .z;
 }
 
 }  // namespace Vaskel

@@ -60,7 +60,8 @@ void LessonOverlay::OnUpdate() {
   FollowTopScreen();
   const auto shown = std::ranges::find(_cues, _shownId, &Cue::Id);
   if (shown == _cues.end() || !shown->Hand || !shown->Hand->At) return;
-  if (Get<TooltipManager>().HandIndicator().State() == HandState::None && shown->Hand->At()) Present(*shown->Hand);
+  if (Get<TooltipManager>().HandIndicator().State() == HandState::None && shown->Hand->At())
+    Present(*shown->Hand);
 }
 
 void LessonOverlay::FollowTopScreen() {
@@ -78,8 +79,8 @@ void LessonOverlay::FollowTopScreen() {
 }
 
 LessonOverlay::Cue& LessonOverlay::CueOf(const Object& owner, const BaseMenuScreen& screen) {
-  const auto found =
-      std::ranges::find_if(_cues, [&](const Cue& cue) { return cue.Owner == &owner && cue.Screen == &screen; });
+  const auto found = std::ranges::find_if(
+      _cues, [&](const Cue& cue) { return cue.Owner == &owner && cue.Screen == &screen; });
   return found != _cues.end() ? *found : _cues.emplace_back(Cue{++_lastId, &owner, &screen, {}, {}});
 }
 

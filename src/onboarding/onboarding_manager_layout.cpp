@@ -1,5 +1,5 @@
-#include "onboarding/onboarding_manager.h"
 #include "engine/animation/animator.h"
+#include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/hand_art.h"
 #include "ui/kit/kit.h"
 
@@ -15,7 +15,8 @@ Node& BuildSwipeIndicator(Node& parent) {
   Node& slider = kit::Group(indicator, "Slider", {});
   HandArt::Build(slider.SetLocalScale(0.55f));
   indicator.Add<Animator>().AddState(
-      "Slide", AnimationClip().Animate(slider, Channel::X, {{0, -kSlide}, {0.9f, kSlide}, {1.8f, -kSlide}}).Looping());
+      "Slide",
+      AnimationClip().Animate(slider, Channel::X, {{0, -kSlide}, {0.9f, kSlide}, {1.8f, -kSlide}}).Looping());
   return indicator;
 }
 

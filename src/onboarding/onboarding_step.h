@@ -1,4 +1,5 @@
-// Base of the lessons: when one may start, how it is remembered as done, and what it shows. See docs/lessons.md.
+// Base of the lessons: when one may start, how it is remembered as done, and what it shows. See
+// docs/lessons.md.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 
 #include "board/blueprint/shape_library.h"
 #include "core/config/levels_db.h"
+#include "core/flow/game_manager.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
@@ -149,17 +150,16 @@ TEST_F(LessonsJourney, APlayerWhoLeavesInTheMiddleOfLessonsIsNeverStuck) {
 }
 
 TEST_F(LessonsJourney, ABlockerMakesWayForAPopupAndReturnsAfterIt) {
+  Set("COINS", 1000);
   LaunchAt(6);
+  Get<GameConfiguration>().LevelsDB->GetLevel(5).Level.Duration = 5s;
   TapHand();
   Press("ViewMainMenu/PlayButton");
   WaitUntil("the blocker", [&] { return Look().Buttons.size() == 1 && Look().HasButton("ViewGame/magnet"); });
 
-  _game.Back();
-  WaitForScreen("PopupOptions");
+  WaitForScreen("PopupOutOfTime");
   EXPECT_FALSE(IsTeaching());
-  EXPECT_TRUE(Look().HasButton("PopupOptions/OnHomePress"));
-
-  _game.Back();
+  Press("PopupOutOfTime/_coinsBuyButton");
   WaitForScreen("ViewGame");
   TapHand();
   EXPECT_THAT(LessonEvents(), testing::ElementsAre("6 01 booster_unlock", "6 02 booster_claim",
@@ -176,9 +176,10 @@ TEST_F(LessonsJourney, ALessonThatIsCutShortGivesBackItsButtons) {
   LaunchAt(19);
   Press("ViewMainMenu/PlayButton");
   waitForLesson("PopupOfferBooster");
-  _game.Back();
-  Press("ViewMainMenu/PlayButton");
-  Press("PopupOfferBooster/_playButton");
+  EXPECT_FALSE(Look().HasButton("PopupOfferBooster/_playButton"));
+  Get<GameManager>().CustomLevel = 20;
+  Get<GameManager>().OnDevRestartLevel();
+  WaitForButton("PopupOfferBooster/_playButton");
 
   LaunchAt(30);
   waitForLesson("ViewMainMenu");

@@ -46,7 +46,9 @@ TEST_F(BoardLessons, TheClosestSetIsTheFrontTrioOrWhatTheTraysLargestGroupLacks)
 }
 
 TEST_F(BoardLessons, TheGlowWaitsForAPauseAndGoesOutAtAStrayTap) {
-  const auto litCubes = [] { return std::ranges::count_if(Board().GetCubesList(), &CubeElement::IsHighlighted); };
+  const auto litCubes = [] {
+    return std::ranges::count_if(Board().GetCubesList(), &CubeElement::IsHighlighted);
+  };
   Start({3, 2, 1});
   Deal("AAABBB");
   Take("A");

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "support/engine_test.h"
 #include "onboarding/lesson_list.h"
+#include "support/engine_test.h"
 
 namespace pluck {
 

@@ -50,7 +50,8 @@ void IceObstacleBehaviour::ShowTapNotAllowed(CubeElement& parentCube) const {
   SettingsStore& settings = Ports::Current().Settings;
   const int levelIndex = Get<PlayerData>().LevelIndexData.Value();
   const int timesShown = settings.GetInt(TOOLTIP_HELP_ICE_KEY);
-  if (settings.GetInt(FIRST_LEVEL_WITH_ICE_KEY, levelIndex) != levelIndex || timesShown >= kMostHelpTooltips) return;
+  if (settings.GetInt(FIRST_LEVEL_WITH_ICE_KEY, levelIndex) != levelIndex || timesShown >= kMostHelpTooltips)
+    return;
   settings.Set(TOOLTIP_HELP_ICE_KEY, timesShown + 1);
   Get<OnboardingManager>().ShowPassingHint(ScriptLocalization::Tutorial::ice_tooltip(), kHelpTooltipTime);
 }

@@ -25,9 +25,9 @@
 #include "features/dice/feature_dice_system.h"
 #include "features/road/road_system.h"
 #include "leagues/league_system.h"
+#include "onboarding/onboarding_manager.h"
 #include "ui/level_start/obstacles_system.h"
 #include "ui/screens/ui_manager.h"
-#include "onboarding/onboarding_manager.h"
 
 namespace Vaskel {
 namespace {

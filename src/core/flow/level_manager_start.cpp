@@ -25,9 +25,9 @@
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/rewards/level_rewards.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
-#include "ui/level_start/obstacles_system.h"
-#include "onboarding/onboarding_manager.h"
 #include "onboarding/first_levels/explain_tray_lesson.h"
+#include "onboarding/onboarding_manager.h"
+#include "ui/level_start/obstacles_system.h"
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/screens/ui_manager.h"
 

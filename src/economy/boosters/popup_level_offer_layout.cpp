@@ -46,8 +46,8 @@ Node& PopupLevelOffer::BuildOffer(float slotHeight) {
                   ThemeKey::difficulty_well);
   _winStreakHolder = &well.GetNode();
   kit::Term(well, Band(Anchor::Top, -58, 80, 120), kit::Style::Hero.Sized(58), "Boosters/WinStreak");
-  auto& info = kit::RoundButton(well, "OnWinStreakInfoPress", At(Anchor::TopRight, {-64, -58}, {84, 84}), kit::Blue,
-                   "glyphs/info");
+  auto& info = kit::RoundButton(well, "OnWinStreakInfoPress", At(Anchor::TopRight, {-64, -58}, {84, 84}),
+                                kit::Blue, "glyphs/info");
   info.OnClick.Subscribe(this, &PopupLevelOffer::OnWinStreakInfoPress);
   _winStreakInfoButton = &info.GetNode();
   _winStreakWidget =

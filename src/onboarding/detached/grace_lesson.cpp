@@ -36,7 +36,8 @@ Task<> OnboardingStepGrace::ActivateLater() {
   co_await Delay(kPromptDelay);
   // A quick player may have made room already.
   const auto& input = Get<ShapeInputHandler>();
-  if (!input.AllowCubeInteraction) co_await WaitUntil([&input]() -> bool { return input.AllowCubeInteraction; });
+  if (!input.AllowCubeInteraction)
+    co_await WaitUntil([&input]() -> bool { return input.AllowCubeInteraction; });
   if (!Get<Tray>().IsFull()) co_return Abandon();
 
   Spotlight(GameView(), Get<PowerUpsTablet>().GetPowerUpButton(*UndoPowerUp()).GetNode(),

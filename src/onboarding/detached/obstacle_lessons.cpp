@@ -10,6 +10,7 @@
 #include "board/obstacles/sticky_behaviour.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
+#include "board/shape/tap_point.h"
 #include "core/config/game_configuration.h"
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
@@ -18,7 +19,6 @@
 #include "engine/input/input.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/localization/script_localization.h"
-#include "board/shape/tap_point.h"
 
 namespace Vaskel {
 namespace {
@@ -58,7 +58,9 @@ Task<> OnboardingStep16_1LearnChain::ActivateLater() {
 
 CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube() const {
   const auto& board = Get<ShapeDisplayer>();
-  const auto rank = [](const CubeElement& cube) { return std::pair(!TapPoint::On(cube), RestingDepth(cube)); };
+  const auto rank = [](const CubeElement& cube) {
+    return std::pair(!TapPoint::On(cube), RestingDepth(cube));
+  };
   CubeElement* frontmost = nullptr;
   for (const Vec3Int cell : board.CubesArray().Cells()) {
     CubeElement* cube = board.CubeAt(cell);
@@ -80,7 +82,8 @@ void OnboardingStep16_1LearnChain::DoHintStage() {
   if (!cube) return;
   CubeList free;
   const auto gather = [&free](CubeElement& neighbour) {
-    if (neighbour.ObstacleInfo->IsDisabled() || !neighbour.ObstacleInfo->Obstacle()) free.push_back(&neighbour);
+    if (neighbour.ObstacleInfo->IsDisabled() || !neighbour.ObstacleInfo->Obstacle())
+      free.push_back(&neighbour);
   };
   ShapeDisplayer::IterateNeighbours(cube->Coords(), gather, true);
   StableSortBy(free, [](const CubeElement* neighbour) { return RestingDepth(*neighbour); });

@@ -34,7 +34,8 @@ int OnboardingStep26_1TryDailyPuzzle::AtLevelIndex() const {
 
 bool OnboardingStep26_1TryDailyPuzzle::CanStart() const {
   const auto& states = Get<StateMachine>();
-  return states.IsStayingIn(states.Menu) && IsAtItsLevel() && Home().DailyButton->GetNode().IsActiveInHierarchy();
+  return states.IsStayingIn(states.Menu) && IsAtItsLevel() &&
+         Home().DailyButton->GetNode().IsActiveInHierarchy();
 }
 
 Task<> OnboardingStep26_1TryDailyPuzzle::ActivateLater() {

@@ -11,11 +11,11 @@
 #include "core/state/state_machine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "onboarding/onboarding_manager.h"
 #include "ui/bars/top_bar.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/screen_manager.h"
 #include "ui/stack/service_locator.h"
-#include "onboarding/onboarding_manager.h"
 
 namespace Vaskel {
 

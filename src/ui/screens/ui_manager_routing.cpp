@@ -12,6 +12,8 @@
 #include "leagues/league_system.h"
 #include "leagues/screens/popup_eol_part2_league.h"
 #include "leagues/screens/view_league_home.h"
+#include "onboarding/detached/grace_lesson.h"
+#include "onboarding/onboarding_manager.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
@@ -21,8 +23,6 @@
 #include "ui/losing/offers/popup_out_of_time.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/stack/base_screen.h"
-#include "onboarding/onboarding_manager.h"
-#include "onboarding/detached/grace_lesson.h"
 
 namespace Vaskel {
 namespace {
@@ -69,7 +69,8 @@ void UIManager::STARTING_RESET_OnTrigger_PREPARE(GameStateEventSO& state) {
 }
 
 void UIManager::OnTrayFull() {
-  if (auto& grace = *Get<OnboardingManager>().GetStep<OnboardingStepGrace>(); grace.CanStart() && !grace.Done()) {
+  if (auto& grace = *Get<OnboardingManager>().GetStep<OnboardingStepGrace>();
+      grace.CanStart() && !grace.Done()) {
     grace.Activate();
     return;
   }

@@ -7,15 +7,15 @@
 #include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
-#include "playtest/bot/screen_guide.h"
-#include "playtest/bot/stage_player.h"
-#include "playtest/look.h"
-#include "playtest/playtest.h"
-#include "playtest/referee.h"
-#include "playtest/hand.h"
 #include "engine/render/screen.h"
 #include "engine/ui/touch_area.h"
 #include "onboarding/overlay/tooltip_manager.h"
+#include "playtest/bot/screen_guide.h"
+#include "playtest/bot/stage_player.h"
+#include "playtest/hand.h"
+#include "playtest/look.h"
+#include "playtest/playtest.h"
+#include "playtest/referee.h"
 
 namespace pluck {
 namespace {
@@ -39,7 +39,8 @@ bool IsInDailyPuzzle() {
 
 class Bot : public Object {
  public:
-  Bot(Playtest& playtest, Pupil pupil) : _playtest(playtest), _pupil(pupil), _referee(playtest), _player(playtest) {
+  Bot(Playtest& playtest, Pupil pupil)
+      : _playtest(playtest), _pupil(pupil), _referee(playtest), _player(playtest) {
     _wantsDailyPuzzles = IsInDailyPuzzle() || Look(playtest).HasScreen(kCalendar);
     playtest.AfterFrame.Subscribe(this, &Bot::KeepScore);
     KeepScore();
@@ -70,7 +71,8 @@ class Bot : public Object {
       hand->Swipes ? _playtest.Drag(hand->At - reach, hand->At + reach, kSwipeTime) : _playtest.Tap(hand->At);
       return true;
     }
-    if (!Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled() || !FindButton(kTooltipButton)) return false;
+    if (!Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled() || !FindButton(kTooltipButton))
+      return false;
     _playtest.Press(kTooltipButton);
     return true;
   }
