@@ -190,6 +190,15 @@ TEST_F(DailyPuzzlesTest, APuzzleThatIsQuitOrKilledBeforeItsEndIsOnlyTried) {
   ClearUpToLastStage();
   Launch();
   EXPECT_EQ(JuneRecord(12), '1');
+  EXPECT_EQ(Player().LevelStageData.Value(), 0);
+}
+
+TEST_F(DailyPuzzlesTest, APuzzleBeginsAtItsFirstStageWhereverTheClassicLevelWasKilled) {
+  _ports.Settings.Set("LEVEL_STAGE_INDEX", 1);
+  Launch();
+  EXPECT_EQ(Player().LevelStageData.Value(), 1);
+  StartDay(MakeDate(2025, 6, 12));
+  EXPECT_EQ(Player().LevelStageData.Value(), 0);
 }
 
 TEST_F(DailyPuzzlesTest, AChestIsPaidOnceHoweverItsPopupEnds) {

@@ -29,14 +29,21 @@ void DailyPuzzlesSystem::OnStart() {
   SettleLastRun();
   SetCurrentMonth(Calendar::Today());
   Get<StateMachine>().GameEnded.SubscribeBegin(this, &DailyPuzzlesSystem::GAME_ENDED_OnTrigger_BEGIN);
+  Get<StateMachine>().GameMode.Subscribe(this, &DailyPuzzlesSystem::OnGameModeChanged);
+}
+
+// The modes share one saved stage, which a killed run leaves behind. Neither may begin at the other's.
+void DailyPuzzlesSystem::OnGameModeChanged() {
+  const bool isPuzzle = Get<StateMachine>().GameMode.Value() == GameMode::DailyPuzzle;
+  if (isPuzzle == _isStageOfPuzzle.Value()) return;
+  _isStageOfPuzzle.Set(isPuzzle);
+  Get<PlayerData>().LevelStageData.Set(0);
 }
 
 // The ledger has credited a chest that was left open by now.
 void DailyPuzzlesSystem::OnApplicationQuit() {
   auto& mode = Get<StateMachine>().GameMode;
-  if (mode.Value() != GameMode::DailyPuzzle) return;
-  Get<PlayerData>().LevelStageData.Set(0);
-  mode.Set(GameMode::Classic);
+  if (mode.Value() == GameMode::DailyPuzzle) mode.Set(GameMode::Classic);
 }
 
 DailyPuzzlesConfigScriptableObject& DailyPuzzlesSystem::Config() {
@@ -96,10 +103,10 @@ void DailyPuzzlesSystem::ForgetWin() {
 }
 
 void DailyPuzzlesSystem::SettleLastRun() {
+  OnGameModeChanged();
   if (_unclosedDay.Value() == Calendar::kMinDateTime) return;
   SetPendingDay(_unclosedDay);
   MarkCurrentDayCompleted();
-  Get<PlayerData>().LevelStageData.Set(0);
   ForgetWin();
 }
 

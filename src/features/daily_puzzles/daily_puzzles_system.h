@@ -65,6 +65,7 @@ class DailyPuzzlesSystem : public LateStartSystem {
 
  private:
   void GAME_ENDED_OnTrigger_BEGIN(GameStateEventSO& endedState);
+  void OnGameModeChanged();
   void SettleLastRun();
   DayData& PendingDayData();
   PlayerString ChestRecord() const;
@@ -76,6 +77,8 @@ class DailyPuzzlesSystem : public LateStartSystem {
   const DailyPuzzlesStageInfo* _lastCollectedStage = nullptr;
   DateTime _pendingDay = Calendar::kMinDateTime;
   bool _wasPendingDayCompleted = false;
+  // The saved stage is a puzzle's, not the classic level's.
+  PlayerFlag _isStageOfPuzzle{"DAILY_UNDER_WAY", false};
   PlayerDateTime _unclosedDay{"WON_DAILY", Calendar::kMinDateTime};
   int _sessionCachedGamesCompleted = 0;
 };
