@@ -2,6 +2,7 @@
 
 #include "features/road/road_config.h"
 #include "features/road/road_look.h"
+#include "features/road/screens/empty_context.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
@@ -14,6 +15,7 @@ constexpr float kNumberSize = 116;
 }  // namespace
 
 void CellRoadVerticalInfo::OnBuild() {
+  _context.Cells.push_back(this);
   BuildLane();
   BuildCard();
 }
@@ -50,6 +52,9 @@ void CellRoadVerticalInfo::BuildCard() {
 }
 
 void CellRoadVerticalInfo::UpdateContent(const RoadStageItemScrollWrapper& itemData) {
+  _data = itemData;
+  _context.OrderByStage();
+
   const std::string number = std::to_string(itemData.Index + 1);
   _numberTextNotReached->SetText(number);
   _numberTextReached->SetText(number);

@@ -11,6 +11,7 @@ class Label;
 
 namespace Vaskel {
 
+struct EmptyContext;
 struct RoadStageRequirement;
 
 struct RoadStageItemScrollWrapper {
@@ -21,12 +22,15 @@ struct RoadStageItemScrollWrapper {
   float Progress = 0;
 };
 
-// Its piece of the lane runs from its own number to the edge of the next, so rows may be drawn in any order.
+// Its piece of the lane runs from its own number to just under the next.
 class CellRoadVerticalInfo : public Component {
  public:
   static constexpr float kHeight = 190;
 
+  explicit CellRoadVerticalInfo(EmptyContext& context) : _context(context) {}
+
   void UpdateContent(const RoadStageItemScrollWrapper& itemData);
+  const RoadStageItemScrollWrapper& Data() const { return _data; }
 
  protected:
   void OnBuild() override;
@@ -35,6 +39,8 @@ class CellRoadVerticalInfo : public Component {
   void BuildLane();
   void BuildCard();
 
+  EmptyContext& _context;
+  RoadStageItemScrollWrapper _data;
   Label* _numberTextNotReached = nullptr;
   Label* _numberTextReached = nullptr;
   Node* _numberBgNotReached = nullptr;

@@ -2,6 +2,7 @@
 
 #include "features/road/road_look.h"
 #include "features/road/road_system.h"
+#include "features/road/screens/road_vertical_details.h"
 #include "features/road/screens/scroll_view_road_vertical_info.h"
 #include "features/road/widgets/road_countdown.h"
 #include "features/road/widgets/road_reward_progress.h"
@@ -21,9 +22,7 @@ void PopupRoadDetails::OnBuild() {
   Label& timer = RoadLook::Timer(banner, At(Anchor::Bottom, {0, 4}, {280, 62}));
   _countdown = &timer.GetNode().Add<RoadCountdown>(timer);
 
-  Image& well = RoadLook::Picture(popup.Content, Fill({.Top = 228}), ThemeKey::road_event_text_box);
-  _verticalScroll =
-      &well.GetNode().AddChild<ScrollViewRoadVerticalInfo>("Stages", Fill(Insets::Sides(24, 8)));
+  _verticalScroll = &popup.Content.AddChild<RoadVerticalDetails>("Details", Fill({.Top = 228})).List();
 }
 
 void PopupRoadDetails::OnShowScreen() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/road/screens/cell_road_vertical_info.h"
+#include "features/road/screens/empty_context.h"
 
 namespace pluck {
 class RecyclingList;
@@ -21,6 +22,7 @@ class ScrollViewRoadVerticalInfo : public Component {
 
  private:
   RecyclingList* _scroller = nullptr;
+  EmptyContext _context;
   std::vector<RoadStageItemScrollWrapper> _items;
   int _lastSeekTo = 0;
 };
