@@ -8,11 +8,13 @@ namespace pluck {
 
 class Shaker : public Component {
  public:
+  static constexpr Seconds kRefusalTime{0.35f};
+
   // `reach` is in the parent's units. The default suits a widget.
   explicit Shaker(Vec3 reach = {14, 0, 0}, float frequency = 10) : _reach(reach), _frequency(frequency) {}
 
   // In real time. Whatever else moves the node meanwhile has the last word on where it comes to rest.
-  void Shake(Seconds duration);
+  void Shake(Seconds duration = kRefusalTime);
   void Stop();
   bool IsShaking() const { return !_wave.IsOver(); }
 

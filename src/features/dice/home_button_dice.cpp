@@ -16,7 +16,6 @@ namespace {
 using State = FeatureDiceSystem::State;
 
 constexpr Seconds kArrivalTime = 500ms;
-constexpr Seconds kRefusalTime = 0.35s;
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void HomeButtonDice::ShowTimeLeft() {
 void HomeButtonDice::OnClick() {
   if (Get<FeatureDiceSystem>().CurrentState() == State::NotAvailable &&
       !Get<GameConfiguration>().InfiniteGameEffects()) {
-    _shaker->Shake(kRefusalTime);
+    _shaker->Shake();
   } else {
     UIManager::ShowScreen<ScreenFeatureDice>([](ScreenFeatureDice& screen) { screen.Show(false); });
   }

@@ -1,20 +1,13 @@
 #include "leagues/board/league_rank_up_rewards_displayer.h"
 
 #include "core/services/game_service_locator.h"
-#include "economy/reward_displays/icon_amount_reward.h"
-#include "engine/tween/tweens.h"
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "leagues/board/league_rank_up_reward_item.h"
 #include "leagues/ladder/league_controller.h"
 #include "leagues/league_system.h"
-#include "onboarding/overlay/tooltip.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
-namespace {
-
-constexpr Seconds kDetailsTime = 2s;
-
-}  // namespace
 
 // The ladder isn't known yet while the scene is built.
 void LeagueRankUpRewardsDisplayer::OnCreate() {
@@ -49,17 +42,7 @@ Task<> LeagueRankUpRewardsDisplayer::OnCupPress(LeagueRankUpRewardItem& item, in
 }
 
 void LeagueRankUpRewardsDisplayer::ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex) {
-  std::vector<Node*> tiles;
-  for (const auto& reward :
-       Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards) {
-    auto& tile = _tooltip.GetNode().AddChild<IconAmountReward>("Reward", kit::Sized(140, 140));
-    tile.Set(reward);
-    tiles.push_back(&tile.GetNode());
-  }
-  if (tiles.empty()) return;
-  _tooltip.Show(tiles, item.GetNode().Position(), true, TooltipType::InstructionsUnder);
-  _tooltipSeq.Kill();
-  _tooltipSeq = DelayedCall(*this, kDetailsTime, [this] { _tooltip.Hide(); });
+  _tooltip.Show(Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards, item.GetNode().Position());
 }
 
 }  // namespace Vaskel

@@ -6,16 +6,15 @@
 #include "core/namespaces.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
-#include "engine/tween/tween.h"
 
 namespace Vaskel {
 
+class ChestDetailsTooltip;
 class LeagueRankUpRewardItem;
-class Tooltip;
 
 class LeagueRankUpRewardsDisplayer : public Component {
  public:
-  explicit LeagueRankUpRewardsDisplayer(Tooltip& tooltip) : _tooltip(tooltip) {}
+  explicit LeagueRankUpRewardsDisplayer(ChestDetailsTooltip& tooltip) : _tooltip(tooltip) {}
 
   void OnShow();
   void RefreshVisuals();
@@ -26,10 +25,9 @@ class LeagueRankUpRewardsDisplayer : public Component {
   void OnCreate() override;
 
  private:
-  Tooltip& _tooltip;
+  ChestDetailsTooltip& _tooltip;
   // By tier.
   std::vector<LeagueRankUpRewardItem*> _rewardItems;
-  Tween _tooltipSeq;
 };
 
 }  // namespace Vaskel

@@ -20,7 +20,6 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kRefreshDelay = 400ms;
-constexpr Seconds kRefusalTime = 0.35s;
 
 }  // namespace
 
@@ -104,7 +103,7 @@ void HomeButtonLeagues::OnClick() {
   if (Get<LeagueSystem>().IsRunning()) {
     ViewLeagueHome::Open(true);
   } else {
-    _lockedUiShaker->Shake(kRefusalTime);
+    _lockedUiShaker->Shake();
   }
 }
 

@@ -10,7 +10,6 @@
 namespace Vaskel {
 namespace {
 
-constexpr Seconds kRefusalTime = 0.35s;
 constexpr float kLockedAlpha = 0.6f;
 
 }  // namespace
@@ -21,7 +20,7 @@ void LeaguesBottomMenuTab::OnBuild() {
 
   auto& cover = GetNode().AddChild<Button>("_lockedVisuals", Fill());
   auto& shaker = GetNode().Add<Shaker>();
-  cover.OnClick.Subscribe(&shaker, [&shaker] { shaker.Shake(kRefusalTime); });
+  cover.OnClick.Subscribe(&shaker, [&shaker] { shaker.Shake(); });
   _lockedVisuals = &cover.GetNode();
   _unlockAt =
       &kit::Term(cover, Band(Anchor::Bottom, 26, 44, 30),

@@ -2,7 +2,7 @@
 #include "leagues/board/league_rank_up_rewards_displayer.h"
 #include "leagues/board/league_upgrade_fx_animator.h"
 #include "leagues/screens/view_league_home.h"
-#include "onboarding/overlay/tooltip.h"
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/kit/kit.h"
 
@@ -30,7 +30,7 @@ void ViewLeagueHome::OnBuild() {
                           At(Anchor::Top, {0, -LeagueDisplayer::kHeaderHeight - kCupsHeight / 2},
                              {LeagueDisplayer::kBoardWidth, kCupsHeight}));
   _leagueRankUpRewardsDisplayer =
-      &cups.Add<LeagueRankUpRewardsDisplayer>(view.AddChild<Tooltip>("ChestDetails", Fill()));
+      &cups.Add<LeagueRankUpRewardsDisplayer>(view.AddChild<ChestDetailsTooltip>("ChestDetails", Fill()));
 
   _tapAnywhereLabel = &kit::Term(view, At(Anchor::Bottom, {0, kFoot / 2}, {900, 100}), kit::Style::Button,
                                  "Leagues/tap_anywhere")

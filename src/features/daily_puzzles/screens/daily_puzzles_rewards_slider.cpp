@@ -4,12 +4,10 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/services/game_service_locator.h"
-#include "economy/reward_displays/icon_amount_reward.h"
-#include "engine/tween/tweens.h"
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "features/daily_puzzles/screens/daily_puzzles_rewards_stage.h"
-#include "onboarding/overlay/tooltip.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
@@ -18,7 +16,6 @@ namespace {
 // The part of the bar before the first chest, and after the last.
 constexpr float kSliderFirstOffset = 0.123f;
 constexpr float kFirstChestZoom = 0.75f;
-constexpr Seconds kDetailsTime = 2s;
 
 using Stages = std::span<const DailyPuzzlesStageInfo>;
 
@@ -104,15 +101,11 @@ void DailyPuzzlesRewardsSlider::OnChestTap(const DailyPuzzlesRewardsStage& stage
 
 void DailyPuzzlesRewardsSlider::ShowChestDetails(const DailyPuzzlesRewardsStage& stage, int stageIndex) {
   PlaySound(&SoundManager::UITap);
-  std::vector<Node*> tiles;
+  std::vector<EconomyItemAmount> rewards;
   for (const auto& reward : DailyPuzzlesSystem::Config().RewardsByStage.at(stageIndex).Rewards) {
-    auto& tile = _tooltip.GetNode().AddChild<IconAmountReward>("Reward", kit::Sized(150, 150));
-    tile.Set(reward.ToAmount());
-    tiles.push_back(&tile.GetNode());
+    rewards.push_back(reward.ToAmount());
   }
-  _tooltip.Show(tiles, stage.ChestPosition(), true, TooltipType::InstructionsUnder);
-  _tooltipSeq.Kill();
-  _tooltipSeq = DelayedCall(*this, kDetailsTime, [this] { _tooltip.Hide(); });
+  _tooltip.Show(rewards, stage.ChestPosition());
 }
 
 }  // namespace Vaskel

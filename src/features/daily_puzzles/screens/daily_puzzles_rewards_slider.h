@@ -6,7 +6,6 @@
 
 #include "core/time/calendar.h"
 #include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 
 namespace pluck {
 class Label;
@@ -18,14 +17,13 @@ namespace kit {
 class BarWidget;
 }
 
+class ChestDetailsTooltip;
 class DailyPuzzlesRewardsStage;
 struct DailyPuzzlesStageInfo;
-class Tooltip;
 
 class DailyPuzzlesRewardsSlider : public Component {
  public:
-  // The tooltip shows what a chest holds.
-  explicit DailyPuzzlesRewardsSlider(Tooltip& tooltip) : _tooltip(tooltip) {}
+  explicit DailyPuzzlesRewardsSlider(ChestDetailsTooltip& tooltip) : _tooltip(tooltip) {}
 
   // The chests stand at even distances, whatever their days. The bar is full when the month is.
   static float BarValue(std::span<const DailyPuzzlesStageInfo> stages, int completedDays, int daysInMonth);
@@ -42,13 +40,12 @@ class DailyPuzzlesRewardsSlider : public Component {
  private:
   void AddChests(int count);
 
-  Tooltip& _tooltip;
+  ChestDetailsTooltip& _tooltip;
   kit::BarWidget* _slider = nullptr;
   Label* _progress = nullptr;
   std::vector<DailyPuzzlesRewardsStage*> _stages;
   DateTime _shownMonth;
   int _cachedReachedStageIndex = -1;
-  Tween _tooltipSeq;
 };
 
 }  // namespace Vaskel

@@ -16,7 +16,6 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kOpenEntranceTime = 0.3s, kLockedEntranceTime = 0.1s;
-constexpr Seconds kShakeTime = 0.35s;
 constexpr float kLockedAlpha = 0.55f;
 
 }  // namespace
@@ -81,7 +80,7 @@ void HomeButtonDailyPuzzle::OnButtonPress() {
   const auto& states = Get<StateMachine>();
   if (!DailyPuzzlesSystem::Config().DailyPuzzlesIsAvailable()) {
     PlaySound(&SoundManager::Refusal);
-    _lockedUiShaker->Shake(kShakeTime);
+    _lockedUiShaker->Shake();
   } else if (states.IsStayingIn(states.Menu)) {
     // Otherwise the calendar would open over the level that is on its way.
     Get<LevelManager>().GoToDailyPuzzle();

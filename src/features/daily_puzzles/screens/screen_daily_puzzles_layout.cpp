@@ -3,7 +3,7 @@
 #include "features/daily_puzzles/screens/daily_look.h"
 #include "features/daily_puzzles/screens/daily_puzzles_rewards_slider.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
-#include "onboarding/overlay/tooltip.h"
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "ui/bars/top_bar.h"
 #include "ui/kit/kit.h"
 
@@ -21,7 +21,7 @@ void ScreenDailyPuzzles::OnBuild() {
   SetBackButton(home);
 
   Node& content = kit::Group(view, "Content", Centered({0, -TopBar::kHeight / 2}, {1080, 1750}));
-  auto& tooltip = view.AddChild<Tooltip>("Tooltip", Fill());
+  auto& tooltip = view.AddChild<ChestDetailsTooltip>("ChestDetails", Fill());
 
   kit::Term(content, At(Anchor::Top, {0, -44}, {900, 110}), kit::Style::Title, "Daily/Title")
       .SetMaterial(kit::Outlined(DailyLook::kLine));

@@ -15,7 +15,6 @@
 namespace Vaskel {
 namespace {
 
-constexpr Seconds kLockedShakeTime = 0.35s;
 constexpr Seconds kRewardInterval = 500ms;
 
 void ShowTargetCube(Node& flying) {
@@ -86,7 +85,7 @@ void RoadEventWidget::OnClick() {
 }
 
 void RoadEventWidget::OnLockedClicked() {
-  _lockedUiShaker->Shake(kLockedShakeTime);
+  _lockedUiShaker->Shake();
 }
 
 void RoadEventWidget::AfterFlyArrived(RewardsCollection& rewards, SourceInt progress) {
