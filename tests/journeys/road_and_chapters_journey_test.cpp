@@ -11,13 +11,16 @@
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
 #include "core/tools/text_parsing.h"
+#include "engine/localization/localization.h"
 #include "features/chapters/chapter_reward_system.h"
 #include "features/road/road_system.h"
+#include "features/road/screens/popup_road_reward_open.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
+#include "ui/screens/ui_manager.h"
 #include "ui/themes/theme.h"
 
 namespace Vaskel {
@@ -150,6 +153,30 @@ TEST_F(RoadJourney, APrizeIsPaidOnceBehindAPopupAndThroughAKill) {
   WaitForText("2 / 24");
   EXPECT_EQ(Coins(), kCoins + kFirstPrize + 40);
   EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), 1);
+}
+
+TEST_F(RoadJourney, TheRoadsChestBearsTheEventsNameAndPaysNothing) {
+  LaunchJoined(5);
+  UIManager::ShowScreen<PopupRoadRewardOpen>(&PopupRoadRewardOpen::Setup);
+  WaitForScreen("PopupRoadRewardOpen");
+  EXPECT_TRUE(Look().HasText(Translate(Get<RoadSystem>().HasAvailableEvent()->Name)));
+  Press("PopupRoadRewardOpen/OnClaimPress");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(RoadJourney, TheLeaguesIntroductionHasNoButtonWhileARoadCouldBeJoined) {
+  _game.SetRemoteConfig(R"({"_road_start_level": 4, "_leagues_starting_level": 2})");
+  for (const bool hasJoined : {false, true}) {
+    LaunchJoined(hasJoined ? 0 : static_cast<int>(RoadStatus::SkippedFinal));
+    Press("ViewMainMenu/OnLeagueClick");
+    Press("ViewLeagueHome/OnInfoButtonPress");
+    Wait(4s);
+    EXPECT_EQ(FindButton("PopupLeagueIntro/_tapButton").has_value(), hasJoined);
+    Press("PopupLeagueIntro/_closeButton");
+    WaitForScreen("ViewLeagueHome");
+    _game.Quit();
+  }
 }
 
 TEST_F(RoadJourney, GivingUpShowsTheItemsAndForfeitsThem) {

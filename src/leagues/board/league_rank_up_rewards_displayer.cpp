@@ -42,7 +42,8 @@ Task<> LeagueRankUpRewardsDisplayer::OnCupPress(LeagueRankUpRewardItem& item, in
 }
 
 void LeagueRankUpRewardsDisplayer::ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex) {
-  _tooltip.Show(Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards, item.GetNode().Position());
+  _tooltip.Show(Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards,
+                item.GetNode().Position());
 }
 
 }  // namespace Vaskel

@@ -1,8 +1,8 @@
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "leagues/board/league_displayer.h"
 #include "leagues/board/league_rank_up_rewards_displayer.h"
 #include "leagues/board/league_upgrade_fx_animator.h"
 #include "leagues/screens/view_league_home.h"
-#include "economy/reward_displays/chest_details_tooltip.h"
 #include "ui/bars/bottom_navigation_menu.h"
 #include "ui/kit/kit.h"
 

@@ -1,9 +1,9 @@
 #include "core/input/swipe_detection.h"
+#include "economy/reward_displays/chest_details_tooltip.h"
 #include "features/daily_puzzles/screens/calendar_widget.h"
 #include "features/daily_puzzles/screens/daily_look.h"
 #include "features/daily_puzzles/screens/daily_puzzles_rewards_slider.h"
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
-#include "economy/reward_displays/chest_details_tooltip.h"
 #include "ui/bars/top_bar.h"
 #include "ui/kit/kit.h"
 

@@ -26,10 +26,11 @@ RoadStageItemScrollWrapper DescribeStage(const RoadEventInfo& info, int index) {
 
 void ScrollViewRoadVerticalInfo::OnBuild() {
   _scroller = &kit::LongList(*this, Fill(), CellRoadVerticalInfo::kHeight, 0);
-  _scroller->SetCells([this](Node& cell) { cell.Add<CellRoadVerticalInfo>(_context); },
-                      [this](Node& cell, int row) {
-    cell.GetComponent<CellRoadVerticalInfo>()->UpdateContent(_items.at(static_cast<std::size_t>(row)));
-  });
+  _scroller->SetCells(
+      [this](Node& cell) { cell.Add<CellRoadVerticalInfo>(_context); },
+      [this](Node& cell, int row) {
+        cell.GetComponent<CellRoadVerticalInfo>()->UpdateContent(_items.at(static_cast<std::size_t>(row)));
+      });
 }
 
 void ScrollViewRoadVerticalInfo::UpdateData() {
