@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "support/journey_test.h"
 #include "ui/home/view_main_menu.h"
+#include "ui/kit/home_button.h"
 #include "ui/options/popup_options.h"
 #include "ui/options/popup_rate_app.h"
 #include "ui/screens/popup_confirmation.h"
@@ -154,9 +155,13 @@ TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {
 }
 
 TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {
+  const auto jumps =
+      UIManager::GetScreen<ViewMainMenu>().GetNode().GetComponentsInChildren<kit::HomeButtonJump>();
   for (const bool afterRewards : {false, true}) {
     ForgetEvents();
     GameActionsFlags::OnHomePageReady().Invoke(afterRewards);
+    Wait(0.6s);
+    EXPECT_EQ(std::ranges::any_of(jumps, &Animation::IsPlaying), afterRewards);
     Wait(2s);
     EXPECT_EQ(std::ranges::count(Events("sound"), "ui_small_success"), afterRewards ? 1 : 0);
   }

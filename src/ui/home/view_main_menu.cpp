@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "features/road/road_system.h"
 #include "ui/bars/top_bar.h"
+#include "ui/kit/home_button.h"
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/options/popup_options.h"
 #include "ui/screens/ui_manager.h"
@@ -37,6 +38,7 @@ Wait PokeGap() {
 
 void ViewMainMenu::OnStart() {
   BaseMenuScreen::OnStart();
+  for (auto* jump : GetNode().GetComponentsInChildren<kit::HomeButtonJump>()) PokeWhenReady(*jump);
   GameActionsFlags::OnHomePageReady().Subscribe(this, &ViewMainMenu::OnHomePageReady);
 }
 

@@ -26,6 +26,7 @@ HomeButtonParts HomeButton(Host parent, std::string name, std::string_view icon,
   Node& root = Group(parent, "HomeButton", Centered({0, 0}, kHomeButtonSize));
 
   Node& unlocked = Group(root, "Unlocked");
+  unlocked.Add<HomeButtonJump>(Clips::Poke(unlocked));
   SquashButton& button = BareButton(unlocked, std::move(name), Fill());
   const Face open = AddFace(button, icon, hue);
   const BadgeParts notification = Badge(open.Disc, At(Anchor::TopRight, {-24, -24}, {60, 60}), Red, "!");
@@ -46,7 +47,6 @@ HomeButtonParts HomeButton(Host parent, std::string name, std::string_view icon,
           .CaptionPill = open.Pill.Root,
           .Caption = open.Pill.Value,
           .Notification = notification,
-          .Poke = Poke(unlocked),
           .Locked = locked,
           .LockedButton = lockedButton,
           .LockedCaption = shut.Pill.Value,

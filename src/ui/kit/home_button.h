@@ -13,6 +13,12 @@ namespace Vaskel::kit {
 
 inline constexpr Vec2 kHomeButtonSize{200, 216};
 
+// Every home button has one. The home view plays them in turn once a level's rewards have arrived.
+class HomeButtonJump : public Animation {
+ public:
+  using Animation::Animation;
+};
+
 struct HomeButtonParts {
   Node& Root;
 
@@ -24,8 +30,6 @@ struct HomeButtonParts {
   Label& Caption;
   // A "!" that may be given a count instead. Inactive at first.
   BadgeParts Notification;
-  // Plays a jump, for ViewMainMenu::PokeWhenReady.
-  Animation& Poke;
 
   // The same in grey with a padlock. Inactive at first: show it in place of Unlocked.
   Node& Locked;
