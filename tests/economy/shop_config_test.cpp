@@ -41,6 +41,13 @@ TEST_F(ShopConfigTest, ABundleIsPricedOneWayAndKnowsItsContents) {
   const std::string unpriced = head + R"("contents": [{"item": "coins", "amount": 1}]})";
   EXPECT_THAT([&] { Read<EconomyPurchasableBundleSO>(unpriced); },
               ThrowsMessage<ContentError>(HasSubstr("cost")));
+
+  for (const std::string item : {"lives", "extra_slot"}) {
+    const std::string wasteful =
+        head + R"("cost": "$1", "contents": [{"amount": 1, "item": ")" + item + R"("}]})";
+    EXPECT_THAT([&] { Read<EconomyPurchasableBundleSO>(wasteful); },
+                ThrowsMessage<ContentError>(HasSubstr("other than lives")));
+  }
 }
 
 TEST_F(ShopConfigTest, AnAdPaysItsRemoteAmountEvenIfItsButtonIsGoneByThen) {

@@ -6,10 +6,21 @@
 #include "economy/effects/game_effect.h"
 
 namespace Vaskel {
+namespace {
+
+// Lives given beyond the most would be lost, and so would an extra slot, which is used the moment it is held.
+EconomySourceIntDataSO& ReadRewardItem(const Json& json, const ContentReader& content) {
+  EconomySourceIntDataSO& item = content.Item(json);
+  json.Require(item.Id != "lives" && item.Id != PowerUpsIds::extra_slot,
+               "an item other than lives and the extra slot");
+  return item;
+}
+
+}  // namespace
 
 EconomyItemAmount EconomyItemAmount::Read(const Json& json, const ContentReader& content) {
   json.Only({"item", "amount"});
-  return {content.Item(json["item"]), json["amount"].Int(0)};
+  return {ReadRewardItem(json["item"], content), json["amount"].Int(0)};
 }
 
 bool EconomyItemAmount::IsCoins() const {
@@ -34,7 +45,7 @@ bool EconomyItemAmount::IsPowerUp() const {
 
 RemoteConfigEconomyAmount RemoteConfigEconomyAmount::Read(const Json& json, const ContentReader& content) {
   json.Only({"item", "amount", "remoteKey"});
-  return {content.Item(json["item"]), {json["amount"].Int(0), json.TextOr("remoteKey", "")}};
+  return {ReadRewardItem(json["item"], content), {json["amount"].Int(0), json.TextOr("remoteKey", "")}};
 }
 
 std::vector<RemoteConfigEconomyAmount> RemoteConfigEconomyAmount::ReadList(const Json& json,
