@@ -4,9 +4,11 @@
 #include "core/config/levels_db.h"
 #include "core/services/game_actions_flags.h"
 #include "core/time/calendar.h"
+#include "economy/end_of_level/screen_end_win.h"
 #include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -177,6 +179,22 @@ TEST_F(WinningJourney, QuittingOrBeingKilledBetweenTheLastMatchAndHomeLosesAndDo
     }
     ASSERT_LT(frames, _game.FramesIn(20s)) << "The coins never arrived";
   }
+}
+
+TEST_F(WinningJourney, TheOneScreenEndingDoublesTheCoinsAndLeadsHome) {
+  LaunchAndClear(7);
+  WaitForButton(kContinue);
+  UIManager::ShowScreen<ScreenEndWin>();
+  WaitForScreen("ScreenEndWin");
+  Wait(1s);
+  EXPECT_TRUE(Look().HasText("2/5")) << "The chapter's bar has moved on";
+  Press("ScreenEndWin/_buttonX2");
+  Wait(3s);
+  EXPECT_FALSE(Look().HasButton("ScreenEndWin/_buttonX2"));
+  Press("ScreenEndWin/_buttonHome");
+  WaitUntil("the coins", [&] { return Look().Coins != kCoins; });
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+  EXPECT_EQ(Look().Level, 8);
 }
 
 }  // namespace

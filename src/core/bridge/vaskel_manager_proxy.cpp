@@ -96,6 +96,10 @@ bool VaskelManagerProxy::CanShowAd() {
   return Get<PlayerData>().LevelIndexData.Value() >= Get<GameConfiguration>().ShowAdsStartingLevel;
 }
 
+bool VaskelManagerProxy::CanOfferDoubling() {
+  return CanShowAd() && VaskelManager::RewardedAvailable();
+}
+
 void VaskelManagerProxy::GameAnalyticsRange(std::string_view eventName, std::string_view eventParam,
                                             float eventValue, std::optional<int> levelNumber) {
   const int level = levelNumber.value_or(Get<PlayerData>().GetLevelNumber());

@@ -31,6 +31,8 @@ class VaskelManagerProxy {
 
   // Whether the player has come far enough to be offered ads.
   static bool CanShowAd();
+  // And one is loaded, with which to double a reward.
+  static bool CanOfferDoubling();
 
   // "level_lost:0:7:2": the name, the level number's hundreds, the level number and any parameter. The level
   // is the current one unless it is given.

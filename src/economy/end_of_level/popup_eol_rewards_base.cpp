@@ -50,7 +50,7 @@ Task<> PopupEOLRewardsBase::DoDisplayFlow() {
 void PopupEOLRewardsBase::PrepareDisplay() {
   _visualRewardsSources.clear();
   _rewardsDisplayer->ClearRewards();
-  _buttonX2->SetActive(VaskelManagerProxy::CanShowAd() && VaskelManager::RewardedAvailable());
+  _buttonX2->SetActive(VaskelManagerProxy::CanOfferDoubling());
   _buttonsHolder->SetActive(false);
 }
 

@@ -1,40 +1,79 @@
 #include "economy/end_of_level/screen_end_win.h"
 
+#include "core/bridge/vaskel_manager.h"
+#include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/game_configuration.h"
+#include "core/flow/game_mode_layer.h"
 #include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/reward_displays/rewards_displayer.h"
+#include "features/chapters/chapter_reward_config.h"
+#include "features/chapters/chapter_reward_progress.h"
+#include "features/daily_puzzles/daily_puzzles_config.h"
 #include "features/road/road_system.h"
-#include "ui/kit/kit.h"
-#include "ui/localization/script_localization.h"
+#include "features/road/widgets/road_reward_progress.h"
+#include "ui/kit/buttons.h"
 
 namespace Vaskel {
 
-void ScreenEndWin::OnBuild() {
-  kit::Backdrop(*this);
-  kit::Rays(*this, Centered({0, 100}, {1200, 1200}));
-  kit::Picture(*this, Centered({0, 100}, {520, 520}), "icons/cup_gold");
-  kit::Ribbon(*this, Centered({0, 560}, {960, 200}), "Rewards/LevelComplete");
-
-  // The screen shows no rewards, so it has none to double.
-  _buttonX2 =
-      &kit::PushButton(*this, "_buttonX2", Centered({0, -340}, {380, 170}), kit::Blue, {}, "icons/video");
-  _buttonX2->GetNode().SetActive(false);
-
-  LayoutGroup& row = kit::Row(*this, Centered({0, -560}, {960, 180}));
-  _buttonDailyChallenge =
-      &kit::PushButton(row, "_buttonDailyChallenge", kit::Sized(190, 180), kit::Gold, {}, "icons/calendar");
-  _buttonDailyChallenge->OnClick.Subscribe(this, [this] { _levelManager->EndClassicLevelGoToDailyPuzzle(); });
-  _buttonNext = &kit::PushButton(row, "_buttonNext", kit::Sized(580, 180), kit::Green,
-                                 ScriptTerms::Game_board::gameboard_nextlevel);
-  _buttonNext->OnClick.Subscribe(this, [this] { _levelManager->EndLevelGoToNext(); });
+bool ScreenEndWin::HasChapterRewards() const {
+  return Get<StateMachine>().GameMode.Value() == GameMode::Classic;
 }
 
 bool ScreenEndWin::HasRoadRewards() const {
   return static_cast<bool>(Get<RoadSystem>().GetActiveEventInfo());
 }
 
-bool ScreenEndWin::HasChapterRewards() const {
-  return Get<StateMachine>().GameMode.Value() == GameMode::Classic;
+void ScreenEndWin::OnShowScreen() {
+  BaseMenuScreen::OnShowScreen();
+  GameModeLayer::Get().SetLevelTitle(*_levelTitle, *_levelTitleDailyPuzzles);
+  ShowRewards();
+  ShowChapter();
+  ShowRoad();
+  // After a daily puzzle, the next button leads to the calendar already.
+  _buttonDailyChallenge->GetNode().SetActive(
+      _stateMachine->GameMode.Value() == GameMode::Classic &&
+      Get<GameConfiguration>().DailyPuzzlesConfig->DailyPuzzlesIsAvailable());
+}
+
+void ScreenEndWin::ShowRewards() {
+  std::vector<RewardsCollection::Entry> shown = _levelManager->PendingEarnedLevelRewards().Items();
+  std::erase_if(shown, [](const auto& reward) { return !reward->IsCoins() && !reward->IsPowerUp(); });
+  _rewardsArea->SetActive(!shown.empty());
+  _buttonX2->GetNode().SetActive(!shown.empty() && VaskelManagerProxy::CanOfferDoubling());
+  _rewardsDisplayer->Display(std::move(shown),
+                             {.PresentFromPosition = GetNode().Position(), .ShowBackFx = true});
+}
+
+void ScreenEndWin::ShowChapter() {
+  _chapterRewardProgress->SetActive(HasChapterRewards());
+  if (!HasChapterRewards()) return;
+  const auto info =
+      Get<GameConfiguration>().ChapterRewardsConfig->EndOfLevelRewards->GetInfoForCurrentLevelEnd();
+  _chapterRewardProgress->Setup(info.CurrentStageIndex, info.TotalStages);
+  _chapterRewardProgress->Animate(info.CurrentStageIndex, info.TotalStages, info.StageCompleted);
+}
+
+void ScreenEndWin::ShowRoad() {
+  _roadRewardProgress->SetActive(HasRoadRewards());
+  if (!HasRoadRewards()) return;
+  _roadRewardProgress->Setup();
+  if (const auto items = _levelManager->PendingEarnedLevelRewards().HasRoadAccItems()) {
+    _roadRewardProgress->AnimateAccumulated(Get<RoadSystem>().CollectedStored(), items->Value);
+  }
+}
+
+void ScreenEndWin::OnClaimX2Press() {
+  _buttonX2->GetNode().SetActive(false);
+  VaskelManager::PlayRewarded({this, &ScreenEndWin::OnAdEnded});
+}
+
+void ScreenEndWin::OnAdEnded(bool success) {
+  if (!success) return;
+  for (const auto& reward : _levelManager->PendingEarnedLevelRewards().Items()) {
+    _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value);
+  }
 }
 
 }  // namespace Vaskel

@@ -60,7 +60,7 @@ void PopupDailyGift::SwitchButtons(bool isVisible, bool isActive) {
     button->GetNode().SetActive(isVisible);
     button->SetInteractable(isActive);
   }
-  _buttonX2->SetActive(isVisible && VaskelManagerProxy::CanShowAd() && VaskelManager::RewardedAvailable());
+  _buttonX2->SetActive(isVisible && VaskelManagerProxy::CanOfferDoubling());
 }
 
 void PopupDailyGift::Claim() {
