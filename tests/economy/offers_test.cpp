@@ -5,6 +5,7 @@
 
 #include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/shop/bundles/bundle_buy_item.h"
+#include "economy/shop/bundles/low_bar_bundle_buy_item.h"
 #include "economy/shop/offers/bundle_context_displayer.h"
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
@@ -89,6 +90,22 @@ TEST_F(OffersTest, BothDisplayersShowEveryEntryOfEveryOfferOnItsOwnTile) {
         EXPECT_LE(reach.y, widget.GetNode().Size().y / 2);
       }
     });
+  }
+}
+
+TEST_F(OffersTest, ALowBarWithoutASlotForLivesPutsThemAmongThePowerUps) {
+  Launch();
+  Bundle bundle = *Rescue(0);
+  bundle.RightdDataItemsList = {{*Config().Items.at("magnet"), {2, ""}},
+                                {*Config().Items.at("infinite_lives"), {30, ""}}};
+  for (const auto lives : {LowBarBundleBuyItem::Lives::Featured, LowBarBundleBuyItem::Lives::Small}) {
+    auto& bar = Get<UIManager>().OnTopCanvas().AddChild<LowBarBundleBuyItem>(
+        "Bar", Centered({0, 0}, {1030, 330}), lives);
+    bar.Setup(bundle, {});
+    const Node& magnet = *bar.CachedSources.at(&bundle.RightdDataItemsList.front());
+    const Node& hearts = *bar.CachedSources.at(&bundle.RightdDataItemsList.back());
+    EXPECT_TRUE(hearts.IsActiveInHierarchy());
+    EXPECT_EQ(hearts.Parent() == magnet.Parent(), lives == LowBarBundleBuyItem::Lives::Small);
   }
 }
 

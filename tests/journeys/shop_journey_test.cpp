@@ -4,10 +4,16 @@
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "economy/lives/lives_system.h"
+#include "economy/shop/buy_item_button.h"
+#include "economy/shop/popup_free_coins.h"
+#include "economy/shop/screen/shop_displayer.h"
+#include "economy/shop/screen/view_shop.h"
+#include "economy/shop/shop_config.h"
 #include "economy/shop/store_manager.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -135,7 +141,8 @@ TEST_F(ShopJourney, AFailedStoreAndADeclineGrantNothingAndLeaveTheButtonOn) {
   OpenShop();
   Press(kStarter);
   Wait(1s);
-  EXPECT_THAT(Events("error"), Contains(HasSubstr("In-App Purchasing initialize failed")));
+  EXPECT_THAT(Events("error"),
+              Contains(HasSubstr("In-App Purchasing initialize failed: PurchasingUnavailable")));
   EXPECT_THAT(Events("store"), IsEmpty());
   EXPECT_TRUE(Look().HasButton(kStarter));
 
@@ -321,6 +328,40 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
   clock.Set(saturday + 10 * 24h);
   Wait(1.1s);
   EXPECT_FALSE(Look().HasButton(kHomeButton));
+}
+
+TEST_F(ShopJourney, ACollapsedListEndsInAButtonThatListsTheRest) {
+  Launch();
+  OpenShop();
+  auto& list = *UIManager::GetScreen<ViewShop>().GetNode().GetComponentInChildren<ShopDisplayer>();
+  const auto offers = [&] { return list.GetNode().GetComponentsInChildren<BuyItemButton>().size(); };
+  const std::size_t all = offers();
+  list.OnShowed(ShopDisplayer::Form::Collapsed);
+  Wait(1s);
+  EXPECT_EQ(offers(), 3u + 2u);
+  ScrollTo("ViewShop/_moreButton");
+  Press("ViewShop/_moreButton");
+  Wait(1s);
+  EXPECT_EQ(offers(), all);
+  EXPECT_FALSE(Look().HasButton("ViewShop/_moreButton"));
+}
+
+TEST_F(ShopJourney, TheFreeCoinsPopupPaysItsAmountOnlyForAWholeAdAndThenCloses) {
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  const int amount = Get<GameConfiguration>().ShopConfig->FreeCoinsItem()->AmountReward();
+  UIManager::ShowScreen<PopupFreeCoins>();
+  WaitForScreen("PopupFreeCoins");
+  EXPECT_TRUE(Look().HasText("x" + std::to_string(amount)));
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+  Press("PopupFreeCoins/ButtonAd");
+  Wait(3s);
+  EXPECT_EQ(Look().Coins, 50);
+
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+  Press("PopupFreeCoins/ButtonAd");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Coins, 50 + amount);
 }
 
 }  // namespace

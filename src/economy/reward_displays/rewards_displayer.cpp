@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/audio/sound_manager.h"
+#include "economy/reward_displays/generous_icon.h"
 #include "economy/reward_displays/reward_spots.h"
 #include "engine/tween/tweens.h"
 
@@ -12,16 +13,10 @@ namespace {
 
 constexpr Seconds kTileInterval = 200ms;
 constexpr Seconds kAfterDisplayTime = 1000ms;
-// A prize is pictured as a larger heap than it is.
 constexpr int kIconGenerosity = 4;
 constexpr float kUpdatePunch = 0.55f;
 constexpr Seconds kUpdatePunchTime = 0.4s;
 constexpr int kUpdateVibrato = 4;
-
-const Sprite* GenerousIcon(const EconomyItemAmount& reward) {
-  constexpr int kMost = std::numeric_limits<int>::max() / kIconGenerosity;
-  return reward.Key->GetPresentationIcon(std::clamp(reward.Value, 0, kMost) * kIconGenerosity);
-}
 
 }  // namespace
 
@@ -46,7 +41,8 @@ Task<> RewardsDisplayer::Display(std::vector<Entry> rewards, RewardsDisplayOptio
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const Entry& reward = rewards[i];
     auto& tile = _holder->AddChild<IconAmountReward>("Reward", pivots[i]->GetPlacement(), _look);
-    tile.Set(reward->Key->GetPresentationAmount(reward->Value), GenerousIcon(*reward), options.ShowBackFx);
+    tile.Set(reward->Key->GetPresentationAmount(reward->Value), GenerousIcon(*reward, kIconGenerosity),
+             options.ShowBackFx);
     tile.GetNode().SetActive(false);
     _loadedVisualRewards.push_back({reward, tile});
     if (options.VisualRewardsSources) (*options.VisualRewardsSources)[reward] = *pivots[i];

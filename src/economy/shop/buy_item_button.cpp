@@ -96,9 +96,7 @@ void BuyItemButton::BuyFromStore(const PurchasableItemSO& item,
 }
 
 void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick) {
-  const auto grant = [&adItem, source = Handle(source)] {
-    adItem.DataItem->Increment(adItem.AmountReward(), source.Get());
-  };
+  const auto grant = [&adItem, source = Handle(source)] { adItem.Grant(source.Get()); };
   SetupAdPurchase(adItem.Icon, std::to_string(adItem.AmountReward()), grant, std::move(onClick));
 }
 

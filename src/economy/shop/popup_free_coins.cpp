@@ -35,15 +35,14 @@ void PopupFreeCoins::OnShowScreen() {
   PopupScreen::OnShowScreen();
   _freeCoinsStoreItem = Get<GameConfiguration>().ShopConfig->FreeCoinsItem();
   if (!_freeCoinsStoreItem) return TriggerHide();
-  _iconAmount->Set(_freeCoinsStoreItem->DataItem->GetPresentationAmount(_freeCoinsStoreItem->AmountReward()),
-                   nullptr, true);
+  _iconAmount->Set(_freeCoinsStoreItem->GetPresentationAmount(), nullptr, true);
   _adButton->SetActive(VaskelManager::RewardedAvailable());
 }
 
 Task<> PopupFreeCoins::OnRewardedCompleted() {
   _adButton->SetActive(false);
   Get<TopBar>().ScheduleShow(true, true, true, true);
-  _freeCoinsStoreItem->DataItem->Increment(_freeCoinsStoreItem->AmountReward(), &GetNode());
+  _freeCoinsStoreItem->Grant(&GetNode());
   co_await HideScreenLater(kFlightTime);
 }
 

@@ -39,6 +39,9 @@ class EconomyAdItemSO : public AdItemSO {
   static std::shared_ptr<EconomyAdItemSO> Read(const Json& json, const ContentReader& content);
 
   int AmountReward() const { return _amountReward.Get(); }
+  std::string GetPresentationAmount() const { return DataItem->GetPresentationAmount(AmountReward()); }
+  // What one completed ad pays, flying from `source`.
+  void Grant(Node* source) const { DataItem->Increment(AmountReward(), source); }
 
   EconomySourceIntDataSO* DataItem = nullptr;
 

@@ -69,6 +69,10 @@ void StoreManager::OnInitializeFailed(const std::string& reason) {
   Log::Error(fmt::format("In-App Purchasing initialize failed: {}", reason));
 }
 
+void StoreManager::OnInitializeFailed(const std::string& reason, const std::string& message) {
+  OnInitializeFailed(fmt::format("{} - {}", reason, message));
+}
+
 void StoreManager::TryPurchase(const PurchasableItemSO* purchasableItem, Success success, Error error) {
   if (!_storeController || !purchasableItem) {
     if (_storeController) DebugLog::Error("Purchasable not valid");

@@ -30,6 +30,8 @@ class StoreManager : public Component, public PurchaseListener {
 
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& reason) override;
+  // For a store that explains its reason.
+  void OnInitializeFailed(const std::string& reason, const std::string& message);
   void ProcessPurchase(const Purchase& purchase) override;
   void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
 

@@ -1,9 +1,9 @@
 #include "economy/shop/bundles/bundle_buy_item.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/tools/extentions.h"
+#include "economy/reward_displays/generous_icon.h"
 #include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/shop/store_item.h"
 #include "ui/kit/kit.h"
@@ -37,17 +37,16 @@ void BundleBuyItem::Setup(const Bundle& bundle, Action onPurchased) {
 }
 
 void BundleBuyItem::AddSmallTile(Node& container, const Entry& entry, float size) {
-  AddTile(container, entry, size, 0);
+  AddTile(container, entry, size, entry.EconomyItem().GetPresentationIcon(0));
 }
 
 void BundleBuyItem::AddRichTile(Node& container, const Entry& entry, float size) {
-  const int amount = std::clamp(entry.GetValue(), 0, std::numeric_limits<int>::max() / kRichIconFactor);
-  AddTile(container, entry, size, kRichIconFactor * amount);
+  AddTile(container, entry, size, GenerousIcon(entry.ToAmount(), kRichIconFactor));
 }
 
-void BundleBuyItem::AddTile(Node& container, const Entry& entry, float size, int iconAmount) {
+void BundleBuyItem::AddTile(Node& container, const Entry& entry, float size, const Sprite* icon) {
   ShowOn(container.AddChild<IconAmountReward>(entry.EconomyItem().Id, kit::Sized(size, size)), entry,
-         entry.GetPresentationAmount(), entry.EconomyItem().GetPresentationIcon(iconAmount));
+         entry.GetPresentationAmount(), icon);
 }
 
 void BundleBuyItem::ShowOn(IconAmountReward& tile, const Entry& entry, std::string_view amount,

@@ -32,7 +32,7 @@ class BundleBuyItem : public BuyButtonWrapper {
   Node* _verticalSmallsContainer = nullptr;
 
  private:
-  void AddTile(Node& container, const Entry& entry, float size, int iconAmount);
+  void AddTile(Node& container, const Entry& entry, float size, const Sprite* icon);
 };
 
 }  // namespace Vaskel

@@ -39,10 +39,16 @@ void LowBarBundleBuyItem::Setup(const Bundle& bundle, Action onPurchased) {
   if (coins) ShowOn(*_mainIconAmount, *coins, coins->GetPresentationAmount(), bundle.Icon);
 
   const Entry* lives = bundle.HasInfiniteLife();
-  _rightFeaturedItem->GetNode().SetActive(lives != nullptr);
-  if (lives) ShowOn(*_rightFeaturedItem, *lives, lives->GetPresentationAmount(), lives->EconomyItem().Icon);
+  const bool featuresLives = lives && _lives == Lives::Featured;
+  _rightFeaturedItem->GetNode().SetActive(featuresLives);
+  std::vector<const Entry*> smalls = bundle.GetPowerUps();
+  if (featuresLives) {
+    ShowOn(*_rightFeaturedItem, *lives, lives->GetPresentationAmount(), lives->EconomyItem().Icon);
+  } else if (lives) {
+    smalls.push_back(lives);
+  }
 
-  AddSmallTiles(bundle.GetPowerUps(), !coins && !lives);
+  AddSmallTiles(smalls, !coins && !featuresLives);
   SetupButtons(bundle, std::move(onPurchased));
   _title->SetTerm(bundle.Name);
 }
@@ -53,7 +59,9 @@ void LowBarBundleBuyItem::AddSmallTiles(const std::vector<const Entry*>& entries
     Extentions::DestroyChildren(*row);
   }
   const bool alternative = alone && entries.size() <= kTilesInRow;
-  const float width = static_cast<float>(std::min(entries.size(), kTilesInRow)) * (kSmallTile + kTileSpacing);
+  const std::size_t inFirstRow = std::min(entries.size(), kTilesInRow);
+  const float width =
+      static_cast<float>(std::max(inFirstRow, entries.size() - inFirstRow)) * (kSmallTile + kTileSpacing);
   _horizontalAlternativeContainer->SetActive(alternative);
   _rows->SetActive(!alternative).SetSize({width, 0});
   _verticalSmallsContainer2->SetActive(entries.size() > kTilesInRow);

@@ -38,8 +38,7 @@ void FreeCoinsAdHomeButton::OnMenuBegin() {
 
 Task<> FreeCoinsAdHomeButton::RefreshAfter(Seconds delay) {
   co_await Delay(delay);
-  _amountText->SetText(
-      _freeCoinsStoreItem->DataItem->GetPresentationAmount(_freeCoinsStoreItem->AmountReward()));
+  _amountText->SetText(_freeCoinsStoreItem->GetPresentationAmount());
   GetNode().SetActive(VaskelManager::RewardedAvailable());
 }
 
@@ -50,7 +49,7 @@ void FreeCoinsAdHomeButton::OnButtonPress() {
 
 void FreeCoinsAdHomeButton::OnAdEnded(bool completed) {
   if (!completed) return;
-  _freeCoinsStoreItem->DataItem->Increment(_freeCoinsStoreItem->AmountReward(), &GetNode());
+  _freeCoinsStoreItem->Grant(&GetNode());
   RefreshAfter(kAfterAdTime);
 }
 

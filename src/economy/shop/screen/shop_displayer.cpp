@@ -17,6 +17,7 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kScrollToTopTime = 1s;
+constexpr std::size_t kCollapsedItems = 2;
 
 BundleBuyItem& AddBundleRow(Node& list, const EconomyPurchasableBundleSO& bundle) {
   if (!bundle.BannerSprite) return ContextBundleBuyItem::AddFor(list, bundle.ID, bundle);
@@ -25,9 +26,8 @@ BundleBuyItem& AddBundleRow(Node& list, const EconomyPurchasableBundleSO& bundle
 
 }  // namespace
 
-void ShopDisplayer::OnShowed() {
-  OnHide();
-  Setup();
+void ShopDisplayer::OnShowed(Form form) {
+  Setup(form);
   _scrollRect->ScrollTo(0, kScrollToTopTime);
 }
 
@@ -35,11 +35,17 @@ void ShopDisplayer::OnHide() {
   Extentions::DestroyChildren(_scrollRect->Content());
 }
 
-void ShopDisplayer::Setup() {
+void ShopDisplayer::Setup(Form form) {
+  OnHide();
   const ShopConfig& shop = *Get<GameConfiguration>().ShopConfig;
   const std::span bundles = shop.Bundles;
   const std::size_t onTop = std::min(static_cast<std::size_t>(shop.ShowBundlesOnTop), bundles.size());
   AddBundles("Shop/Bundles", bundles.first(onTop));
+  if (form == Form::Collapsed && shop.StoreProducts.size() >= kCollapsedItems) {
+    AddSingleItems(std::span(shop.StoreProducts).first(kCollapsedItems));
+    AddMoreButton();
+    return;
+  }
   AddSingleItems(shop.StoreProducts);
   AddBundles("Shop/MoreBundles", bundles.subspan(onTop));
 }

@@ -21,14 +21,17 @@ class StoreItem;
 // Each buy button is named after its product.
 class ShopDisplayer : public Component {
  public:
-  void OnShowed();
+  // Collapsed, the list ends after its first two single items, with a button that lists the rest.
+  enum class Form { Full, Collapsed };
+
+  void OnShowed(Form form = Form::Full);
   void OnHide();
 
  protected:
   void OnBuild() override;
 
  private:
-  void Setup();
+  void Setup(Form form);
   void AddBundles(std::string_view heading,
                   std::span<const std::shared_ptr<EconomyPurchasableBundleSO>> bundles);
   void AddSingleItems(std::span<const std::shared_ptr<StoreItem>> items);
@@ -36,6 +39,7 @@ class ShopDisplayer : public Component {
   // In shop_displayer_layout.cpp.
   void AddHeading(std::string_view term);
   Node& AddItemGrid();
+  void AddMoreButton();
   static BuyItemButton& AddItemCard(Node& grid, const StoreItem& item);
 
   ScrollView* _scrollRect = nullptr;

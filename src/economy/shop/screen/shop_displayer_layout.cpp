@@ -22,6 +22,11 @@ Node& ShopDisplayer::AddItemGrid() {
   return kit::Grid(*_scrollRect, kit::Sized(0, 0), 3, kItemCard, Vec2(21)).FitContent().GetNode();
 }
 
+void ShopDisplayer::AddMoreButton() {
+  kit::PushButton(*_scrollRect, "_moreButton", kit::Sized(620, 160), kit::Blue, "Shop/More")
+      .OnClick.Subscribe(this, [this] { Setup(Form::Full); });
+}
+
 BuyItemButton& ShopDisplayer::AddItemCard(Node& grid, const StoreItem& item) {
   Node& card = kit::Card(grid, Centered({0, 0}, kItemCard)).GetNode();
   kit::Glow(card, At(Anchor::Top, {0, -130}, {300, 260}));
