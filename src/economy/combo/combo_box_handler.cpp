@@ -66,7 +66,8 @@ void ComboBoxHandler::Reset() {
 void ComboBoxHandler::BeginTier(bool animated) {
   const int tier = CurrentLevelIndex();
   _currentLevel = _config->GetLevelInfo(tier);
-  _rewardDisplay->DisplayNewLevel(_currentLevel.Reward.Key->Icon);
+  const Sprite* icon = _currentLevel.Reward.Key->Icon;
+  animated ? _rewardDisplay->DisplayNewLevel(icon) : _rewardDisplay->DisplayReset(icon);
   SetDuration(0s, animated, true, false);
   _lastLevelFX->SetActive(tier > 0 && tier >= _config->TotalLevels() - 1);
 }

@@ -19,9 +19,7 @@ constexpr Seconds kAfterRewardTime = 50ms;
 }  // namespace
 
 void ComboRewardDisplay::DisplayChange(bool increase) {
-  _change.Kill();
-  _parts.HolderSliders.SetLocalScale(1);
-  _parts.HolderIcon.SetLocalScale(1);
+  EndChange();
 
   const float sign = increase ? 1 : -1;
   _change = Sequence(*this);
@@ -39,6 +37,17 @@ Task<> ComboRewardDisplay::DisplayReward(std::function<void()> executeReward) {
 
 void ComboRewardDisplay::DisplayNewLevel(const Sprite* icon) {
   _parts.Icon.SetSprite(icon);
+}
+
+void ComboRewardDisplay::DisplayReset(const Sprite* icon) {
+  EndChange();
+  DisplayNewLevel(icon);
+}
+
+void ComboRewardDisplay::EndChange() {
+  _change.Kill();
+  _parts.HolderSliders.SetLocalScale(1);
+  _parts.HolderIcon.SetLocalScale(1);
 }
 
 }  // namespace Vaskel

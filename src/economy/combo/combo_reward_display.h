@@ -32,8 +32,12 @@ class ComboRewardDisplay : public Component {
   void DisplayChange(bool increase);
   Task<> DisplayReward(std::function<void()> executeReward);
   void DisplayNewLevel(const Sprite* icon);
+  // Also ends a change that still shows.
+  void DisplayReset(const Sprite* icon);
 
  private:
+  void EndChange();
+
   Parts _parts;
   Sequence _change;
 };

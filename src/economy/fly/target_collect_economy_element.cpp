@@ -1,6 +1,8 @@
 #include "economy/fly/target_collect_economy_element.h"
 
 #include "core/services/game_service_locator.h"
+#include "economy/effects/game_effect.h"
+#include "economy/effects/game_effect_fly_reward.h"
 #include "economy/fly/animated_amount_text.h"
 #include "ui/screens/ui_manager.h"
 
@@ -34,6 +36,9 @@ void TargetCollectEconomyElement::OnItemChanged(const SourceInt& value) {
 }
 
 void TargetCollectEconomyElement::RewardFlyInit(Node& flying) const {
+  const auto* effect = dynamic_cast<const GameEffectSO*>(&_economySourceIntDataSO);
+  auto* effectReward = flying.GetComponent<GameEffectFlyReward>();
+  if (effect && effectReward) return effectReward->Setup(*effect);
   const auto* reward = flying.GetComponent<FlyReward>();
   if (reward && _economySourceIntDataSO.Icon) reward->Image->SetSprite(_economySourceIntDataSO.Icon);
 }

@@ -22,6 +22,7 @@ void PopupGenericRewards::OnBuild() {
   _closeBackground->SetEnabled(true);
   _titleHolder = &stage.Ribbon;
   _titleText = &stage.Title;
+  _defaultTitleMaterial = _titleText->Style().Material;
   _optionalDescriptionText = &stage.Description;
   _chestRewardsDisplayer =
       &stage.PropSpot.AddChild<ChestVisualProp>("Chest", Fill(), "icons/chest_gold", "icons/chest_open_gold");
@@ -37,6 +38,7 @@ void PopupGenericRewards::Setup(OwedRewards& rewards, const std::string& title, 
   _displayedRewards = rewards;
   _buttonsHolder->SetActive(false);
   _titleText->SetText(title);
+  _titleText->SetMaterial(look.TitleMaterial.value_or(_defaultTitleMaterial));
   _optionalDescriptionText->SetText(look.OptionalDescription);
   _chestRewardsDisplayer->SetPictures(look.CustomChestSprite, look.CustomChestOpenSprite);
   _rewardsDisplayer->ClearRewards();

@@ -1,9 +1,11 @@
 // Shows any rewards, out of a chest or a gift if asked to, and credits them however it is closed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "economy/rewards/rewards_ledger.h"
+#include "engine/text/text_style.h"
 #include "ui/screens/popup_screen.h"
 
 namespace pluck {
@@ -21,6 +23,8 @@ struct GenericRewardsLook {
   const Sprite* CustomChestSprite = nullptr;
   const Sprite* CustomChestOpenSprite = nullptr;
   std::string OptionalDescription;
+  // The title's outline and shadow, in place of the ribbon's.
+  std::optional<TextMaterial> TitleMaterial;
 };
 
 //   co_await UIManager::ShowScreenWithResponse<PopupGenericRewards>(
@@ -46,6 +50,7 @@ class PopupGenericRewards : public PopupScreen {
   Node* _buttonsHolder = nullptr;
   Node* _titleHolder = nullptr;
   Label* _titleText = nullptr;
+  TextMaterial _defaultTitleMaterial;
   Label* _optionalDescriptionText = nullptr;
   Handle<OwedRewards> _displayedRewards;
   RewardsCollection::VisualSources _visualRewardsSources;
