@@ -5,7 +5,7 @@
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/tap_point.h"
-#include "board/symbols/symbols_distributor.h"
+#include "board/symbols/trio.h"
 #include "board/tray/tray.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
@@ -13,8 +13,6 @@
 
 namespace Vaskel {
 namespace {
-
-constexpr std::size_t kTrio = SymbolsDistributor::kTrio;
 
 // Returns the group that the cube has joined.
 SuggestedCubes& AddToGroup(std::vector<SuggestedCubes>& groups, CubeElement& cube) {
