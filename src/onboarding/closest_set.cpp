@@ -38,13 +38,13 @@ SuggestedCubes PrepareClosestSet(const ShapeDisplayer& board) {
   SuggestedCubes missing;
   if (groups.empty()) {
     for (CubeElement* cube : frontFirst) {
-      if (const SuggestedCubes& group = AddToGroup(groups, *cube); group.size() == kTrio) return group;
+      if (const SuggestedCubes& group = AddToGroup(groups, *cube); std::ssize(group) == kTrio) return group;
     }
   } else {
     const SuggestedCubes& held = *std::ranges::max_element(groups, {}, &SuggestedCubes::size);
     for (CubeElement* cube : frontFirst) {
       if (CubeElementExtensions::Matches(*cube, *held.front())) missing.emplace_back(cube);
-      if (held.size() + missing.size() >= kTrio) return missing;
+      if (std::ssize(held) + std::ssize(missing) >= kTrio) return missing;
     }
   }
   DebugLog::MagentaText("not found tutorial cubes");
