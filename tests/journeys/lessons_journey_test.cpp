@@ -41,9 +41,14 @@ class LessonsJourney : public JourneyTest {
   }
 
   void LaunchAt(int level) {
-    if (_game.IsRunning()) _game.Quit();
     Set("LEVEL_INDEX", level - 1);
     LaunchWithSmallLevels();
+  }
+
+  void WaitForLesson(std::string_view screen) {
+    WaitForScreen(screen);
+    WaitUntil("the lesson", IsTeaching);
+    Wait(0.5s);
   }
 
   void TapHand() {
@@ -166,33 +171,31 @@ TEST_F(LessonsJourney, ABlockerMakesWayForAPopupAndReturnsAfterIt) {
                                                    "6 03 booster_tuto", "6 04 booster_tap"));
 }
 
-TEST_F(LessonsJourney, ALessonThatIsCutShortGivesBackItsButtons) {
-  const auto waitForLesson = [&](std::string_view screen) {
-    WaitForScreen(screen);
-    WaitUntil("the lesson", IsTeaching);
-    Wait(0.5s);
-  };
-
+TEST_F(LessonsJourney, ABoosterLessonCutShortByTheConsoleUnlocksThePlayButton) {
   LaunchAt(19);
   Press("ViewMainMenu/PlayButton");
-  waitForLesson("PopupOfferBooster");
+  WaitForLesson("PopupOfferBooster");
   EXPECT_FALSE(Look().HasButton("PopupOfferBooster/_playButton"));
   Get<GameManager>().CustomLevel = 20;
   Get<GameManager>().OnDevRestartLevel();
   WaitForButton("PopupOfferBooster/_playButton");
+}
 
+TEST_F(LessonsJourney, TheDailyPuzzlesLessonGivesBackThePlayButtonWhenAnotherScreenIsOpened) {
   LaunchAt(30);
-  waitForLesson("ViewMainMenu");
+  WaitForLesson("ViewMainMenu");
   EXPECT_FALSE(Look().HasButton("ViewMainMenu/PlayButton"));
   Wait(2s);
   Press("ViewMainMenu/OnOptionsClick");
   WaitForScreen("PopupOptions");
   _game.Back();
   WaitForButton("ViewMainMenu/PlayButton");
+}
 
+TEST_F(LessonsJourney, TheDiceLessonGivesBackTheThrowButtonWhenItsScreenIsLeft) {
   LaunchAt(31);
   TapHand();
-  waitForLesson("ScreenFeatureDice");
+  WaitForLesson("ScreenFeatureDice");
   EXPECT_FALSE(Look().HasButton("ScreenFeatureDice/ThrowButton"));
   Press("ScreenFeatureDice/_skipButton");
   Press("ViewMainMenu/HomeButtonDice");
