@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/flow/flow_scope.h"
+#include "core/tools/flow_scope.h"
 #include "engine/base/signal.h"
 #include "onboarding/overlay/position_getter.h"
 

@@ -3,12 +3,12 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
-#include "core/flow/flow_scope.h"
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "core/tools/flow_scope.h"
 #include "economy/shop/screen/view_shop.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"

@@ -1,11 +1,11 @@
 // The home sequence: the last level's rewards fly in, then whatever popups are due follow one by one.
 #include "board/shape/shape_displayer.h"
-#include "core/flow/flow_scope.h"
 #include "core/flow/game_mode_layer.h"
 #include "core/flow/level_manager.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "core/tools/flow_scope.h"
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/shop/offers/impulse_offer_system.h"
 #include "engine/ui/button.h"
