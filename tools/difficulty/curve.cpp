@@ -25,7 +25,7 @@ struct Chart {
 };
 
 constexpr Chart kLosses{"Games that the bot loses (hard levels in red)", "%", 40, 220, 60};
-constexpr Chart kTimes{"Its mean time for a win, in front of the time limit", " s", 290, 530, 600};
+constexpr Chart kTimes{"Its mean time for a win, in front of the time limit", " s", 290, 530, 960};
 
 class Drawing {
  public:
