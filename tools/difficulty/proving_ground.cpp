@@ -19,6 +19,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "engine/base/random.h"
+#include "onboarding/lesson_list.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/look.h"
@@ -50,6 +51,7 @@ int Rounded(Seconds time) {
 ProvingGround::ProvingGround(const Assets& assets)
     : _playtest(assets, {.FramesPerSecond = kFramesPerSecond}) {
   _playtest.Set("LEVEL_INDEX", kPlainLevelIndex);
+  for (const std::string& key : LessonList().Keys()) _playtest.Set(key, 1);
   _playtest.Launch();
   _subjects = ListSubjects(Get<GameConfiguration>());
 
