@@ -9,7 +9,7 @@
 namespace Vaskel {
 namespace {
 
-constexpr float kTilt = 20;
+constexpr float kTilt = -20;
 
 }  // namespace
 

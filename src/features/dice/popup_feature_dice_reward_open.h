@@ -9,6 +9,9 @@ class PopupFeatureDiceRewardOpen : public RewardsOpenPopup {
  public:
   void Setup() override;
   Task<> OnClaimPress() override;
+
+ protected:
+  void OnBuild() override;
 };
 
 }  // namespace Vaskel

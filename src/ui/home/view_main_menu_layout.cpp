@@ -58,7 +58,7 @@ void ViewMainMenu::BuildPlayRow() {
   auto& play = kit::PushButton(pulsing, "PlayButton", Fill(), kit::Green, "Home/Level").NeverGrey();
   play.OnClick.Subscribe(this, &ViewMainMenu::OnPlayPress);
   PlayButton = &play;
-  play.Content().AddChild<WinStreakBadge>("WinStreakBadge", At(Anchor::TopLeft, {26, 4}, {150, 150}));
+  play.Content().AddChild<WinStreakBadge>("WinStreakBadge", At(Anchor::TopRight, {-4, -22}, {150, 150}));
 
   Node& hard = kit::Group(play, "Hard", At(Anchor::Top, {0, 6}, {300, 74})).SetActive(false);
   kit::Capsule(hard, Fill(), kit::Red.Of("ui/badge"));
