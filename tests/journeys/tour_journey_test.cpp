@@ -54,6 +54,7 @@ class TourJourney : public JourneyTest {
     Set("LEVEL_INDEX", kLateLevel - 1);
     Set("APP_FIST_DAY", 1);
     Set("DAILY_KEY", Calendar::DayOfYear(now));
+    Set("RATE_LAST_DAY", Calendar::DayOfYear(now));
     Set("COINS", 1240);
     Set("LIVES", 4);
     Set("WIN_STREAK", 2);
@@ -63,7 +64,6 @@ class TourJourney : public JourneyTest {
     Set("GAME_EFFECT_undo", 2);
     Set("GAME_EFFECT_freeze", 1);
     Set("GAME_EFFECT_lightning", 2);
-    Set("Leagues_HighestRankReached", 1);
   }
 
   // Each visit draws a screenshot, if those are wanted, and then reads the screen in one language after
@@ -133,8 +133,10 @@ class TourJourney : public JourneyTest {
     WaitUntil("play", StagePlayer::CanAct);
     FillTray(0);
     Visit("PopupOutOfSpace", theme);
-    Press("PopupOutOfSpace/_adBuyButton");
+    Press("PopupOutOfSpace/_coinsBuyButton");
     WaitUntil("play", StagePlayer::CanAct);
+    // Without coins, the ad is offered as well.
+    Get<PlayerData>().CoinsData.Increment(-Look().Coins);
     Get<TimeSystem>().SetupForLevelStarting(0.2s);
     Visit("PopupOutOfTime", theme);
     Visit("PopupConfirmLoseLife", theme);
@@ -181,6 +183,7 @@ TEST_F(TourJourney, TheSettingsAndTheShop) {
   Visit("PopupLanguages");
   Press("PopupLanguages/_closeButton");
   Press("PopupOptions/_closeButton");
+  SettleAtHome();
   Press("TopBar/OnAddClick#2");
   Visit("PopupGetMoreLives");
   Press("PopupGetMoreLives/_closeButton");
@@ -219,6 +222,10 @@ TEST_F(TourJourney, ScreensThatNoButtonOpens) {
 TEST_F(TourJourney, TheLeague) {
   constexpr int kFourteenth = 35, kSecond = 59;
   LaunchToHome();
+  _game.Platform().Clock.Advance(12h);
+  Get<GameConfiguration>().Items.at("stars")->Increment(24);
+  Wait(2s);
+  SettleAtHome();
   Press("ViewMainMenu/OnLeagueClick");
   Visit("ViewLeagueHome", {}, 2s);
 
@@ -287,7 +294,6 @@ TEST_F(TourJourney, ALateLevelIsWon) {
   LaunchToHome();
   ShrinkLevels(Get<GameConfiguration>(), 1);
   PlayLevels(_game, 1);
-  Visit("PopupEOLPart1Stars", {}, 1.3s);
   Visit("PopupEOLPart2League", {}, 3s);
 }
 
@@ -307,6 +313,7 @@ TEST_F(TourJourney, AnEarlyLevelIsSavedAndWon) {
   LaunchToHome();
   ShrinkLevels(Get<GameConfiguration>(), 1);
   PlayLevels(_game, 1);
+  Visit("PopupEOLPart1Stars");
   Visit("PopupEOLPart2Rewards", {}, 2s);
 }
 

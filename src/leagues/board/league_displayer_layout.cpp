@@ -20,11 +20,11 @@ Placement CenteredColumn(float width, float top) {
 }  // namespace
 
 void LeagueDisplayer::OnBuild() {
-  Node& cup = kit::Group(*this, "Cup", At(Anchor::Top, {0, -128}, {210, 210}));
+  Node& cup = kit::Group(*this, "Cup", At(Anchor::Top, {0, -114}, {196, 196}));
   kit::Rays(cup, kit::Sized(480, 480), kWhite.WithAlpha(0.45f));
   _leagueIcon = &kit::Picture(cup, Fill(), {});
   kit::Sparkles(cup, kit::Sized(280, 200));
-  _leagueNameLabel = &kit::Term(*this, At(Anchor::Top, {0, -268}, {900, 90}), kit::Style::Title, {});
+  _leagueNameLabel = &kit::Term(*this, At(Anchor::Top, {0, -252}, {900, 90}), kit::Style::Title, {});
   _leagueTimer = &kit::Pill(*this, At(Anchor::Top, {0, -350}, {340, 68}), "icons/stopwatch").Value;
   kit::RoundButton(*this, "OnInfoButtonPress", At(Anchor::Top, {-434, -94}, {112, 112}), kit::Blue,
                    "glyphs/info")

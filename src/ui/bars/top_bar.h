@@ -18,6 +18,8 @@ class TopBar : public Component {
 
   void ScheduleShow(bool coins, bool lives, bool canAddCoins, bool canAddLives);
   void ScheduleHide();
+  // By the latest request, which may not have taken effect yet.
+  bool IsWanted() const { return _scheduledShowBar; }
 
   IconAmountBox& CoinsBox() const { return *_coinsBox; }
   IconAmountBox& LivesBox() const { return *_livesBox; }

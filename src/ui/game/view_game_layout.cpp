@@ -1,5 +1,6 @@
 #include "economy/combo/combo_box_handler.h"
 #include "economy/fly/animated_amount_text.h"
+#include "ui/bars/clear_of_top_bar.h"
 #include "ui/game/compass_holder.h"
 #include "ui/game/freeze_border.h"
 #include "ui/game/level_number_progress.h"
@@ -20,9 +21,11 @@ void ViewGame::OnBuild() {
   Image& panel = kit::Picture(*this, Band(Anchor::Top, -121, 242), "ui/top_panel");
   ThemeSprite(panel, ThemeKey::difficulty_gameplay_top_panel);
   panel.GetNode().Add<TouchArea>();
-  panel.GetNode().AddChild<LevelNumberProgress>("Level", At(Anchor::TopLeft, {196, -76}, {300, 120}));
+  Node& readouts = kit::Group(panel, "Readouts");
+  readouts.Add<ClearOfTopBar>();
+  readouts.AddChild<LevelNumberProgress>("Level", At(Anchor::TopLeft, {196, -76}, {300, 120}));
 
-  const auto clock = kit::Pill(panel, At(Anchor::Top, {16, -76}, {310, 92}), "icons/stopwatch");
+  const auto clock = kit::Pill(readouts, At(Anchor::Top, {16, -76}, {310, 92}), "icons/stopwatch");
   ThemeSprite(clock.Back, ThemeKey::difficulty_gameplay_top_panel_cell);
   Image& clockFrost = kit::Capsule(clock.Back, Fill(Insets::All(4)), "ui/bar_fill_blue");
   auto& tint = clock.Root.Add<TimerTint>(clock.Value);

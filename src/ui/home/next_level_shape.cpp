@@ -18,7 +18,7 @@ namespace Vaskel {
 namespace {
 
 constexpr float kTilt = 22;
-constexpr float kFirstTurn = 15;
+constexpr float kFirstTurn = 25;
 constexpr float kDegreesPerSecond = 14;
 // In canvas units, so that a small shape isn't blown up.
 constexpr float kLargestCube = 150;

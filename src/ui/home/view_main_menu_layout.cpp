@@ -32,7 +32,7 @@ void ViewMainMenu::OnBuild() {
   Node& middle = kit::Group(view, "Middle", Fill(kMiddle));
   kit::Rays(middle, Centered({0, 0}, {1150, 1150}), kWhite.WithAlpha(0.3f));
   kit::Sparkles(middle, Centered({0, 0}, {640, 720}));
-  middle.AddChild<NextLevelShape>("Shape", Fill(Insets::Sides(215, 30)));
+  middle.AddChild<NextLevelShape>("Shape", Fill(Insets::Sides(196, 10)));
   _demoButton = &middle;
 
   kit::PushButton(view, "OnOptionsClick", At(Anchor::TopRight, {-88, -94}, {120, 126}), kit::Blue, {},
@@ -58,7 +58,7 @@ void ViewMainMenu::BuildPlayRow() {
   auto& play = kit::PushButton(pulsing, "PlayButton", Fill(), kit::Green, "Home/Level").NeverGrey();
   play.OnClick.Subscribe(this, &ViewMainMenu::OnPlayPress);
   PlayButton = &play;
-  play.Content().AddChild<WinStreakBadge>("WinStreakBadge", At(Anchor::TopRight, {-4, -22}, {150, 150}));
+  play.Content().AddChild<WinStreakBadge>("WinStreakBadge", At(Anchor::TopRight, {-14, -14}, {150, 150}));
 
   Node& hard = kit::Group(play, "Hard", At(Anchor::Top, {0, 6}, {300, 74})).SetActive(false);
   kit::Capsule(hard, Fill(), kit::Red.Of("ui/badge"));

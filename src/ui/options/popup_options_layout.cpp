@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/script_localization.h"
 #include "ui/options/popup_options.h"
+#include "ui/themes/themed_popup.h"
 
 namespace Vaskel {
 namespace {
@@ -15,6 +16,7 @@ void PopupOptions::OnBuild() {
   _pauseTutorial = true;
   const kit::PopupParts frame =
       BuildFrame({.Title = "Options/Title", .Size = {900, 1190}}, Closing::ByButtonOrBackground);
+  ThemePopup(frame);
 
   Image& well = kit::Well(frame.Content, Band(Anchor::Top, -295, 570));
   LayoutGroup& rows = kit::Column(well, Fill(Insets::Sides(36, 0)), 0);

@@ -21,6 +21,7 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"PopupDailyGift", "OnClaimPress"},
     {"PopupGetMoreLives", "_closeButton"},
     {"PopupGetMorePowerUps", "_closeButton"},
+    {"PopupImpulseOffer", "_closeButton"},
     {"PopupLevelFailed", "OnRestartClick"},
     {"PopupOfferBuyPowerUp", "_closeButton"},
     {"PopupOfferBooster", "_playButton"},

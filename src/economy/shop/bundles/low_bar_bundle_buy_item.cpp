@@ -11,7 +11,7 @@ namespace Vaskel {
 namespace {
 
 constexpr std::size_t kTilesInRow = 3;
-constexpr float kSmallTile = 106, kAlternativeTile = 180, kTileSpacing = 4;
+constexpr float kSmallTile = 106, kSingleRowTile = 150, kAlternativeTile = 180, kTileSpacing = 4;
 
 }  // namespace
 
@@ -59,9 +59,13 @@ void LowBarBundleBuyItem::AddSmallTiles(const std::vector<const Entry*>& entries
     Extentions::DestroyChildren(*row);
   }
   const bool alternative = alone && entries.size() <= kTilesInRow;
+  // A single row has the bar's whole height, and so as much as the width allows.
+  const bool isCrowded = entries.size() > kTilesInRow || (_mainIconAmount->GetNode().IsActiveSelf() &&
+                                                          _rightFeaturedItem->GetNode().IsActiveSelf());
+  const float tile = isCrowded ? kSmallTile : kSingleRowTile;
   const std::size_t inFirstRow = std::min(entries.size(), kTilesInRow);
   const float width =
-      static_cast<float>(std::max(inFirstRow, entries.size() - inFirstRow)) * (kSmallTile + kTileSpacing);
+      static_cast<float>(std::max(inFirstRow, entries.size() - inFirstRow)) * (tile + kTileSpacing);
   _horizontalAlternativeContainer->SetActive(alternative);
   _rows->SetActive(!alternative).SetSize({width, 0});
   _verticalSmallsContainer2->SetActive(entries.size() > kTilesInRow);
@@ -71,7 +75,7 @@ void LowBarBundleBuyItem::AddSmallTiles(const std::vector<const Entry*>& entries
       AddSmallTile(*_horizontalAlternativeContainer, *entries[i], kAlternativeTile);
     } else {
       AddSmallTile(i < kTilesInRow ? *_verticalSmallsContainer : *_verticalSmallsContainer2, *entries[i],
-                   kSmallTile);
+                   tile);
     }
   }
 }

@@ -23,7 +23,7 @@ void ScreenDailyPuzzles::OnBuild() {
   Node& content = kit::Group(view, "Content", Centered({0, -TopBar::kHeight / 2}, {1080, 1750}));
   auto& tooltip = view.AddChild<ChestDetailsTooltip>("ChestDetails", Fill());
 
-  kit::Term(content, At(Anchor::Top, {0, -44}, {900, 110}), kit::Style::Title, "Daily/Title")
+  kit::Term(content, At(Anchor::Top, {0, -32}, {900, 110}), kit::Style::Title, "Daily/Title")
       .SetMaterial(kit::Outlined(DailyLook::kLine));
   _rewardsSlider = &content.AddChild<DailyPuzzlesRewardsSlider>(
       "Rewards", At(Anchor::Top, {0, -310}, {1000, 340}), tooltip);
