@@ -223,7 +223,7 @@ TEST_F(TourJourney, TheLeague) {
   constexpr int kFourteenth = 35, kSecond = 59;
   LaunchToHome();
   _game.Platform().Clock.Advance(12h);
-  Get<GameConfiguration>().Items.at("stars")->Increment(24);
+  Get<GameConfiguration>().Items.at("stars")->Increment(11);
   Wait(2s);
   SettleAtHome();
   Press("ViewMainMenu/OnLeagueClick");
