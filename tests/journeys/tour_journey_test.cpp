@@ -216,7 +216,6 @@ TEST_F(TourJourney, ScreensThatNoButtonOpens) {
   show.operator()<PopupFreeCoins>("PopupFreeCoins");
   show.operator()<PopupRoadRewardOpen>("PopupRoadRewardOpen", 2s);
   show.operator()<PopupOfferWinStreak>("PopupOfferWinStreak");
-  show.operator()<ScreenEndWin>("ScreenEndWin", 2s);
 }
 
 TEST_F(TourJourney, TheLeague) {
@@ -295,6 +294,8 @@ TEST_F(TourJourney, ALateLevelIsWon) {
   ShrinkLevels(Get<GameConfiguration>(), 1);
   PlayLevels(_game, 1);
   Visit("PopupEOLPart2League", {}, 3s);
+  UIManager::ShowScreen<ScreenEndWin>();
+  Visit("ScreenEndWin", {}, 2s);
 }
 
 TEST_F(TourJourney, AnEarlyLevelIsSavedAndWon) {
