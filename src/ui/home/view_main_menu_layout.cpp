@@ -32,7 +32,7 @@ void ViewMainMenu::OnBuild() {
   Node& middle = kit::Group(view, "Middle", Fill(kMiddle));
   kit::Rays(middle, Centered({0, 0}, {1150, 1150}), kWhite.WithAlpha(0.3f));
   kit::Sparkles(middle, Centered({0, 0}, {640, 720}));
-  middle.AddChild<NextLevelShape>("Shape", Fill({.Left = 210, .Top = 50, .Right = 210}));
+  middle.AddChild<NextLevelShape>("Shape", Fill({.Left = 220, .Top = 50, .Right = 220}));
   _demoButton = &middle;
 
   kit::PushButton(view, "OnOptionsClick", At(Anchor::TopRight, {-88, -94}, {120, 126}), kit::Blue, {},
