@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 #include "app/application.h"
@@ -16,7 +18,13 @@
 #include "engine/scene/world.h"
 #include "platform/sdl/desktop_platform.h"
 #include "platform/sdl/quit_signals.h"
-#include "playtest/buttons.h"
+#include "board/cube/cube_element.h"
+#include "board/shape/shape_displayer.h"
+#include "board/tray/tray.h"
+#include "onboarding/lesson_list.h"
+#include "playtest/bot/stage_player.h"
+#include "playtest/look.h"
+#include "support/level_test.h"
 #include "support/engine_test.h"
 #include "support/virtual_display.h"
 
@@ -25,6 +33,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr std::string_view kPlayButton = "ViewMainMenu/PlayButton";
 
 // Sets a variable of this process's environment for as long as it lives.
 class ScopedVariable {
@@ -62,6 +72,25 @@ class Player : public Component {
     co_await OpenAd();
     Click("Sheet/Confirm");
     co_await WaitUntil([this] { return AdEndings.size() == 3; });
+    _display.CloseWindow(_window);
+  }
+
+  // The second level, cut down to a dozen cubes.
+  Task<> WinALevelAndClose() {
+    using namespace Vaskel;
+    co_await WaitUntil([] { return SettledScreen() == "ViewMainMenu" && FindButton(kPlayButton); });
+    ShrinkLevels(Get<GameConfiguration>(), 1);
+    Click(kPlayButton);
+    const auto isWon = [] { return Get<PlayerData>().GetLevelNumber() > 2; };
+    while (!isWon()) {
+      if (const std::optional<Vec2> cube = StagePlayer::CanAct() ? ChooseCube() : std::nullopt) {
+        const int left = Get<ShapeDisplayer>().CubesLeft();
+        ClickAt(*cube);
+        co_await WaitUntil([left] { return Get<ShapeDisplayer>().CubesLeft() < left; });
+        ++CubesClicked;
+      }
+      co_await DelayUnscaled(0.3s);
+    }
     _display.CloseWindow(_window);
   }
 
@@ -105,6 +134,7 @@ class Player : public Component {
   std::vector<Finger> Lifted;
   std::vector<Key> Keys;
   std::string Typed;
+  int CubesClicked = 0;
   std::int64_t FramesWhileAway = -1;
 
  private:
@@ -115,8 +145,20 @@ class Player : public Component {
     co_await DelayUnscaled(0.4s);
   }
 
-  void Click(std::string_view path) const {
-    const Vec2Int at = FindButton(path).value().Position;
+  // Of the kind that is nearest to a trio, counting those in the tray first.
+  static std::optional<Vec2> ChooseCube() {
+    std::vector<SeenCube> cubes = SeenCubes();
+    std::erase_if(cubes, [](const SeenCube& cube) { return !cube.At; });
+    std::map<std::string, int> worth;
+    for (const SeenCube& cube : cubes) worth[cube.Kind] += 2;
+    for (const auto& cube : Vaskel::Get<Vaskel::Tray>().GetCubes()) worth[KindOf(*cube)] += 3;
+    const auto best = std::ranges::max_element(cubes, {}, [&](const SeenCube& cube) { return worth[cube.Kind]; });
+    return best == cubes.end() ? std::nullopt : best->At;
+  }
+
+  void Click(std::string_view path) const { ClickAt(FindButton(path).value().Position); }
+
+  void ClickAt(Vec2Int at) const {
     _display.Xdotool(
         {"mousemove", "--window", _window, std::to_string(at.x), std::to_string(at.y), "click", "1"});
   }
@@ -162,6 +204,18 @@ TEST_F(WindowTest, ThePointerPressesButtonsAtAnySizeAndClosingRunsTheQuitHooks) 
   EXPECT_THAT(Play(&Player::WatchAdsAndClose).AdEndings, ElementsAre(true, false, true));
   EXPECT_TRUE(QuitHookWasSaved());
   EXPECT_THAT(FolderFiles(_data.Path()).Read("stand_ins.log").value_or(""), HasSubstr("plugin ShowRewarded"));
+}
+
+TEST_F(WindowTest, ALevelIsWonWithThePointer) {
+  {
+    DataFolder saved(_data.Path());
+    saved.Settings.Set("LEVEL_INDEX", 1);
+    for (const std::string& lesson : Vaskel::LessonList().Keys()) saved.Settings.Set(lesson, 1);
+    ASSERT_TRUE(saved.Settings.Commit());
+  }
+  EXPECT_EQ(Play(&Player::WinALevelAndClose).CubesClicked, 12);
+  EXPECT_TRUE(QuitHookWasSaved());
+  EXPECT_EQ(DataFolder(_data.Path()).Settings.GetInt("LEVEL_INDEX"), 2);
 }
 
 TEST_F(WindowTest, TheLeftButtonIsAFingerKeysArriveAndSigintRunsTheQuitHooks) {

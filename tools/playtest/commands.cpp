@@ -1,6 +1,7 @@
 #include "playtest/commands.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@
 #include "playtest/look.h"
 #include "playtest/measure.h"
 #include "playtest/playtest.h"
+#include "playtest/soak/career.h"
+#include "playtest/soak/hostile_remote.h"
+#include "playtest/soak/spoilt_saves.h"
 
 namespace pluck {
 namespace {
@@ -100,16 +104,47 @@ Action MeasureFrames(Arguments& arguments) {
   };
 }
 
+Answer Describe(const PlayResult& result) {
+  return {{"won", result.Won}, {"lost", result.Lost}};
+}
+
 Action Play(Arguments& arguments) {
   return [levels = arguments.Count()](Playtest& playtest, Answer& answer) {
-    const PlayResult result = PlayLevels(playtest, levels);
-    answer["won"] = result.Won;
-    answer["lost"] = result.Lost;
+    answer.update(Describe(PlayLevels(playtest, levels)));
   };
 }
 
+Action Career(Arguments& arguments) {
+  const int level = arguments.Count();
+  const Restarts restarts =
+      arguments.AreUsedUp() ? Restarts::Off : arguments.OneOf<Restarts>({{"restarts", Restarts::On}});
+  return [=](Playtest& playtest, Answer& answer) {
+    answer.update(Describe(PlayCareer(playtest, level, restarts)));
+  };
+}
+
+Action Spoil(Arguments& arguments) {
+  using enum Nonsense;
+  const auto keys = arguments.OneOf<Keys>({{"each", Keys::EachInTurn}, {"all", Keys::AllAtOnce}});
+  const auto nonsense = arguments.OneOf<Nonsense>({{"negative", Negative}, {"least", Least}, {"huge", Huge},
+       {"vast", Vast}, {"empty", Empty}, {"garbled", Garbled}, {"retyped", OtherType}});
+  return [=](Playtest& playtest, Answer& answer) {
+    const SpoilReport report = SpoilSavedData(playtest, nonsense, keys, [&] { PlayLevels(playtest, 1); });
+    if (!report.Failures.empty()) throw PlaytestError(fmt::format("{}", fmt::join(report.Failures, "\n")));
+    answer["trials"] = report.Trials;
+  };
+}
+
+void SetHostileRemoteConfig(Playtest& playtest, Answer& /*answer*/) {
+  playtest.SetRemoteConfig(HostileRemoteConfig(playtest.Content(), playtest.Seed()));
+}
+
 Action Monkey(Arguments& arguments) {
-  return [frames = arguments.Count()](Playtest& playtest, Answer&) { RunMonkey(playtest, frames); };
+  return [frames = arguments.Count()](Playtest& playtest, Answer& answer) {
+    const MonkeyReport report = RunMonkey(playtest, frames);
+    answer["frames"] = report.Frames;
+    answer["launches"] = report.Launches;
+  };
 }
 
 void AnswerSaved(Playtest& playtest, Answer& answer) {
@@ -190,6 +225,9 @@ const std::map<std::string_view, Command>& Commands() {
       {"measure", MeasureFrames},
       {"play", Play},
       {"monkey", Monkey},
+      {"career", Career},
+      {"spoil", Spoil},
+      {"hostile", [](Arguments&) { return Action(SetHostileRemoteConfig); }},
   };
   return kCommands;
 }

@@ -96,6 +96,8 @@ void VaskelManager::SetRemoteConfigJson(std::string_view json) {
   const auto document = nlohmann::json::parse(json, nullptr, false);
   if (!document.is_object()) return;
   for (const auto& [key, value] : document.items()) {
+    // Nothing reads a list or an object, and writing out a deeply nested one would overflow the stack.
+    if (value.is_structured()) continue;
     State().RemoteValues.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
   }
   if (State().OnRemoteConfig) State().OnRemoteConfig();

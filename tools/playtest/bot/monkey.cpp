@@ -5,11 +5,14 @@
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
 #include "engine/base/random.h"
 #include "engine/render/screen.h"
+#include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/buttons.h"
 #include "playtest/cubes.h"
+#include "playtest/look.h"
 #include "playtest/playtest.h"
 #include "playtest/referee.h"
 
@@ -30,12 +33,18 @@ class Monkey : public Object {
     playtest.AfterFrame.Subscribe(this, [this] { ++_frame; });
   }
 
-  void Run(int frames) {
+  MonkeyReport Run(int frames) {
     while (_frame < frames) {
+      if (std::string settled = SettledScreen(); !settled.empty()) _screen = std::move(settled);
+      const int start = _frame;
       (this->*ChooseAntic())();
       if (_playtest.IsRunning()) _playtest.RunFrames(_random.Range(0, kLongestHurriedPause));
-      if (!_playtest.IsRunning()) _playtest.Launch();
+      _report.Frames[_screen] += _frame - start;
+      if (_playtest.IsRunning()) continue;
+      _playtest.Launch();
+      ++_report.Launches;
     }
+    return _report;
   }
 
  private:
@@ -43,27 +52,42 @@ class Monkey : public Object {
 
   Antic ChooseAntic() {
     struct Chance {
-      int Percent;
+      int InLevel, Elsewhere;
       Antic What;
     };
-    // Sensible moves are the most, or it would never see the end of a stage.
-    static constexpr auto kChances = std::to_array<Chance>({{62, &Monkey::PlaySensibly},
-                                                            {6, &Monkey::TapCube},
-                                                            {6, &Monkey::TapAnywhere},
-                                                            {10, &Monkey::PressButton},
-                                                            {7, &Monkey::Drag},
-                                                            {3, &Monkey::Back},
-                                                            {1, &Monkey::JumpClock},
-                                                            {5, &Monkey::Pause}});
-    int draw = _random.Range(0, 100);
+    // In thousandths. Sensible moves are the most, or it would never see the end of a stage.
+    static constexpr auto kChances = std::to_array<Chance>({{830, 0, &Monkey::PlaySensibly},
+                                                            {0, 150, &Monkey::MoveOn},
+                                                            {10, 60, &Monkey::FollowHand},
+                                                            {30, 10, &Monkey::TapCube},
+                                                            {20, 80, &Monkey::TapAnywhere},
+                                                            {30, 500, &Monkey::PressButton},
+                                                            {40, 60, &Monkey::Drag},
+                                                            {4, 40, &Monkey::Back},
+                                                            {3, 10, &Monkey::JumpClock},
+                                                            {1, 3, &Monkey::EndGame}});
+    const auto& states = Get<StateMachine>();
+    int draw = _random.Range(0, 1000);
     for (const Chance& chance : kChances) {
-      if ((draw -= chance.Percent) < 0) return chance.What;
+      draw -= states.IsIn(states.ActivePlay) ? chance.InLevel : chance.Elsewhere;
+      if (draw < 0) return chance.What;
     }
     return &Monkey::Pause;
   }
 
   void PlaySensibly() {
     if (StagePlayer::CanAct()) _player.Act();
+  }
+
+  // The home view is left only by chance, so that its other buttons get their turn.
+  void MoveOn() {
+    if (_screen == "ViewMainMenu" && _random.Range(0, 2) == 0) return;
+    const std::vector<SeenButton> buttons = ReachableButtons();
+    if (const SeenButton* button = ChooseButton(_screen, buttons)) _playtest.Tap(button->Position);
+  }
+
+  void FollowHand() {
+    if (const std::optional<SeenHand> hand = FindHand()) _playtest.Tap(hand->At);
   }
 
   void TapCube() {
@@ -75,9 +99,15 @@ class Monkey : public Object {
 
   void TapAnywhere() { _playtest.Tap(AnyPoint()); }
 
+  // Of two at random, the one that it has pressed less.
   void PressButton() {
     const std::vector<SeenButton> buttons = ReachableButtons();
-    if (!buttons.empty()) _playtest.Tap(_random.Pick(buttons).Position);
+    if (buttons.empty()) return;
+    const SeenButton& first = _random.Pick(buttons);
+    const SeenButton& second = _random.Pick(buttons);
+    const SeenButton& chosen = _presses[second.Path] < _presses[first.Path] ? second : first;
+    ++_presses[chosen.Path];
+    _playtest.Tap(chosen.Position);
   }
 
   void Drag() {
@@ -95,6 +125,8 @@ class Monkey : public Object {
     _playtest.Platform().Clock.Set(Time::Now() + _random.Pick(kJumps));
   }
 
+  void EndGame() { _random.Range(0, 2) == 0 ? _playtest.Quit() : _playtest.Kill(); }
+
   void Pause() { _playtest.RunFrames(_random.Range(1, kLongestPause)); }
 
   Vec2 AnyPoint() {
@@ -108,13 +140,17 @@ class Monkey : public Object {
   StagePlayer _player;
   RandomStream _random;
   int _frame = 0;
+  // The last one that was seen at rest.
+  std::string _screen = "ViewMainMenu";
+  std::map<std::string, int> _presses;
+  MonkeyReport _report;
 };
 
 }  // namespace
 
-void RunMonkey(Playtest& playtest, int frames) {
+MonkeyReport RunMonkey(Playtest& playtest, int frames) {
   playtest.RequireRunning();
-  Monkey(playtest).Run(frames);
+  return Monkey(playtest).Run(frames);
 }
 
 }  // namespace pluck

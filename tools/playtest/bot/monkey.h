@@ -1,12 +1,21 @@
 // Touches the game at random, to find what no player means to do.
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace pluck {
 
 class Playtest;
 
-// Taps, drags, back keys and clock jumps for about that many frames. A game that it quits is launched again.
+struct MonkeyReport {
+  // By the screen on top, so that a monkey that idles somewhere is found out.
+  std::map<std::string, int> Frames;
+  int Launches = 0;
+};
+
+// Taps, drags, back keys, clock jumps, quits and kills for about that many frames. The game is left running.
 // Throws PlaytestError for whatever the Referee finds.
-void RunMonkey(Playtest& playtest, int frames);
+MonkeyReport RunMonkey(Playtest& playtest, int frames);
 
 }  // namespace pluck

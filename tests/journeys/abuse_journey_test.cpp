@@ -1,0 +1,91 @@
+// The short forms of what scripts/soak does at length.
+
+#include <fmt/format.h>
+
+#include "core/config/game_configuration.h"
+#include "core/services/game_service_locator.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/monkey.h"
+#include "playtest/soak/career.h"
+#include "playtest/soak/hostile_remote.h"
+#include "playtest/soak/spoilt_saves.h"
+#include "support/journey_test.h"
+#include "support/level_test.h"
+
+namespace pluck {
+namespace {
+
+using namespace Vaskel;
+using testing::IsEmpty;
+
+// Every feature is open.
+constexpr int kLateLevel = 46;
+
+class AbuseJourney : public JourneyTest {
+ protected:
+  void LaunchLate() {
+    Set("LEVEL_INDEX", kLateLevel - 1);
+    Set("COINS", 5000);
+    Launch();
+  }
+
+  void WinASmallLevel() {
+    ShrinkLevels(Get<GameConfiguration>(), 1);
+    PlayLevels(_game, 1);
+  }
+};
+
+TEST_F(AbuseJourney, LevelAfterLevelLeavesNothingBehind) {
+  LaunchLate();
+  ShrinkLevels(Get<GameConfiguration>(), 1);
+  PlayCareer(_game, kLateLevel + 2, Restarts::Off);
+  const Sight before = Look();
+  PlayCareer(_game, kLateLevel + 4, Restarts::Off);
+  const Sight after = Look();
+  EXPECT_EQ(after.Level, kLateLevel + 5);
+  EXPECT_EQ(after.StackDepth, before.StackDepth);
+  EXPECT_LE(after.Live.Tasks, before.Live.Tasks);
+  EXPECT_LE(after.Live.Tweens, before.Live.Tweens);
+  EXPECT_LE(after.Live.Nodes, before.Live.Nodes);
+}
+
+TEST_F(AbuseJourney, TheMonkeyGetsAroundALateGameAndLeavesItPlayable) {
+  LaunchLate();
+  const MonkeyReport report = RunMonkey(_game, 6'000);
+  EXPECT_GE(report.Frames.size(), 6);
+  EXPECT_TRUE(report.Frames.contains("ViewGame"));
+  Relaunch();
+  WinASmallLevel();
+}
+
+TEST_F(AbuseJourney, ALevelCanBeWonWithEverySavedKeySpoilt) {
+  LaunchLate();
+  WinASmallLevel();
+  using enum Nonsense;
+  for (const Nonsense nonsense : {Negative, Least, Huge, Vast, Empty, Garbled, OtherType}) {
+    const SpoilReport report = SpoilSavedData(_game, nonsense, Keys::AllAtOnce, [this] { WinASmallLevel(); });
+    EXPECT_THAT(report.Failures, IsEmpty()) << "nonsense " << static_cast<int>(nonsense);
+  }
+}
+
+TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
+  LaunchLate();
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    _game.Quit();
+    _game.SetRemoteConfig(HostileRemoteConfig(_game.Content(), seed));
+    Launch();
+    WinASmallLevel();
+  }
+}
+
+TEST_F(AbuseJourney, ADeeplyNestedRemoteValueIsIgnoredAndTheOthersAreRead) {
+  constexpr std::size_t kDepth = 200'000;
+  _game.SetRemoteConfig(fmt::format(R"({{"_deep": {}{}, "_initial_coins": 777}})", std::string(kDepth, '['),
+                                    std::string(kDepth, ']')));
+  Launch();
+  EXPECT_EQ(Look().Coins, 777);
+}
+
+}  // namespace
+}  // namespace pluck
