@@ -79,6 +79,15 @@ TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   }
 }
 
+TEST_F(AbuseJourney, ARemoteAmountIsNeitherNegativeNorLargeEnoughToOverflow) {
+  for (const auto& [amount, coins] : {std::pair("-2147483648", 0), std::pair("2147483647", 1'000'000)}) {
+    _game.SetRemoteConfig(fmt::format(R"({{"_initial_coins": {}}})", amount));
+    Launch();
+    EXPECT_EQ(Look().Coins, coins);
+    _game.Kill();
+  }
+}
+
 TEST_F(AbuseJourney, ADeeplyNestedRemoteValueIsIgnoredAndTheOthersAreRead) {
   constexpr std::size_t kDepth = 200'000;
   _game.SetRemoteConfig(fmt::format(R"({{"_deep": {}{}, "_initial_coins": 777}})", std::string(kDepth, '['),

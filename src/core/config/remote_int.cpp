@@ -1,11 +1,19 @@
 #include "core/config/remote_int.h"
 
+#include <algorithm>
+
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "engine/content/json.h"
 
 namespace Vaskel {
+namespace {
+
+// They are all counts or level numbers, which the game adds up and doubles.
+constexpr int kLargestRemoteValue = 1'000'000;
+
+}  // namespace
 
 RemoteInt RemoteInt::Read(const Json& json, int min) {
   if (!json.IsObject()) return {json.Int(min), ""};
@@ -14,7 +22,8 @@ RemoteInt RemoteInt::Read(const Json& json, int min) {
 }
 
 int RemoteInt::Get() const {
-  return VaskelManagerProxy::RemoteConfigGetInt(Key, Default);
+  const int value = VaskelManagerProxy::RemoteConfigGetInt(Key, Default);
+  return value == Default ? value : std::clamp(value, 0, kLargestRemoteValue);
 }
 
 UnlockState RemoteConfigStartingLevelNumber::IsUnlocked() const {

@@ -1,5 +1,6 @@
 #include "core/saved/player_data_saver.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/config/game_configuration.h"
@@ -14,6 +15,8 @@ namespace Vaskel {
 namespace {
 
 constexpr int kRoadNeverSeen = -3;
+// Leaves room to count on.
+constexpr int kHighestLevelIndex = 1'000'000'000;
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
 // nothing. Each saves what the asset holds, not what it is told: when an earlier handler sets the asset
@@ -61,9 +64,9 @@ void PlayerDataSaver::Init(PlayerData& player) {
   player.StarsData.Set(PlayerInt("STARS", 0));
 
   PlayerInt levelIndex("LEVEL_INDEX", 0);
+  levelIndex.Set(std::clamp(levelIndex.Value(), 0, kHighestLevelIndex));
   writers.Bind(player.LevelIndexData, levelIndex);
   player.LevelIndexData.Subscribe(&writers, ShowLevelNumber);
-  levelIndex.Set(levelIndex);
   ShowLevelNumber(levelIndex);
   writers.Bind(player.LevelStageData, {"LEVEL_STAGE_INDEX", 0});
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/audio/sound_manager.h"
 #include "core/services/game_service_locator.h"
@@ -18,7 +19,8 @@ void RewardsCollection::Add(EconomySourceIntDataSO& item, int amount) {
   if (found == _list.end()) {
     _list.push_back(std::make_shared<EconomyItemAmount>(item, amount));
   } else {
-    (*found)->Value += amount;
+    int& total = (*found)->Value;
+    total += std::min(amount, std::numeric_limits<int>::max() - std::max(total, 0));
   }
 }
 

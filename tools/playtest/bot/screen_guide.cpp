@@ -41,7 +41,7 @@ constexpr auto kRoutes = std::to_array<Route>({
 
 // On any other screen: the first button with one of these in its name.
 constexpr auto kUsualButtons =
-    std::to_array<std::string_view>({"Claim", "Collect", "Next", "Start", "Close"});
+    std::to_array<std::string_view>({"Claim", "Collect", "Next", "Start", "Close", "_closeButton"});
 
 template <class Test>
 const SeenButton* FindOn(std::string_view screen, std::span<const SeenButton> buttons, Test isWanted) {

@@ -20,7 +20,7 @@ struct SpoilReport {
   std::vector<std::string> Failures;
 };
 
-// Quits the game, and takes its saved data as it then stands. Each trial launches over a spoilt copy and runs
+// Kills the game, so that its saved data still holds what it owes. Each trial launches over a spoilt copy and runs
 // `play`, which throws when it fails. The game is left running on the sound data.
 SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys, const std::function<void()>& play);
 
