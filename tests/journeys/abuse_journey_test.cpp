@@ -68,13 +68,20 @@ TEST_F(AbuseJourney, ALevelCanBeWonWithEverySavedKeySpoilt) {
   }
 }
 
+TEST_F(AbuseJourney, SavedCountsBelowZeroReadAsZero) {
+  for (const char* key : {"LEVEL_INDEX", "LEVEL_STAGE_INDEX", "COINS"}) Set(key, -7);
+  Launch();
+  const Sight sight = Look();
+  EXPECT_EQ(sight.Level, 1);
+  EXPECT_EQ(sight.Stage, 0);
+  EXPECT_EQ(sight.Coins, 0);
+}
+
 TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   LaunchLate();
   for (const std::uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
-    _game.Quit();
-    _game.SetRemoteConfig(HostileRemoteConfig(_game.Content(), seed));
-    Launch();
+    RelaunchWithHostileRemoteConfig(_game, seed);
     WinASmallLevel();
   }
 }

@@ -135,8 +135,8 @@ Action Spoil(Arguments& arguments) {
   };
 }
 
-void SetHostileRemoteConfig(Playtest& playtest, Answer& /*answer*/) {
-  playtest.SetRemoteConfig(HostileRemoteConfig(playtest.Content(), playtest.Seed()));
+void Hostile(Playtest& playtest, Answer& /*answer*/) {
+  RelaunchWithHostileRemoteConfig(playtest, playtest.Seed());
 }
 
 Action Monkey(Arguments& arguments) {
@@ -227,7 +227,7 @@ const std::map<std::string_view, Command>& Commands() {
       {"monkey", Monkey},
       {"career", Career},
       {"spoil", Spoil},
-      {"hostile", [](Arguments&) { return Action(SetHostileRemoteConfig); }},
+      {"hostile", [](Arguments&) { return Action(Hostile); }},
   };
   return kCommands;
 }

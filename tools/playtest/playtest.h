@@ -41,7 +41,6 @@ class Playtest {
 
   // The clock, the stand-ins and the recorded events.
   HeadlessPlatform& Platform() { return _platform; }
-  const Assets& Content() const { return _assets; }
   std::uint64_t Seed() const { return _options.Seed; }
 
   // Before a launch.

@@ -16,7 +16,14 @@ namespace {
 
 constexpr int kRoadNeverSeen = -3;
 // Leaves room to count on.
-constexpr int kHighestLevelIndex = 1'000'000'000;
+constexpr int kHighestCount = 1'000'000'000;
+
+// A count that damage has put out of range is mended as it is loaded.
+PlayerInt SavedCount(std::string key, int defaultValue) {
+  PlayerInt saved(std::move(key), defaultValue);
+  if (const int sound = std::clamp(saved.Value(), 0, kHighestCount); sound != saved) saved.Set(sound);
+  return saved;
+}
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
 // nothing. Each saves what the asset holds, not what it is told: when an earlier handler sets the asset
@@ -50,7 +57,7 @@ void PlayerDataSaver::Init(PlayerData& player) {
   Writers& writers = CurrentWriters().emplace();
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
-    for (GameEffectSO* effect : effects) writers.Bind(*effect, {"GAME_EFFECT_" + effect->Id, 0});
+    for (GameEffectSO* effect : effects) writers.Bind(*effect, SavedCount("GAME_EFFECT_" + effect->Id, 0));
   }
 
   writers.Bind(player.VolumeFlag, {"FLAG_VOLUME", true});
@@ -58,17 +65,17 @@ void PlayerDataSaver::Init(PlayerData& player) {
   writers.Bind(player.HaptcisFlag, {"HAPTICS_VOLUME", true});
   writers.Bind(player.GyroFlag, {"GYRO_VOLUME", true});
 
-  writers.Bind(player.LivesData, {"LIVES", config.InitialLives});
-  writers.Bind(player.CoinsData, {"COINS", config.GetInitialCoins()});
+  writers.Bind(player.LivesData, SavedCount("LIVES", config.InitialLives));
+  writers.Bind(player.CoinsData, SavedCount("COINS", config.GetInitialCoins()));
   writers.Bind(player.RoadTotalData, {"ROAD_AMOUNT", kRoadNeverSeen});
   player.StarsData.Set(PlayerInt("STARS", 0));
 
-  PlayerInt levelIndex("LEVEL_INDEX", 0);
-  levelIndex.Set(std::clamp(levelIndex.Value(), 0, kHighestLevelIndex));
+  PlayerInt levelIndex = SavedCount("LEVEL_INDEX", 0);
   writers.Bind(player.LevelIndexData, levelIndex);
   player.LevelIndexData.Subscribe(&writers, ShowLevelNumber);
+  levelIndex.Set(levelIndex);
   ShowLevelNumber(levelIndex);
-  writers.Bind(player.LevelStageData, {"LEVEL_STAGE_INDEX", 0});
+  writers.Bind(player.LevelStageData, SavedCount("LEVEL_STAGE_INDEX", 0));
 
   if (PlayerData::AppFistDay() == -1) PlayerData::AppFistDay().Set(Calendar::DayOfYear(Time::Now()));
   const std::string& language = PlayerData::Language();

@@ -23,6 +23,7 @@ using namespace Vaskel;
 
 constexpr int kLongestHurriedPause = 12;
 constexpr int kLongestPause = 150;
+constexpr int kLongestShopping = 120;
 constexpr int kCubesTried = 12;
 
 class Monkey : public Object {
@@ -35,7 +36,10 @@ class Monkey : public Object {
 
   MonkeyReport Run(int frames) {
     while (_frame < frames) {
-      if (std::string settled = SettledScreen(); !settled.empty()) _screen = std::move(settled);
+      if (std::string settled = SettledScreen(); !settled.empty() && settled != _screen) {
+        _screen = std::move(settled);
+        _arrivalFrame = _frame;
+      }
       const int start = _frame;
       (this->*ChooseAntic())();
       if (_playtest.IsRunning()) _playtest.RunFrames(_random.Range(0, kLongestHurriedPause));
@@ -67,6 +71,8 @@ class Monkey : public Object {
                                                             {3, 10, &Monkey::JumpClock},
                                                             {1, 3, &Monkey::EndGame}});
     const auto& states = Get<StateMachine>();
+    // The shop has so many buttons that chance alone would keep it there.
+    if (_screen == "ViewShop" && _frame - _arrivalFrame > kLongestShopping && _random.Range(0, 2) == 0) return &Monkey::Back;
     int draw = _random.Range(0, 1000);
     for (const Chance& chance : kChances) {
       draw -= states.IsIn(states.ActivePlay) ? chance.InLevel : chance.Elsewhere;
@@ -142,6 +148,7 @@ class Monkey : public Object {
   int _frame = 0;
   // The last one that was seen at rest.
   std::string _screen = "ViewMainMenu";
+  int _arrivalFrame = 0;
   std::map<std::string, int> _presses;
   MonkeyReport _report;
 };

@@ -14,6 +14,7 @@
 #include "core/flow/level_override.h"
 #include "engine/base/random.h"
 #include "engine/content/assets.h"
+#include "playtest/playtest.h"
 
 namespace pluck {
 namespace {
@@ -68,13 +69,16 @@ std::vector<std::string> RemoteKeys(const Assets& assets) {
   return keys;
 }
 
-std::string HostileRemoteConfig(const Assets& assets, std::uint64_t seed) {
+void RelaunchWithHostileRemoteConfig(Playtest& playtest, std::uint64_t seed) {
+  playtest.RequireRunning();
   RandomStream random(seed);
   std::vector<std::string> fields;
-  for (const std::string& key : RemoteKeys(assets)) {
+  for (const std::string& key : RemoteKeys(Assets::Current())) {
     fields.push_back(fmt::format("\"{}\":{}", key, HostileValue(key, random)));
   }
-  return fmt::format("{{{}}}", fmt::join(fields, ","));
+  playtest.Quit();
+  playtest.SetRemoteConfig(fmt::format("{{{}}}", fmt::join(fields, ",")));
+  playtest.Launch();
 }
 
 }  // namespace pluck

@@ -8,11 +8,12 @@
 namespace pluck {
 
 class Assets;
+class Playtest;
 
 // Every key that the game asks for: those that the content names, and those that the code makes up.
 std::vector<std::string> RemoteKeys(const Assets& assets);
 
-// A JSON object that gives each of them some nonsense of the seed's choosing.
-std::string HostileRemoteConfig(const Assets& assets, std::uint64_t seed);
+// Each of them gets some nonsense of the seed's choosing, for this and all later launches.
+void RelaunchWithHostileRemoteConfig(Playtest& playtest, std::uint64_t seed);
 
 }  // namespace pluck
