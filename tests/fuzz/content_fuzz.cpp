@@ -1,5 +1,6 @@
 // The shipped content with any one value replaced or left out either loads or is refused with a ContentError.
-// The first byte picks the file, the next two the value; the rest is the new value, as JSON or else as a text.
+// The first byte picks the file, the next two the value; the rest is the new value, as JSON or else as a
+// text.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>

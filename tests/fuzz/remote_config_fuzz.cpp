@@ -1,6 +1,6 @@
 // Whatever the remote configuration says, the game launches and a level takes its first taps.
-// A text that opens with a brace is the configuration itself; any other has a value on each line, for the keys
-// that the game reads.
+// A text that opens with a brace is the configuration itself; any other has a value on each line, for the
+// keys that the game reads.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>

@@ -77,6 +77,14 @@ TEST_F(AbuseJourney, SavedCountsBelowZeroReadAsZero) {
   EXPECT_EQ(sight.Coins, 0);
 }
 
+TEST_F(AbuseJourney, AStageSavedWithNoWholeSecondLeftStillRunsOutOfTime) {
+  Set("LEVEL_STAGE_INDEX", 1);
+  Set("REMAINING_TIME", 0);
+  Launch();
+  Press("ViewMainMenu/PlayButton");
+  WaitUntil("the end of the time", [&] { return Look().Stage == 1 && SettledScreen() == "PopupOutOfTime"; });
+}
+
 TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   LaunchLate();
   for (const std::uint64_t seed : {1u, 2u, 3u}) {

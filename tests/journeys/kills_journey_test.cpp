@@ -79,8 +79,7 @@ TEST_F(KillsJourney, KillsInTheLaunchAndInTheMonkeysHandsCostNoLevel) {
   StartAt(level);
   for (const char* opening : {"", "saved\n", "launch\n", "launch\nmonkey 600\n"}) {
     const bool isLaunched = std::string_view(opening).starts_with("launch");
-    const json seen =
-        KillDuring(opening, isLaunched ? "monkey 100\nlook\n" : "launch\nlook\nquit\n", 0.6s);
+    const json seen = KillDuring(opening, isLaunched ? "monkey 100\nlook\n" : "launch\nlook\nquit\n", 0.6s);
     const int reached = seen.value("level", level);
     level = LaunchAgain().Level;
     EXPECT_THAT(level, testing::AnyOf(reached, reached + 1)) << opening;

@@ -11,21 +11,21 @@
 
 #include "app/application.h"
 #include "app/scenes_handler.h"
+#include "board/cube/cube_element.h"
+#include "board/shape/shape_displayer.h"
+#include "board/tray/tray.h"
 #include "core/bridge/vaskel_manager.h"
 #include "core/config/application_info.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "onboarding/lesson_list.h"
 #include "platform/sdl/desktop_platform.h"
 #include "platform/sdl/quit_signals.h"
-#include "board/cube/cube_element.h"
-#include "board/shape/shape_displayer.h"
-#include "board/tray/tray.h"
-#include "onboarding/lesson_list.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/look.h"
-#include "support/level_test.h"
 #include "support/engine_test.h"
+#include "support/level_test.h"
 #include "support/virtual_display.h"
 
 namespace pluck {
@@ -152,7 +152,8 @@ class Player : public Component {
     std::map<std::string, int> worth;
     for (const SeenCube& cube : cubes) worth[cube.Kind] += 2;
     for (const auto& cube : Vaskel::Get<Vaskel::Tray>().GetCubes()) worth[KindOf(*cube)] += 3;
-    const auto best = std::ranges::max_element(cubes, {}, [&](const SeenCube& cube) { return worth[cube.Kind]; });
+    const auto best =
+        std::ranges::max_element(cubes, {}, [&](const SeenCube& cube) { return worth[cube.Kind]; });
     return best == cubes.end() ? std::nullopt : best->At;
   }
 

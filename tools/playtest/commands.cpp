@@ -126,8 +126,13 @@ Action Career(Arguments& arguments) {
 Action Spoil(Arguments& arguments) {
   using enum Nonsense;
   const auto keys = arguments.OneOf<Keys>({{"each", Keys::EachInTurn}, {"all", Keys::AllAtOnce}});
-  const auto nonsense = arguments.OneOf<Nonsense>({{"negative", Negative}, {"least", Least}, {"huge", Huge},
-       {"vast", Vast}, {"empty", Empty}, {"garbled", Garbled}, {"retyped", OtherType}});
+  const auto nonsense = arguments.OneOf<Nonsense>({{"negative", Negative},
+                                                   {"least", Least},
+                                                   {"huge", Huge},
+                                                   {"vast", Vast},
+                                                   {"empty", Empty},
+                                                   {"garbled", Garbled},
+                                                   {"retyped", OtherType}});
   return [=](Playtest& playtest, Answer& answer) {
     const SpoilReport report = SpoilSavedData(playtest, nonsense, keys, [&] { PlayLevels(playtest, 1); });
     if (!report.Failures.empty()) throw PlaytestError(fmt::format("{}", fmt::join(report.Failures, "\n")));

@@ -132,7 +132,9 @@ void LevelManager::OnStartStage(bool continueStage) {
     Get<TimeSystem>().SetupForLevelStarting(current.Level.Duration);
     TrackFirstStage();
   } else if (!continueStage) {
-    Get<TimeSystem>().SetupForLevelStarting(std::chrono::seconds(PlayerData::SavedRemainingTime().Value()));
+    // A timer that starts at zero or below would never run out.
+    const std::chrono::seconds saved(PlayerData::SavedRemainingTime().Value());
+    Get<TimeSystem>().SetupForLevelStarting(saved < 0s ? current.Level.Duration : std::max(saved, 1s));
   }
   GameActionsFlags::NewStageStarted().Invoke();
 }

@@ -98,7 +98,9 @@ class Bot : public Object {
     if (button) _playtest.Tap(button->Position);
     _idleActions = button ? 0 : _idleActions + 1;
     // Such as the shop, where the monkey has left it.
-    if (_idleActions % kIdleActionsBeforeBack == kIdleActionsBeforeBack - 1 && sight.Screens.back() != "ViewMainMenu") _playtest.Back();
+    if (_idleActions % kIdleActionsBeforeBack == kIdleActionsBeforeBack - 1 &&
+        sight.Screens.back() != "ViewMainMenu")
+      _playtest.Back();
     return button != nullptr;
   }
 

@@ -28,8 +28,9 @@ void EndSitting(Playtest& playtest, RandomStream& random, Restarts restarts) {
 
   playtest.Launch();
   if (const Sight sight = Look(playtest); sight.Level != wonLevel + 1 || sight.Coins < coins) {
-    throw PlaytestError(fmt::format("Level {} was won with {} coins, and a restart gave level {} and {} coins",
-                                    wonLevel, coins, sight.Level, sight.Coins));
+    throw PlaytestError(
+        fmt::format("Level {} was won with {} coins, and a restart gave level {} and {} coins", wonLevel,
+                    coins, sight.Level, sight.Coins));
   }
 }
 

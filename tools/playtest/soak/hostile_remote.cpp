@@ -24,11 +24,12 @@ constexpr int kOverrideFields = 16;
 
 // As JSON. Most are numbers, since whatever isn't one merely leaves the default standing.
 constexpr auto kNonsense = std::to_array<std::string_view>(
-    {"0", "1", "-1", "-7", "2147483647", "2147483647", "-2147483648", "1000000", "99999999999999999999", "1e38",
-     "-1e38", R"("nan")", R"("")", R"("{}%s")", "null", "false", R"([{"a":[]}])"});
+    {"0", "1", "-1", "-7", "2147483647", "2147483647", "-2147483648", "1000000", "99999999999999999999",
+     "1e38", "-1e38", R"("nan")", R"("")", R"("{}%s")", "null", "false", R"([{"a":[]}])"});
 constexpr auto kComboNonsense = std::to_array<std::string_view>(
     {"1e38_1", "1e-38_1", "inf_1", "nan_2", "0.001_2147483647", "1000000_1", "-1_-1", "_"});
-constexpr auto kFieldNonsense = std::to_array<std::string_view>({"1", "2", "3", "99", "-1", "2147483647", ""});
+constexpr auto kFieldNonsense =
+    std::to_array<std::string_view>({"1", "2", "3", "99", "-1", "2147483647", ""});
 
 // Mostly zeros, or hardly any would get past the parser.
 std::string HostileOverride(RandomStream& random) {

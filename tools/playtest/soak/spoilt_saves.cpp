@@ -62,7 +62,8 @@ void Install(Playtest& playtest, const Values& values) {
 
 }  // namespace
 
-SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys, const std::function<void()>& play) {
+SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys,
+                           const std::function<void()>& play) {
   playtest.Kill();
   const Values sound = playtest.Saved().All();
   const DateTime now = playtest.Platform().Clock.Now();

@@ -20,8 +20,9 @@ struct SpoilReport {
   std::vector<std::string> Failures;
 };
 
-// Kills the game, so that its saved data still holds what it owes. Each trial launches over a spoilt copy and runs
-// `play`, which throws when it fails. The game is left running on the sound data.
-SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys, const std::function<void()>& play);
+// Kills the game, so that its saved data still holds what it owes. Each trial launches over a spoilt copy and
+// runs `play`, which throws when it fails. The game is left running on the sound data.
+SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys,
+                           const std::function<void()>& play);
 
 }  // namespace pluck
