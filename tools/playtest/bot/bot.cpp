@@ -25,7 +25,6 @@ using namespace Vaskel;
 // Without a cube being collected.
 constexpr Seconds kLongestStandstill = 180s;
 constexpr int kMostLossesInARow = 50;
-constexpr int kIdleActionsBeforeBack = 30;
 constexpr std::chrono::minutes kWaitForALife{30};
 
 constexpr std::string_view kCalendar = "ScreenDailyPuzzles";
@@ -96,11 +95,6 @@ class Bot : public Object {
     }
     const SeenButton* button = ChooseButton(sight.Screens.back(), sight.Buttons);
     if (button) _playtest.Tap(button->Position);
-    _idleActions = button ? 0 : _idleActions + 1;
-    // Such as the shop, where the monkey has left it.
-    if (_idleActions % kIdleActionsBeforeBack == kIdleActionsBeforeBack - 1 &&
-        sight.Screens.back() != "ViewMainMenu")
-      _playtest.Back();
     return button != nullptr;
   }
 
@@ -143,7 +137,6 @@ class Bot : public Object {
   int _lastProgress = 0;
   int _cubesLeft = 0;
   int _lossesInARow = 0;
-  int _idleActions = 0;
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ class Monkey : public Object {
     const auto& states = Get<StateMachine>();
     // The shop has so many buttons that chance alone would keep it there.
     if (_screen == "ViewShop" && _frame - _arrivalFrame > kLongestShopping && _random.Range(0, 2) == 0)
-      return &Monkey::Back;
+      return &Monkey::MoveOn;
     int draw = _random.Range(0, 1000);
     for (const Chance& chance : kChances) {
       draw -= states.IsIn(states.ActivePlay) ? chance.InLevel : chance.Elsewhere;

@@ -60,18 +60,23 @@ const SeenButton* ChooseButton(std::string_view topScreen, std::span<const SeenB
   const auto isBlocker = [](std::string_view name) { return name == "OnTapAnywhere"; };
   if (const SeenButton* blocker = FindOn("TooltipManager", buttons, isBlocker)) return blocker;
 
+  // A tab that has no way on of its own is left by the menu below it.
+  const auto isHomeTab = [](std::string_view name) { return name == "_homeToggle"; };
+  const SeenButton* homeTab =
+      topScreen == "ViewMainMenu" ? nullptr : FindOn("BottomNavigationMenu", buttons, isHomeTab);
+
   for (const Route& route : kRoutes) {
     if (route.Screen != topScreen) continue;
     const auto isNamed = [&](std::string_view name) { return name == route.Button; };
     if (const SeenButton* button = FindOn(topScreen, buttons, isNamed)) return button;
   }
-  if (std::ranges::find(kRoutes, topScreen, &Route::Screen) != kRoutes.end()) return nullptr;
+  if (std::ranges::find(kRoutes, topScreen, &Route::Screen) != kRoutes.end()) return homeTab;
 
   for (const std::string_view word : kUsualButtons) {
     const auto hasWord = [&](std::string_view name) { return name.find(word) != std::string_view::npos; };
     if (const SeenButton* button = FindOn(topScreen, buttons, hasWord)) return button;
   }
-  return nullptr;
+  return homeTab;
 }
 
 }  // namespace pluck
