@@ -78,6 +78,14 @@ TEST_F(AbuseJourney, SavedCountsBelowZeroReadAsZero) {
   EXPECT_EQ(sight.Coins, 0);
 }
 
+TEST_F(AbuseJourney, AHugeSavedLevelDoesNotBuryThePlayerInChapterChests) {
+  Set("LEVEL_INDEX", 2'000'000'000);
+  Set("CH_Reward_LastLevelNumberDisplayed", 40);
+  Launch();
+  WinASmallLevel();
+  EXPECT_EQ(Look().State, "GameEnded");
+}
+
 TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   LaunchLate();
   for (const std::uint64_t seed : {1u, 2u, 3u}) {

@@ -13,6 +13,9 @@
 namespace Vaskel {
 namespace {
 
+// In levels.
+constexpr int kLongestBacklog = 1000;
+
 int Sane(int levelNumber) {
   return std::clamp(levelNumber, 0, ChapterRewardConfigScriptableObject::kHighestLevelNumber);
 }
@@ -30,6 +33,9 @@ void ChapterRewardSystem::Register() {
   // The default moves on with the player, so unsaved it would skip the chapters of a run without a visit
   // home.
   _lastLevelNumberDisplayed->Set(LastDisplayed());
+  // Only damaged data is so far behind, and its chests would keep the player from ever playing again.
+  const int finished = Sane(PlayerInt("LEVEL_INDEX", 0));
+  if (finished - LastDisplayed() > kLongestBacklog) _lastLevelNumberDisplayed->Set(finished);
 }
 
 int ChapterRewardSystem::LastDisplayed() const {
