@@ -57,7 +57,7 @@ void PlayerDataSaver::Init(PlayerData& player) {
   Writers& writers = CurrentWriters().emplace();
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
-    for (GameEffectSO* effect : effects) writers.Bind(*effect, SavedCount("GAME_EFFECT_" + effect->Id, 0));
+    for (GameEffectSO* effect : effects) writers.Bind(*effect, {"GAME_EFFECT_" + effect->Id, 0});
   }
 
   writers.Bind(player.VolumeFlag, {"FLAG_VOLUME", true});
