@@ -9,15 +9,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "platform/gles/gles_renderer.h"
-#include "platform/gles/offscreen_context.h"
 #include "support/bench_engine.h"
 
 namespace pluck {
 namespace {
 
-// A backdrop, and a block of plain cubes that is as wide as the screen. Returns the block.
-Node& BuildBareScene(int cubes) {
+// A backdrop, and a block of cubes that is as wide as the screen. Returns the block.
+Node& BuildBlock(int cubes) {
   Node& root = World::Current().Root();
   auto& camera = root.AddChild<Camera>("Camera", {}, 30.0f);
   Node& backdrop = root.AddChild<Canvas>("Backdrop", {}, camera, 0, 100.0f).GetNode();
@@ -37,7 +35,7 @@ Node& BuildBareScene(int cubes) {
 // The block turns, so that every cube's matrix is worked out anew; and none is skipped as enclosed.
 void DrawListOfTurningCubes(benchmark::State& state) {
   const BenchEngine engine;
-  Node& block = BuildBareScene(static_cast<int>(state.range(0)));
+  Node& block = BuildBlock(static_cast<int>(state.range(0)));
   for (CubeRenderer* cube : block.GetComponentsInChildren<CubeRenderer>())
     cube->Face = &GetSprite("symbols/rocket_0");
   DrawListBuilder builder;
@@ -47,22 +45,6 @@ void DrawListOfTurningCubes(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawListOfTurningCubes)->Arg(216)->Arg(999)->Unit(benchmark::kMillisecond);
-
-void BareFrame(benchmark::State& state) {
-  const BenchEngine engine;
-  BuildBareScene(static_cast<int>(state.range(0)));
-  const OffscreenContext context(kBenchScreen);
-  GlesRenderer renderer(BenchAssets());
-  DrawListBuilder builder;
-  const auto drawFrame = [&] {
-    renderer.Draw(builder.Build());
-    renderer.Finish();
-  };
-  drawFrame();  // Compiles the shaders.
-  while (state.KeepRunning()) drawFrame();
-  state.counters["draw calls"] = renderer.DrawCalls();
-}
-BENCHMARK(BareFrame)->Arg(0)->Arg(216)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LayoutOfNewText(benchmark::State& state) {
   const BenchEngine engine;

@@ -88,6 +88,7 @@ void Playtest::RequireStopped() const {
 void Playtest::Step() {
   const std::chrono::duration<double> frame{1.0 / _options.FramesPerSecond};
   _platform.Clock.Advance(frame);
+  BeforeFrame.Invoke();
   _engine->RunFrame(frame);
   if (_engine->QuitRequested) return Quit();
   AfterFrame.Invoke();

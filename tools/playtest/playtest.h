@@ -78,6 +78,7 @@ class Playtest {
   int Draw();
   void Shot(const std::filesystem::path& png);
 
+  Signal<> BeforeFrame;
   // Unless the game quit in it. What a handler throws comes out of the operation that ran the frame.
   Signal<> AfterFrame;
 
