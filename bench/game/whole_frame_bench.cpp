@@ -53,20 +53,17 @@ void WholeFrameAgainstBare(benchmark::State& state) {
       plain.Draw(cubes, view);
       renderer.Finish();
     }));
-    if (getenv("SHOT") && bare.size() == 1) renderer.ReadPixels().WritePng(std::string(getenv("SHOT")) + "bare.png"); //DBG
     whole.push_back(CpuTimeOf([&] {
       level.Game().RunFrames(1);
       renderer.Draw(builder.Build());
       renderer.Finish();
     }));
-    if (getenv("SHOT") && bare.size() == 1) renderer.ReadPixels().WritePng(std::string(getenv("SHOT")) + "whole.png"); //DBG
   }
   state.counters["cubes"] = static_cast<double>(cubes.size());
   state.counters["draw calls"] = renderer.DrawCalls();
   state.counters["bare ms"] = Median(bare).count();
   state.counters["whole ms"] = Median(whole).count();
   state.counters["ratio"] = Median(whole) / Median(bare);
-  { DrawList l = builder.Build(); auto all = l.Batches; for (size_t n = 1; n <= all.size(); ++n) { l.Batches.assign(all.begin(), all.begin() + n); std::vector<Milliseconds> t; for (int i = 0; i < 30; ++i) t.push_back(CpuTimeOf([&] { renderer.Draw(l); renderer.Finish(); })); printf("kind %d count %zu cum %.2f\n", (int)all[n-1].Draws, all[n-1].Count, Median(t).count()); } } //DBG
 }
 BENCHMARK(WholeFrameAgainstBare)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "onboarding/lesson_list.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/look.h"
@@ -31,6 +32,7 @@ void PressOnUntil(Playtest& game, const std::function<bool(const Sight&)>& isThe
 }  // namespace
 
 void ReachLateHome(Playtest& game) {
+  for (const std::string& key : Vaskel::LessonList().Keys()) game.Set(key, 1);
   game.Set("LEVEL_INDEX", kLateLevelIndex);
   game.Launch();
   PlayLevels(game, kLevelsToMeetEverything);
