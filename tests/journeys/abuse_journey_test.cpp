@@ -69,6 +69,18 @@ TEST_F(AbuseJourney, ALevelCanBeWonWithEverySavedKeySpoilt) {
   }
 }
 
+TEST_F(AbuseJourney, ATabTappedAsALevelBeginsOpensNothingOverIt) {
+  Set("LEVEL_INDEX", 8);
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(3s);
+  const Vec2 shopTab = FindButton("BottomNavigationMenu/_shopToggle").value().Position;
+  Press("ViewMainMenu/PlayButton");
+  _game.Tap(shopTab + Vec2(0, 16));
+  Wait(4s);
+  EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+}
+
 TEST_F(AbuseJourney, SavedCountsBelowZeroReadAsZero) {
   for (const char* key : {"LEVEL_INDEX", "LEVEL_STAGE_INDEX", "COINS"}) Set(key, -7);
   Launch();

@@ -6,6 +6,7 @@
 #include "core/state/state_machine.h"
 #include "economy/shop/screen/view_shop.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "leagues/screens/view_league_home.h"
 #include "ui/bars/icon_toggle_tab.h"
 #include "ui/home/view_main_menu.h"
@@ -35,13 +36,16 @@ void BottomNavigationMenu::OnStart() {
 }
 
 void BottomNavigationMenu::ShowAnimated() {
+  _holder->GetComponent<CanvasGroup>()->Interactable = true;
   _slide.Kill();
   _slide = TweenLocalMoveY(*_holder, 0, kShowTime).SetEase(Ease::OutBack).OnComplete([this] {
     _holder->SetActive(true);
   });
 }
 
+// A tab that answered on its way out would open its view over a running level.
 void BottomNavigationMenu::HideAnimated() {
+  _holder->GetComponent<CanvasGroup>()->Interactable = false;
   _slide.Kill();
   _slide = TweenLocalMoveY(*_holder, kHiddenY, kHideTime).OnComplete([this] { _holder->SetActive(false); });
 }

@@ -36,6 +36,7 @@ void IconToggleTab::OnBuild() {
 
 void BottomNavigationMenu::OnBuild() {
   _holder = &kit::Group(*this, "Holder");
+  _holder->Add<CanvasGroup>();
   Node& bar = kit::Group(*_holder, "Bar", Band(Anchor::Bottom, kBarHeight / 2, kBarHeight));
   bar.Add<TouchArea>();
   bar.Add<ToggleTabGroup>();
