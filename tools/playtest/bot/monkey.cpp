@@ -24,6 +24,8 @@ using namespace Vaskel;
 constexpr int kLongestHurriedPause = 12;
 constexpr int kLongestPause = 150;
 constexpr int kLongestShopping = 120;
+constexpr int kMovesBetweenSpells = 150;
+constexpr int kRecklessSpell = 12;
 constexpr int kCubesTried = 12;
 
 class Monkey : public Object {
@@ -83,7 +85,12 @@ class Monkey : public Object {
   }
 
   void PlaySensibly() {
-    if (StagePlayer::CanAct()) _player.Act();
+    // Now and then a spell of taps at random, or it would never fill the tray.
+    if (_random.Range(0, kMovesBetweenSpells) == 0) _recklessTaps = kRecklessSpell;
+    if (!StagePlayer::CanAct()) return;
+    if (_recklessTaps == 0) return _player.Act();
+    --_recklessTaps;
+    TapCube();
   }
 
   // The home view is left only by chance, so that its other buttons get their turn.
@@ -150,6 +157,7 @@ class Monkey : public Object {
   // The last one that was seen at rest.
   std::string _screen = "ViewMainMenu";
   int _arrivalFrame = 0;
+  int _recklessTaps = 0;
   std::map<std::string, int> _presses;
   MonkeyReport _report;
 };
