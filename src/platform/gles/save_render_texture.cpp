@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +22,8 @@ float ToLinear(std::uint8_t srgb) {
 }
 
 bool WriteExr(const Screenshot& picture, const char* file) {
+  // The library leaks its header when it can't open the file.
+  if (!std::ofstream(file)) return false;
   std::vector<float> linear(picture.Rgb.size());
   std::ranges::transform(picture.Rgb, linear.begin(), ToLinear);
   return SaveEXR(linear.data(), picture.Size.x, picture.Size.y, kChannels, 0, file, nullptr) ==
