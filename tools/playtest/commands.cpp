@@ -201,7 +201,11 @@ void AnswerLook(Playtest& playtest, Answer& answer) {
     answer["hand"] = {at.x, at.y};
     answer["hand_gesture"] = sight.Hand->Swipes ? "swipe" : "tap";
   }
-  answer["live"] = {{"nodes", sight.Live.Nodes}, {"tasks", sight.Live.Tasks}, {"tweens", sight.Live.Tweens}};
+  answer["live"] = {{"nodes", sight.Live.Nodes},
+                    {"tasks", sight.Live.Tasks},
+                    {"tweens", sight.Live.Tweens},
+                    {"screen_nodes", sight.Live.NodesByScreen},
+                    {"pooled_nodes", sight.Live.PooledNodes}};
 }
 
 const std::map<std::string_view, Command>& Commands() {

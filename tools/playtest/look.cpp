@@ -75,6 +75,18 @@ std::vector<SeenText> VisibleTexts() {
   return texts;
 }
 
+LiveCounts CountLive() {
+  LiveCounts live{World::Current().NodeCount(), AppLocal<Scheduler>().LiveTasks(),
+                  AppLocal<TweenRunner>().LiveTweens()};
+  World::Current().Root().Visit([&](const Node& node) {
+    std::size_t nodes = 0;
+    node.Visit([&](const Node&) { ++nodes; });
+    if (node.GetComponent<BaseScreen>()) live.NodesByScreen[node.Name()] += nodes;
+    if (node.Name() == "Pool" && node.Parent() == &World::Current().Root()) live.PooledNodes = nodes;
+  });
+  return live;
+}
+
 }  // namespace
 
 bool Sight::HasButton(std::string_view path) const {
@@ -107,8 +119,7 @@ Sight Look(const Playtest& playtest) {
   sight.Texts = VisibleTexts();
   sight.Cubes = SeenCubes();
   sight.Hand = FindHand();
-  sight.Live = {World::Current().NodeCount(), AppLocal<Scheduler>().LiveTasks(),
-                AppLocal<TweenRunner>().LiveTweens()};
+  sight.Live = CountLive();
   return sight;
 }
 

@@ -1,6 +1,8 @@
 // What a player would see of the game at this moment.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ struct SeenText {
 
 struct LiveCounts {
   std::size_t Nodes = 0, Tasks = 0, Tweens = 0;
+  // Of those nodes, the ones that each screen built so far holds, by class name, and the ones that wait in
+  // the effects' pool. A screen is built when it is first shown and then kept, and the pool grows to the
+  // busiest moment so far: neither is a leak.
+  std::map<std::string, std::size_t> NodesByScreen;
+  std::size_t PooledNodes = 0;
 
   bool operator==(const LiveCounts&) const = default;
 };
