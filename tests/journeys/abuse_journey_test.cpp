@@ -69,16 +69,25 @@ TEST_F(AbuseJourney, ALevelCanBeWonWithEverySavedKeySpoilt) {
   }
 }
 
-TEST_F(AbuseJourney, ATabTappedAsALevelBeginsOpensNothingOverIt) {
+// The shop's tab and the top bar's coins and lives stay on screen for a moment after the play button.
+TEST_F(AbuseJourney, AButtonOfTheHomeViewTappedAsALevelBeginsOpensNothingOverIt) {
   Set("LEVEL_INDEX", 8);
   Launch();
-  WaitForScreen("ViewMainMenu");
-  Wait(3s);
-  const Vec2 shopTab = FindButton("BottomNavigationMenu/_shopToggle").value().Position;
-  Press("ViewMainMenu/PlayButton");
-  _game.Tap(shopTab + Vec2(0, 16));
-  Wait(4s);
-  EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+  for (const char* button :
+       {"BottomNavigationMenu/_shopToggle", "TopBar/OnAddClick", "TopBar/OnAddClick#2"}) {
+    SCOPED_TRACE(button);
+    WaitForScreen("ViewMainMenu");
+    Wait(3s);
+    const Vec2 at = FindButton(button).value().Position;
+    Press("ViewMainMenu/PlayButton");
+    _game.Tap(at + Vec2(0, 16));
+    Wait(4s);
+    EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+    EXPECT_EQ(Look().State, "ActivePlay");
+    Press("ViewGame/OnOptionsClick");
+    Press("PopupOptions/OnHomePress");
+    Press("PopupConfirmEndGame/OnHomePress");
+  }
 }
 
 TEST_F(AbuseJourney, SavedCountsBelowZeroReadAsZero) {

@@ -5,7 +5,9 @@
 #include "economy/counters/icon_amount_box.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/shop/screen/view_shop.h"
+#include "ui/screens/base_menu_screen.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/stack/base_screen.h"
 
 namespace Vaskel {
 
@@ -22,9 +24,22 @@ void TopBar::OnEnable() {
   if (_playerData) SubscribeBoxes();
 }
 
+// A box keeps its looks for a moment after the screen that wanted it has gone, but a tap then would open the
+// shop over whatever comes next, such as a level that is starting. So a box answers only while the screens
+// stand still and the one on top offers it.
 void TopBar::SubscribeBoxes() {
-  _coinsBox->Subscribe(_playerData->CoinsData, [] { UIManager::ShowScreen<ViewShop>(); });
-  _livesBox->Subscribe(_playerData->LivesData, [] { UIManager::ShowScreen<PopupGetMoreLives>(); });
+  _coinsBox->Subscribe(_playerData->CoinsData, [] {
+    if (AnswersTaps(&BaseMenuScreen::OffersCoinsToAdd)) UIManager::ShowScreen<ViewShop>();
+  });
+  _livesBox->Subscribe(_playerData->LivesData, [] {
+    if (AnswersTaps(&BaseMenuScreen::OffersLivesToAdd)) UIManager::ShowScreen<PopupGetMoreLives>();
+  });
+}
+
+bool TopBar::AnswersTaps(bool (BaseMenuScreen::*offers)() const) {
+  const BaseMenuScreen* top = UIManager::TopScreen();
+  return top && !UIManager::IsChangingScreens() && top->IsOpen() && !top->GetBaseScreen().IsTransitioning() &&
+         (top->*offers)();
 }
 
 void TopBar::OnDisable() {

@@ -6,6 +6,7 @@
 
 namespace Vaskel {
 
+class BaseMenuScreen;
 class IconAmountBox;
 class PlayerData;
 
@@ -34,6 +35,7 @@ class TopBar : public Component {
  private:
   void OnUpdate() override;
   void SubscribeBoxes();
+  static bool AnswersTaps(bool (BaseMenuScreen::*offers)() const);
 
   IconAmountBox* _coinsBox = nullptr;
   IconAmountBox* _livesBox = nullptr;

@@ -37,6 +37,9 @@ class BaseMenuScreen : public Component {
 
   // From its push until it closes, also while another screen covers or hides it.
   bool IsOpen() const { return _phase != OpenPhase::Closed; }
+  // The top bar's coins or lives with their add button, as this screen shows them while it is on top.
+  bool OffersCoinsToAdd() const { return _needsCoinsBar && _canAddCoins; }
+  bool OffersLivesToAdd() const { return _needsLivesBar && _canAddLives; }
   BaseScreen& GetBaseScreen() const;
 
   // Closes this screen, wherever it stands on the stack. On a closed screen it does nothing.
