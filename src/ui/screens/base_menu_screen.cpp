@@ -56,6 +56,9 @@ void BaseMenuScreen::OnShowScreen() {
   OnShowCallbacks.Invoke(*this);
   if (_showInterstitialAtStart) VaskelManager::ShowInterstitial();
   OnShowedCallbacks.Invoke();
+  // Whatever stands over a level holds it. A popup's opener may close it in its set-up, and the popup that
+  // opened the shop may close beneath it, as a bundle brings what it lacked.
+  if (IsOpen() && Role != ScreenRole::Root) HoldPauseDuringLevel();
 }
 
 void BaseMenuScreen::OnActivateOnTop() {
@@ -116,6 +119,13 @@ void BaseMenuScreen::HoldPause() {
   OnHiddenCallbacks.Subscribe(this, &BaseMenuScreen::UnPauseGame);
   _stateMachine->ActivePlay.SubscribeBegin(this, &BaseMenuScreen::PauseGame);
   _holdsPause = true;
+}
+
+void BaseMenuScreen::HoldPauseDuringLevel() {
+  const StateMachine& states = *_stateMachine;
+  if (states.IsIn(states.ActivePlay) || states.IsIn(states.Pause) || states.IsIn(states.StartingContinue) ||
+      states.IsIn(states.StartingReset))
+    HoldPause();
 }
 
 void BaseMenuScreen::ReleasePause() {

@@ -79,6 +79,9 @@ class BaseMenuScreen : public Component {
   Task<> UnPauseGame();
   // Keeps the level paused until this screen closes, and resumes it then.
   void HoldPause();
+  // The same, if a level is on: playing, paused, or on its way to play, which would otherwise run on under
+  // this.
+  void HoldPauseDuringLevel();
   // Leaves the state to others from now on.
   void ReleasePause();
 
