@@ -31,6 +31,8 @@ constexpr Seconds kSqueezeTime = 1s;
 constexpr Vec3 kSqueeze{-0.2f};
 constexpr int kSqueezeVibrato = 3;
 constexpr Seconds kEndsAt = 1.5s;
+// Once the cubes have drawn back and begun to gather.
+constexpr Seconds kCloseInAt = 0.5s;
 
 constexpr Seconds kMoveStartSpread = 0.3s;
 constexpr Seconds kMoveTime = 1.2s;
@@ -63,8 +65,10 @@ void FlyToCell(CubeElement& cube, Vec3 position, const Curve& ease) {
       .OnComplete([&cube] { cube.SetInteractive(true); });
 }
 
-// The sequence belongs to the rotator, so that the board's reset ends it.
-void Spin(ShapeDisplayer& board) {
+// The sequence belongs to the rotator, so that the board's reset ends it. The camera closes in only as the
+// cubes gather: before, the scattered shape would be drawn larger than the room between the timer and the
+// tray.
+void Spin(ShapeDisplayer& board, const ShapeBlueprint& blueprint, const ExpandedShape& shape) {
   auto& input = Get<ShapeInputHandler>();
   Node& rotator = board.FakeRotator();
   input.AllowCubeInteraction = false;
@@ -75,7 +79,11 @@ void Spin(ShapeDisplayer& board) {
     PlaySound(&SoundManager::RegroupEnd);
     input.AllowCubeInteraction = true;
   };
+  const auto closeIn = [&blueprint, min = shape.Min, max = shape.Max] {
+    Get<CameraHandler>().Place(blueprint, min, max, true);
+  };
   Sequence(rotator)
+      .InsertCallback(kCloseInAt, closeIn)
       .Insert(kSpinAt, TweenLocalRotateBy(rotator, {0, 360, 0}, kSpinTime).SetEase(Ease::InOutSine))
       .Insert(kSqueezeAt, TweenPunchScale(rotator, kSqueeze, kSqueezeTime, kSqueezeVibrato))
       .InsertCallback(kEndsAt, finish)
@@ -101,8 +109,7 @@ void LateShapeRegrouping::Try() {
   for (CubeElement* cube : cubes) {
     FlyToCell(*cube, board.GetLocalPosition(cube->Coords()), configuration.ShapeDisplayerConfig->RegroupEase);
   }
-  Spin(board);
-  Get<CameraHandler>().Place(blueprint, shape.Min, shape.Max, true);
+  Spin(board, blueprint, shape);
   if (Has<CompassHolder>()) Get<CompassHolder>().Rebase();
 }
 

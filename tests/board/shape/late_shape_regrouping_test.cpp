@@ -1,6 +1,7 @@
 #include "board/shape/late_shape_regrouping.h"
 
 #include "board/obstacles/obstacle_info_sticky.h"
+#include "board/shape/camera_handler.h"
 #include "board/shape/shape_input_handler.h"
 #include "support/board_test.h"
 
@@ -55,6 +56,21 @@ TEST_F(RegroupTest, GathersEveryCubeKeepsACellForTheTrayAndEndsGravity) {
 
   Collect(At({0, 0, 0}));
   EXPECT_FALSE(Board().CubeAt({0, 0, 0}));
+}
+
+// Were it to close in at once, the cubes that are still scattered would be drawn over the tray and off the
+// screen.
+TEST_F(RegroupTest, TheCameraClosesInOnlyAsTheCubesGather) {
+  WearDown({6, 6, 4});
+  const Node& rig = Get<CameraHandler>().GetNode();
+  const auto distance = [&] { return glm::distance(rig.Position(), Board().Holder().Position()); };
+  const float before = distance();
+  MakeMatch();
+  ASSERT_TRUE(Board().IsRegrouped);
+  RunFor(0.9s);
+  EXPECT_FLOAT_EQ(distance(), before);
+  RunFor(1.2s);
+  EXPECT_LT(distance(), before - 0.1f);
 }
 
 TEST_F(RegroupTest, SparesSmallStagesAndWaitsForTheLastGlue) {

@@ -104,6 +104,27 @@ TEST_F(LevelFlow, RewardsOfTheFirstMomentsAndOfTheLastMergeAreKept) {
   EXPECT_EQ(Coins(), kStartCoins + kLevelCoins + 12);
 }
 
+// Of the twelve cubes of a stage, one is less than a tenth and two are not.
+TEST_F(LevelFlow, ALossWithUnderATenthOfTheCubesLeftWasAlmostAWin) {
+  StartLevel(2);
+  for (const int cubesLeft : {2, 1}) {
+    SCOPED_TRACE(cubesLeft);
+    while (CubesLeft() > 3) {
+      MatchTrio();
+      RunFor(0.3s);
+    }
+    while (CubesLeft() > cubesLeft) {
+      Get<ShapeDisplayer>().TryCollectCube(Get<ShapeDisplayer>().GetCubesList().front(),
+                                           TrayCollectBehaviour::Default);
+      RunFrames(1);
+    }
+    Levels().DropGameTryReset();
+    RunUntilPlaying();
+  }
+  EXPECT_THAT(Sent("level_lost:0:2:1"), ElementsAre(1, 1));
+  EXPECT_THAT(Sent("level_almost:0:2"), ElementsAre(1));
+}
+
 TEST_F(LevelFlow, GivingUpCostsOneLifeEitherWay) {
   UseSmallLevels(2);
   _ports.Settings.Set("LIVES", 3);
