@@ -48,6 +48,14 @@ std::string DailyPuzzles(int secondChestDays) {
          chest(secondChestDays) + R"(], "sectionsPools": {"baseTimeMinutes": 3, "aStages": []}})";
 }
 
+// The shipped weekly event, on a road of its own.
+std::string Road(const std::string& stages, const std::string& duration) {
+  return R"({"startingLevel": 32, "roads": {"short": )" + stages +
+         R"(}, "events": [{"id": "moon", "theme": "road_moon", "target": "rocket", "road": "short",
+              "name": "Road/moon", "description": "Road/description", "duration": )" +
+         duration + "}]}";
+}
+
 // No engine runs here, so a reader that reached for the saved data would fail the test.
 TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
   const std::array<std::string, 3> cases[] = {
@@ -62,6 +70,30 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
        "starsUpToTimeLeft[2]: expected more than 1"},
       {"config/daily_puzzles.json", DailyPuzzles(5), "rewardsByStage[1].daysToComplete: expected"},
       {"config/daily_puzzles.json", DailyPuzzles(6), "sectionsPools.aStages: expected"},
+      {"config/dice.json",
+       R"({"startingLevel": 31, "refillHours": 6, "offerEveryLevels": 5, "offerInSession": 2,
+           "rewardPools": [[{"item": "coins", "amount": 15}]]})",
+       "dice.json: rewardPools: expected a list of at least 2"},
+      {"config/dice.json",
+       R"({"startingLevel": 31, "refillHours": 6, "offerEveryLevels": 0, "offerInSession": 2,
+           "rewardPools": [[{"item": "coins", "amount": 15}], [{"item": "undo", "amount": 1}]]})",
+       "dice.json: offerEveryLevels: expected"},
+      {"config/daily_gift.json",
+       R"({"rewardPools": [[{"item": "coins", "amount": 30}], [{"item": "undo", "amount": 1}]]})",
+       "daily_gift.json: rewardPools: expected a list of at least 3"},
+      {"config/daily_gift.json",
+       R"({"rewardPools": [[{"item": "coins", "amount": 30}], [], [{"item": "undo", "amount": 1}]]})",
+       "daily_gift.json: rewardPools[1]: expected a list of at least 1"},
+      {"config/road.json", Road("[]", R"({"start": {"on": "Monday"}, "end": {"on": "Friday"}})"),
+       "road.json: roads.short: expected a list of at least 1"},
+      {"config/road.json",
+       Road(R"([{"target": 0, "reward": {"item": "coins", "amount": 20}}])",
+            R"({"start": {"on": "Monday"}, "end": {"on": "Friday"}})"),
+       "road.json: roads.short[0].target: expected"},
+      {"config/road.json",
+       Road(R"([{"target": 6, "reward": {"item": "coins", "amount": 20}}])",
+            R"({"start": {"month": 2, "day": 29}, "end": {"month": 3, "day": 5}})"),
+       "road.json: events[0].duration.start.day: expected"},
       {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
        "settings.json: abTestResultsAddress: expected a web address"},
   };
