@@ -5,11 +5,15 @@
 #include "board/obstacles/obstacle_info.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/config/levels_db.h"
+#include "core/saved/player_data.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/game_effect_button.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "onboarding/closest_set.h"
+#include "onboarding/detached/obstacle_lessons.h"
+#include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
+#include "onboarding/unlocks/power_up_claim_lessons.h"
 #include "support/lettered_board_test.h"
 #include "support/level_test.h"
 #include "ui/losing/offers/popup_out_of_space_tutorial.h"
@@ -141,6 +145,40 @@ TEST_F(DueLessons, AnObstacleLessonWaitsForAStageThatReallyHasTheObstacle) {
   EXPECT_FALSE(IsTooltipShown());
   ClearStage();
   EXPECT_TRUE(RunUntil(IsTooltipShown, 5s));
+}
+
+// How often the lesson events of that name went out, whatever their level and number.
+long LessonEventsNamed(const TestPorts& ports, std::string_view name) {
+  return std::ranges::count_if(ports.Analytics.Events, [&](const auto& event) {
+    return event.first.starts_with("Tutorial:") && event.first.ends_with(std::string("_").append(name));
+  });
+}
+
+TEST_F(DueLessons, APendingLessonWhoseLevelHasPassedMakesWayForTheNext) {
+  _ports.Settings.Set("LEVEL_INDEX", 4);
+  Launch();
+  // The tray's explanation waits for the start of level 5, which the player never enters.
+  auto& claim = *Get<OnboardingManager>().GetStep<OnboardingStep6_1MagnetPUClaim>();
+  RunFor(0.5s);
+  EXPECT_FALSE(claim.InProgress());
+  Get<PlayerData>().LevelIndexData.Set(5);
+  RunFor(0.5s);
+  EXPECT_TRUE(claim.InProgress());
+  EXPECT_EQ(LessonEventsNamed(_ports, "booster_unlock"), 1);
+}
+
+TEST_F(DueLessons, ALessonInProgressCarriesOnWhenAnotherEnds) {
+  _ports.Settings.Set("LEVEL_INDEX", 5);
+  Launch();
+  auto& claim = *Get<OnboardingManager>().GetStep<OnboardingStep6_1MagnetPUClaim>();
+  ASSERT_TRUE(RunUntil([] { return Get<TooltipManager>().HandIndicator().State() == HandState::Tap; }));
+  ASSERT_TRUE(claim.InProgress());
+
+  Get<OnboardingManager>().GetStep<OnboardingStep16_1LearnChain>()->Complete();
+  RunFor(0.5s);
+  EXPECT_TRUE(claim.InProgress());
+  EXPECT_EQ(LessonEventsNamed(_ports, "booster_unlock"), 1);
+  EXPECT_EQ(Get<TooltipManager>().HandIndicator().State(), HandState::Tap);
 }
 
 TEST_F(DueLessons, ARecordOfAnyValueCountsAsDone) {
