@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 #include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/shop/bundles/bundle_buy_item.h"
+#include "economy/shop/bundles/context_bundle_buy_item.h"
+#include "economy/shop/bundles/discount_displayer.h"
 #include "economy/shop/bundles/low_bar_bundle_buy_item.h"
 #include "economy/shop/offers/bundle_context_displayer.h"
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
+#include "ui/kit/kit.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
@@ -23,6 +29,9 @@ class OffersTest : public GameTest {
  protected:
   ContextOffersConfigSO& Offers() const { return *Config().ContextOffersConfig; }
   const Bundle* Rescue(std::size_t index) const { return Offers().ContextOffersLoseNoResources[index].get(); }
+  RemoteConfigEconomyAmount Entry(std::string_view item, int amount) const {
+    return {*Config().Items.at(std::string(item)), {amount, ""}};
+  }
   std::string RescueMarks() const { return _ports.Settings.GetString("CO_lose_no_resources"); }
 
   std::set<const Bundle*> DrawRescues() const {
@@ -107,6 +116,64 @@ TEST_F(OffersTest, ALowBarWithoutASlotForLivesPutsThemAmongThePowerUps) {
     EXPECT_TRUE(hearts.IsActiveInHierarchy());
     EXPECT_EQ(hearts.Parent() == magnet.Parent(), lives == LowBarBundleBuyItem::Lives::Small);
   }
+}
+
+// Power-ups alone get the bar's whole height; beside coins they share it in rows of three.
+TEST_F(OffersTest, ALowBarLaysFewPowerUpsInOneLargerRowUntilCoinsJoinThem) {
+  Launch();
+  Bundle bundle = *Rescue(0);
+  for (const bool withCoins : {false, true}) {
+    SCOPED_TRACE(withCoins ? "with coins" : "power-ups only");
+    bundle.RightdDataItemsList = {Entry("magnet", 2), Entry("undo", 2)};
+    if (withCoins) bundle.RightdDataItemsList.push_back(Entry("coins", 500));
+    auto& bar =
+        Get<UIManager>().OnTopCanvas().AddChild<LowBarBundleBuyItem>("Bar", Centered({0, 0}, {1030, 330}));
+    bar.Setup(bundle, {});
+    RunFrames(2);
+    const Node& magnet = *bar.CachedSources.at(&bundle.RightdDataItemsList[0]);
+    const Node& undo = *bar.CachedSources.at(&bundle.RightdDataItemsList[1]);
+    EXPECT_EQ(magnet.Parent(), undo.Parent());
+    EXPECT_TRUE(magnet.IsActiveInHierarchy());
+    EXPECT_EQ(magnet.Size().y > 150, !withCoins);
+    bar.GetNode().Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(OffersTest, ACardWithCoinsAndLivesStandsFourPowerUpsInTwoColumnsOfSmallerCells) {
+  Launch();
+  constexpr std::array kPowerUps{"magnet", "undo", "shuffle", "freeze"};
+  Bundle bundle = *Rescue(0);
+  for (const std::size_t powerUps : {3u, 4u}) {
+    SCOPED_TRACE(powerUps);
+    bundle.RightdDataItemsList = {Entry("coins", 500), Entry("infinite_lives", 60)};
+    for (const char* item : std::span(kPowerUps).first(powerUps)) {
+      bundle.RightdDataItemsList.push_back(Entry(item, 2));
+    }
+    auto& card = ContextBundleBuyItem::AddFor(Get<UIManager>().OnTopCanvas(), "Card", bundle);
+    card.Setup(bundle, {});
+    RunFrames(10);
+    std::set<int> columns;
+    for (std::size_t i = 2; i < bundle.RightdDataItemsList.size(); ++i) {
+      const Node& tile = *card.CachedSources.at(&bundle.RightdDataItemsList[i]);
+      EXPECT_FLOAT_EQ(tile.Size().x, 114);
+      columns.insert(static_cast<int>(std::round(tile.Position().x * 100)));
+    }
+    EXPECT_EQ(columns.size(), powerUps > 3 ? 2u : 1u);
+    card.GetNode().Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(OffersTest, ADiscountOfNothingHidesItsBadgeAndAnyOtherNamesItsPercent) {
+  Launch();
+  auto& badge = Get<UIManager>().OnTopCanvas().AddChild<DiscountDisplayer>("Badge", kit::Sized(160, 160));
+  badge.Setup(25);
+  RunFrames(1);
+  EXPECT_TRUE(badge.GetNode().IsActiveSelf());
+  EXPECT_EQ(badge.GetNode().GetComponentInChildren<Label>()->Text(), "-25%");
+  badge.Setup(0);
+  EXPECT_FALSE(badge.GetNode().IsActiveSelf());
 }
 
 // A purchase is granted by its product's id.

@@ -5,10 +5,13 @@
 #include "core/services/game_service_locator.h"
 #include "economy/lives/lives_system.h"
 #include "economy/shop/buy_item_button.h"
+#include "economy/shop/offers/context_offers_config.h"
+#include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/popup_free_coins.h"
 #include "economy/shop/screen/shop_displayer.h"
 #include "economy/shop/screen/view_shop.h"
 #include "economy/shop/shop_config.h"
+#include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
@@ -181,6 +184,30 @@ TEST_F(ShopJourney, APurchaseIsStartedOnceAndOutlivesItsWidget) {
   Wait(1s);
   EXPECT_EQ(Coins(), 50 + 2 * kStarterCoins);
   EXPECT_EQ(StoreEvents("Acknowledged"), 2);
+}
+
+// Whatever is sold for money anywhere in the game must be known to the store, or its purchase is refused.
+TEST_F(ShopJourney, TheStoreSellsAndPricesEveryProductForMoneyAndNothingElse) {
+  Launch();
+  const GameConfiguration& config = Get<GameConfiguration>();
+  std::vector<const StoreItem*> catalogue;
+  for (const auto& item : config.ShopConfig->StoreProducts) catalogue.push_back(item.get());
+  for (const auto& bundle : config.ShopConfig->Bundles) catalogue.push_back(bundle.get());
+  config.ContextOffersConfig->ParseAllOffers([&](const StoreItem& offer) { catalogue.push_back(&offer); });
+  const ImpulseOfferDefinitionSO& sale = config.ImpulseOffersConfig->ImpulseOfferDefinition;
+  for (const auto& bundle : sale.IndivisualOffers) catalogue.push_back(bundle.get());
+  catalogue.push_back(sale.SummedOffer.get());
+
+  for (const StoreItem* item : catalogue) {
+    const std::string price = _game.Platform().Store.PriceText(item->ID);
+    const auto* forMoney = dynamic_cast<const PurchasableItemSO*>(item);
+    if (forMoney && forMoney->PurchasableType == PurchasableType::IAP) {
+      EXPECT_NE(price, "") << item->ID;
+      EXPECT_EQ(forMoney->Cost, price) << item->ID;
+    } else {
+      EXPECT_EQ(price, "") << item->ID;
+    }
+  }
 }
 
 TEST_F(ShopJourney, APurchaseFromElsewhereIsGrantedFromTheCatalogueOnce) {
