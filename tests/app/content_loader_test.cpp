@@ -64,6 +64,9 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
       {"config/daily_puzzles.json", DailyPuzzles(6), "sectionsPools.aStages: expected"},
       {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
        "settings.json: abTestResultsAddress: expected a web address"},
+      {"settings.json",
+       R"({"debugBuild": false, "abTestResultsAddress": "", "countryLookupAddress": "http://ip.example/json/"})",
+       "settings.json: countryLookupAddress: expected an https address"},
   };
   for (const auto& [file, text, complaint] : cases) {
     EXPECT_THAT(Complaint(file, text), testing::HasSubstr(complaint));
