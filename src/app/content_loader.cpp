@@ -48,9 +48,15 @@ void ReadSettings(const Json& json, GameConfiguration& config) {
                         "a web address, or an empty text");
     return text;
   };
+  // It carries the key, which must not cross the network in the clear.
+  const auto secureAddress = [&](std::string_view field) {
+    std::string text = address(field);
+    json[field].Require(text.empty() || text.starts_with("https://"), "an https address, or an empty text");
+    return text;
+  };
   config.Build.DebugBuild = json["debugBuild"].Bool();
   config.Web = {.AbTestResultsAddress = address("abTestResultsAddress"),
-                .CountryLookupAddress = address("countryLookupAddress"),
+                .CountryLookupAddress = secureAddress("countryLookupAddress"),
                 .CountryLookupKey = json["countryLookupKey"].Text(),
                 .PrivacyPolicyAddress = address("privacyPolicyAddress")};
 }

@@ -14,6 +14,9 @@ struct LeagueCoinsRewardsConfig {
   std::vector<int> RankUpgradeCoinRewards;
   // Given once, for reaching this tier.
   std::vector<EconomyItemAmount> RankUpgradeChestRewards;
+  // The chest grows grander with the tier. Null for a tier without a chest.
+  const Sprite* ChestSprite = nullptr;
+  const Sprite* ChestOpenSprite = nullptr;
 };
 
 class LeagueRewardsConfigScriptableObject {

@@ -54,9 +54,11 @@ bool IsHomeAtRest() {
          screens.Current() == &UIManager::GetScreen<ViewMainMenu>().GetBaseScreen();
 }
 
-Task<> ShowChest(OwedRewards& rewards, std::string title) {
+Task<> ShowChest(OwedRewards& rewards, std::string title, GenericRewardsLook look = {}) {
   co_await UIManager::ShowScreenWithResponse<PopupGenericRewards>(
-      [&rewards, title](PopupGenericRewards& popup) { popup.Setup(rewards, title, RewardVisual::Chest); });
+      [&rewards, title, look](PopupGenericRewards& popup) {
+        popup.Setup(rewards, title, RewardVisual::Chest, look);
+      });
 }
 
 }  // namespace
@@ -281,9 +283,11 @@ Task<bool> LeagueSystem::TryCollectRankUpgrade(int stageIndex) {
   if (tier == 0 || tier >= flags.size() || flags[tier] || highest < stageIndex) co_return false;
   flags[tier] = true;
   SaveClaimedRewards(flags);
-  for (const auto& reward : GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards)
-    _chest.Add(reward);
-  co_await ShowChest(_chest, ScriptLocalization::Leagues::rank_up_rewards_title());
+  const LeagueCoinsRewardsConfig& chest = GetLeagueCoinsRewardsConfig(stageIndex);
+  for (const auto& reward : chest.RankUpgradeChestRewards) _chest.Add(reward);
+  co_await ShowChest(
+      _chest, ScriptLocalization::Leagues::rank_up_rewards_title(),
+      {.CustomChestSprite = chest.ChestSprite, .CustomChestOpenSprite = chest.ChestOpenSprite});
   co_return true;
 }
 

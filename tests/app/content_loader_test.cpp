@@ -96,6 +96,9 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
        "road.json: events[0].duration.start.day: expected"},
       {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
        "settings.json: abTestResultsAddress: expected a web address"},
+      {"settings.json",
+       R"({"debugBuild": false, "abTestResultsAddress": "", "countryLookupAddress": "http://ip.example/json/"})",
+       "settings.json: countryLookupAddress: expected an https address"},
   };
   for (const auto& [file, text, complaint] : cases) {
     EXPECT_THAT(Complaint(file, text), testing::HasSubstr(complaint));

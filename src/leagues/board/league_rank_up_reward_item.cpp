@@ -1,10 +1,12 @@
 #include "leagues/board/league_rank_up_reward_item.h"
 
+#include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "leagues/board/league_rank_up_rewards_displayer.h"
 #include "leagues/ladder/league_controller.h"
+#include "leagues/league_rewards_config.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
@@ -23,7 +25,10 @@ void LeagueRankUpRewardItem::OnBuild() {
   _glow = &kit::Rays(pulsing, kit::Sized(240, 240));
   _cup = &kit::Picture(pulsing, kit::Sized(120, 120), {});
   _cup->SetSprite(Get<LeagueController>().GetLeagueConfig(_stageIndex).Icon);
-  _chestIcon = &kit::Picture(pulsing, Centered({52, -26}, {80, 80}), "icons/chest_gold").GetNode();
+  Image& chest = kit::Picture(pulsing, Centered({52, -26}, {80, 80}), {});
+  const auto& tiers = Get<GameConfiguration>().LeagueRewardsConfig->RankUpgradeCoinRewards;
+  chest.SetSprite(tiers.at(static_cast<std::size_t>(_stageIndex)).ChestSprite);
+  _chestIcon = &chest.GetNode();
   _claimedIcon = &kit::Picture(pulsing, Centered({46, -30}, {62, 62}), "icons/check").GetNode();
   _availableFX = &pulsing.Add<Animator>()
                       .AddState("Idle")
