@@ -64,12 +64,18 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
       {"config/daily_puzzles.json", DailyPuzzles(6), "sectionsPools.aStages: expected"},
       {"settings.json", R"({"debugBuild": false, "abTestResultsAddress": "file:///etc"})",
        "settings.json: abTestResultsAddress: expected a web address"},
-      {"texts/menu.json", "{}", "texts: Menu/restart: expected this term, found nothing"},
-      {"texts/start.json", "{}", "texts: Start/Loading: expected this term, found nothing"},
   };
   for (const auto& [file, text, complaint] : cases) {
     EXPECT_THAT(Complaint(file, text), testing::HasSubstr(complaint));
   }
+}
+
+// A term with accessors, and one that a layout names.
+TEST(ContentLoader, RefusesTextsThatLackATermWhichTheCodeReads) {
+  EXPECT_THAT(Complaint("texts/menu.json", "{}"),
+              testing::HasSubstr("texts: Menu/restart: expected this term"));
+  EXPECT_THAT(Complaint("texts/start.json", "{}"),
+              testing::HasSubstr("texts: Start/Loading: expected this term"));
 }
 
 }  // namespace
