@@ -32,6 +32,7 @@
 #include "leagues/ladder/league_config.h"
 #include "leagues/league_rewards_config.h"
 #include "onboarding/tray_demo/tray_demo_config.h"
+#include "ui/localization/script_localization.h"
 #include "ui/themes/theme_library.h"
 
 namespace pluck {
@@ -105,6 +106,7 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   ContentReader content(assets, config);
   const std::filesystem::path& folder = assets.Folders.Content;
 
+  RequireCodeTerms(assets.Texts);
   ReadSettings(Json::Load(folder / "settings.json"), config);
   ReadGeneralTuning(content.File("game"), config);
 

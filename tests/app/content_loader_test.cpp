@@ -105,5 +105,13 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
   }
 }
 
+// A term with accessors, and one that a layout names.
+TEST(ContentLoader, RefusesTextsThatLackATermWhichTheCodeReads) {
+  EXPECT_THAT(Complaint("texts/menu.json", "{}"),
+              testing::HasSubstr("texts: Menu/restart: expected this term"));
+  EXPECT_THAT(Complaint("texts/start.json", "{}"),
+              testing::HasSubstr("texts: Start/Loading: expected this term"));
+}
+
 }  // namespace
 }  // namespace pluck

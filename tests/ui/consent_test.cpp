@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "support/canvas_test.h"
+#include "support/gallery.h"
 #include "ui/consent/gdpr_manager.h"
 
 namespace Vaskel {
@@ -26,9 +28,12 @@ TEST_F(ConsentTest, EachLanguageHasItsOwnTextsAndTheyFit) {
   std::set<std::string> descriptions;
   for (const char* language :
        {"en", "fr", "de", "es", "it", "nl", "pt", "pl", "el", "hu", "bg", "ro", "cs", "hr"}) {
-    const std::vector<Label*> labels = Show(language)->GetComponentsInChildren<Label>();
+    const Handle<Node> popup = Show(language);
+    const std::vector<Label*> labels = popup->GetComponentsInChildren<Label>();
     for (const Label* label : labels) EXPECT_FALSE(label->IsClipped()) << label->Text();
     descriptions.insert(labels[1]->PlainText());
+    DrawIntoGallery(std::string("consent_") + language);
+    popup->Destroy();
   }
   EXPECT_EQ(descriptions.size(), 14u);
   EXPECT_EQ(

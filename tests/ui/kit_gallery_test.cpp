@@ -1,12 +1,8 @@
 // Builds every widget of the kit. With PLUCK_GALLERY set to a folder, each page is also drawn into it.
 
-#include <cstdlib>
-
-#include "engine/render/draw_list_builder.h"
 #include "engine/render/screen.h"
-#include "platform/gles/gles_renderer.h"
-#include "platform/gles/offscreen_context.h"
 #include "support/canvas_test.h"
+#include "support/gallery.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
@@ -33,12 +29,7 @@ class KitGallery : public CanvasTest {
         EXPECT_EQ(TouchArea::At(widget->ScreenCenter() + reach), widget) << widget->GetNode().Name();
       }
     }
-    if (const char* folder = std::getenv("PLUCK_GALLERY")) {
-      const OffscreenContext context(kDesignSize);
-      GlesRenderer renderer(ShippedAssets());
-      renderer.Draw(DrawListBuilder().Build());
-      renderer.ReadPixels().WritePng(std::filesystem::path(folder) / ("kit_" + page + ".png"));
-    }
+    DrawIntoGallery("kit_" + page);
   }
 
   static kit::ButtonWidget& Captioned(kit::Host parent, const Placement& placement, const kit::Hue& hue,

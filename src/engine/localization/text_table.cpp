@@ -1,5 +1,7 @@
 #include "engine/localization/text_table.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/content/json.h"
@@ -17,11 +19,11 @@ std::set<std::string> ParametersOf(const std::string& text) {
 
 }  // namespace
 
-TextTable::TextTable(const std::filesystem::path& contentFolder) {
+TextTable::TextTable(const std::filesystem::path& contentFolder) : _folder(contentFolder / "texts") {
   for (const Json& language : Json::Load(contentFolder / "languages.json").Items(1)) {
     _languages.push_back({language["name"].Text(), language["code"].Text(), language["nativeName"].Text()});
   }
-  for (const auto& [topic, file] : Json::LoadAll(contentFolder / "texts")) {
+  for (const auto& [topic, file] : Json::LoadAll(_folder)) {
     for (const auto& [term, translations] : file.Members()) AddTerm(term, translations);
   }
 }
@@ -53,6 +55,11 @@ const std::string* TextTable::Find(std::string_view term, std::size_t language) 
 std::string TextTable::Read(const Json& term) const {
   term.Require(_terms.contains(term.Text()), "a term of content/texts");
   return term.Text();
+}
+
+void TextTable::Require(std::string_view term) const {
+  if (_terms.contains(term)) return;
+  throw ContentError(fmt::format("{}: {}: expected this term, found nothing", _folder.string(), term));
 }
 
 }  // namespace pluck

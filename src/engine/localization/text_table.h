@@ -32,10 +32,13 @@ class TextTable {
   const std::string* Find(std::string_view term, std::size_t language) const;
   // The term that a content file names.
   std::string Read(const Json& term) const;
+  // Refuses the texts when code reads a term that they lack.
+  void Require(std::string_view term) const;
 
  private:
   void AddTerm(const std::string& term, const Json& translations);
 
+  std::filesystem::path _folder;
   std::vector<Language> _languages;
   std::map<std::string, std::vector<std::string>, std::less<>> _terms;
 };

@@ -24,4 +24,8 @@ namespace Vaskel {
 #include "ui/localization/script_terms.inc"
 #undef PLUCK_TERM
 
+// Refuses texts that lack a term with accessors, or one that other code names (the build lists those), at
+// load, before anything reads one.
+void RequireCodeTerms(const TextTable& texts);
+
 }  // namespace Vaskel
