@@ -115,6 +115,15 @@ TEST_F(BoostersTest, TheStartLeavesTapsShutWhileAGluedPairFlies) {
   EXPECT_EQ(board.CubesLeft(), 10);
 }
 
+TEST_F(BoostersTest, AChoiceForARetryThatLacksALifeEndsAtHome) {
+  StartLevel(24);
+  Player().LivesData.Set(1);
+  Boosters().InitializeBoosterOffer();
+  Levels().DropGameTryReset();
+  ASSERT_TRUE(RunUntil([] { return States().IsStayingIn(States().Menu); }));
+  EXPECT_FALSE(Boosters().BoostersWereChosen());
+}
+
 TEST_F(BoostersTest, TheStreaksIntroductionIsPresentedOnce) {
   _ports.Settings.Set("LEVEL_INDEX", 22);
   Launch();
