@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <climits>
 
+#include "board/cube/cube_element.h"
+#include "board/obstacles/obstacle_info_sticky.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
 #include "core/config/levels_db.h"
+#include "core/flow/game_manager.h"
 #include "economy/boosters/boosters_and_win_streak_system.h"
+#include "economy/boosters/popup_offer_booster.h"
 #include "economy/effects/game_effect.h"
 #include "economy/win_streak/popup_win_streak_unlock.h"
 #include "economy/win_streak/win_streak_configuration.h"
@@ -74,6 +79,49 @@ TEST_F(BoostersTest, ARestartAmongTheLightningLeavesAWholeBoardThatCanBeTapped) 
   EXPECT_TRUE(Get<ShapeInputHandler>().AllowCubeInteraction);
   EXPECT_EQ(Get<ShapeDisplayer>().CubesLeft(), 12);
   EXPECT_LT(Timer().RemainingTime(), 120s);
+}
+
+// Taps closed by a glued pair's flight are for the pair to open again, even as the level's start ends.
+TEST_F(BoostersTest, TheStartLeavesTapsShutWhileAGluedPairFlies) {
+  _adjustConfig = [](GameConfiguration& config) {
+    ShrinkLevels(config, 1);
+    for (LevelData& level : config.LevelsDB->Levels) level.Stages.front().StickyPairs = 2;
+  };
+  _ports.Settings.Set("LEVEL_INDEX", 23);
+  _ports.Settings.Set("SEEN_OBSTACLE_sticky", 1);
+  Launch();
+  RunFor(0.5s);
+  Get<GameManager>().OnUserStartCurrentLevel();
+  auto& offer = UIManager::GetScreen<PopupOfferBooster>();
+  ASSERT_TRUE(RunUntil([&offer] {
+    offer.TriggerHide();
+    return States().IsStayingIn(States().ActivePlay);
+  }));
+  RunFor(1.1s);
+
+  auto& board = Get<ShapeDisplayer>();
+  const CubeList cubes = board.GetCubesList();
+  const auto glued = std::ranges::find_if(cubes, [](const CubeElement* cube) {
+    const ObstacleInfoSticky* pair = ObstacleInfoSticky::Of(*cube);
+    return pair && pair->IsSourceCube && cube->IsAvailable();
+  });
+  ASSERT_NE(glued, cubes.end());
+  ASSERT_TRUE(Get<ShapeInputHandler>().AllowCubeInteraction);
+  board.TryCollectCube(*glued, TrayCollectBehaviour::Default);
+  RunFor(0.4s);
+  EXPECT_FALSE(Get<ShapeInputHandler>().AllowCubeInteraction);
+  RunFor(1s);
+  EXPECT_TRUE(Get<ShapeInputHandler>().AllowCubeInteraction);
+  EXPECT_EQ(board.CubesLeft(), 10);
+}
+
+TEST_F(BoostersTest, AChoiceForARetryThatLacksALifeEndsAtHome) {
+  StartLevel(24);
+  Player().LivesData.Set(1);
+  Boosters().InitializeBoosterOffer();
+  Levels().DropGameTryReset();
+  ASSERT_TRUE(RunUntil([] { return States().IsStayingIn(States().Menu); }));
+  EXPECT_FALSE(Boosters().BoostersWereChosen());
 }
 
 TEST_F(BoostersTest, TheStreaksIntroductionIsPresentedOnce) {

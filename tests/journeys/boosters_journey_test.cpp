@@ -67,6 +67,16 @@ class BoostersJourney : public JourneyTest {
     WaitForScreen("PopupConfirmEndGame");
   }
 
+  // Runs out of time, and chooses lightning in the failed level's row.
+  void FailChoosingLightning() {
+    LaunchTo(kOffer);
+    Press(kPlay);
+    WaitForBoosters();
+    Get<TimeSystem>().SetupForLevelStarting(0.2s);
+    PressOnTo("PopupLevelFailed");
+    Press("PopupLevelFailed/lightning");
+  }
+
   int Owned(const std::string& booster) { return Saved().GetInt("GAME_EFFECT_" + booster); }
   int Streak() { return Saved().GetInt("WIN_STREAK"); }
 };
@@ -162,17 +172,24 @@ TEST_F(BoostersJourney, TheStreakGrowsPaysAndEndsWithARestart) {
 
 TEST_F(BoostersJourney, AFailedLevelOffersBoostersForTheRetry) {
   Set("WIN_STREAK", 1);
-  LaunchTo(kOffer);
-  Press(kPlay);
-  WaitForBoosters();
-  Get<TimeSystem>().SetupForLevelStarting(0.2s);
-  PressOnTo("PopupLevelFailed");
-  Press("PopupLevelFailed/lightning");
+  FailChoosingLightning();
   Press("PopupLevelFailed/OnRestartClick");
   WaitForBoosters();
   EXPECT_EQ(Streak(), 0);
   EXPECT_EQ(Look().Cubes.size(), kCubes - 3);
   EXPECT_EQ(Owned("lightning"), 1);
+}
+
+// Only a retry takes the choice with it: a later start from home has its own offer.
+TEST_F(BoostersJourney, BoostersChosenAsALevelFailsAreDroppedOnTheWayHome) {
+  FailChoosingLightning();
+  Press("PopupLevelFailed/OnEndClick");
+  WaitForScreen("ViewMainMenu");
+  PressOnTo(kOffer);
+  Press(kPlay);
+  WaitForBoosters();
+  EXPECT_EQ(Look().Cubes.size(), kCubes);
+  EXPECT_EQ(Owned("lightning"), 2);
 }
 
 }  // namespace

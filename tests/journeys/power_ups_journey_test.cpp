@@ -1,6 +1,7 @@
 #include "core/config/levels_db.h"
 #include "economy/effects/game_effects_db.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/monkey.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/referee.h"
@@ -214,6 +215,15 @@ TEST_P(PowerUpsJourneyWith, PowerUpsPressedInAnyRhythmClearAStageFullOfObstacles
   }
   WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
   for (const char* id : {"magnet", "undo", "shuffle", "freeze"}) EXPECT_LT(Count(id), kPlenty) << id;
+}
+
+// Touches at random, quits and kills among effects that overlap, with the referee watching every frame.
+TEST_P(PowerUpsJourneyWith, TheMonkeyWithPlentyOfEveryEffectBreaksNothing) {
+  for (const char* id : {"lightning", "extra_time", "extra_slot"}) Give(id, kPlenty);
+  StartAmongObstacles();
+  ForgetEvents();
+  RunMonkey(_game, 10'000);
+  EXPECT_THAT(Events("analytics"), Contains(testing::StartsWith("level_bonus_used")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gravity, PowerUpsJourneyWith,

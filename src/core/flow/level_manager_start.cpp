@@ -82,8 +82,9 @@ Task<> LevelManager::RunLevelStart() {
   }
   co_await _attempt->Own(boosters.ApplyPendingBoosters(pending, true));
   co_await Delay(kAfterBoostersTime);
+  // Only the hold goes: the stage opened the switch, and a glued pair or a regroup that has begun since shuts
+  // it until it is over.
   tapsBlocked.reset();
-  Get<ShapeInputHandler>().AllowCubeInteraction = true;
   DebugLog::MagentaText("interaction true");
   // Added to whatever the first moves have already earned.
   const RewardsCollection promised = GetPendingLevelRewards();

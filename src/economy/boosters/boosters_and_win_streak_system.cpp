@@ -50,7 +50,11 @@ void BoostersAndWinStreakSystem::Register() {
 
 void BoostersAndWinStreakSystem::OnStart() {
   _db = Get<GameConfiguration>().BoostersDB.get();
-  Get<StateMachine>().ActivePlay.SubscribeBegin(this, [this] { _firstTimeStarted = true; });
+  auto& states = Get<StateMachine>();
+  states.ActivePlay.SubscribeBegin(this, [this] { _firstTimeStarted = true; });
+  // A choice made as a level is lost is for the retry that follows at once. Home, the next start makes its
+  // own offer.
+  states.Menu.SubscribePrepare(this, [this] { ResetBoosterOffer(); });
 }
 
 bool BoostersAndWinStreakSystem::HasBoostersUnlocked() const {
