@@ -18,8 +18,6 @@ namespace {
 
 using namespace Vaskel;
 
-// Narrow, so that the cubes at the back are hardly smaller than those in front.
-constexpr float kFieldOfView = 22;
 // Until the first stage places it.
 constexpr float kCameraDistance = 40;
 constexpr float kTrayDistance = 34;
@@ -33,7 +31,7 @@ constexpr float kShapeHeight = 98;
 
 // Looking a little down lifts the shape on the screen by the same amount at every distance.
 Quat CameraPitch() {
-  const float focalLength = kDesignSize.y / 2 / std::tan(glm::radians(kFieldOfView / 2));
+  const float focalLength = kDesignSize.y / 2 / std::tan(glm::radians(kBoardFieldOfView / 2));
   return AngleAxis(glm::degrees(std::atan(kShapeHeight / focalLength)), kRight);
 }
 
@@ -52,7 +50,7 @@ void AddBackdrop(Node& root, Camera& camera) {
 
 void BuildBoard(Node& root) {
   Node& rig = root.AddChild("CameraRig").SetLocalPosition(-kForward * kCameraDistance);
-  auto& camera = rig.AddChild("GameCamera").SetLocalRotation(CameraPitch()).Add<Camera>(kFieldOfView);
+  auto& camera = rig.AddChild("GameCamera").SetLocalRotation(CameraPitch()).Add<Camera>(kBoardFieldOfView);
   AddBackdrop(root, camera);
 
   Canvas& trayCanvas = AddCanvas(root, "TrayCanvas", camera, Layers::kTray, kTrayDistance);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/board_scene.h"
 #include "board/preview/shape_blueprint_builder.h"
 #include "board/shape/shape_analyzer.h"
 #include "engine/input/input.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace Vaskel;
 
-constexpr float kFieldOfView = 22;
 constexpr float kBackdropDistance = 180;
 constexpr float kDegreesPerUnit = 0.2f;
 // Round the outermost cubes' centres, in cubes.
@@ -48,7 +48,7 @@ Camera& AddCamera(Node& root, const ShapeBlueprint& blueprint, const ExpandedSha
   }
   Node& pivot = root.AddChild<Orbit>("Orbit").GetNode();
   pivot.SetLocalPosition(center).SetLocalRotation(glm::inverse(blueprint.InitialRotation));
-  auto& camera = pivot.AddChild("Camera").Add<Camera>(kFieldOfView);
+  auto& camera = pivot.AddChild("Camera").Add<Camera>(kBoardFieldOfView);
   const Vec2 view = camera.ViewSizeAt(1);
   camera.GetNode().SetLocalPosition(-kForward * 2.0f * (radius + kMargin) / std::min(view.x, view.y));
   return camera;

@@ -1,9 +1,9 @@
 #include "features/dice/popup_feature_dice_reward_open.h"
+
+#include "core/services/game_service_locator.h"
 #include "economy/reward_displays/chest_visual_prop.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-
-#include "core/services/game_service_locator.h"
 #include "features/dice/feature_dice_system.h"
 
 namespace Vaskel {
