@@ -154,6 +154,15 @@ TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {
   EXPECT_FALSE(Look().HasButton("PopupOptions/OnLanguagesClick"));
 }
 
+TEST_F(HomeJourney, OptionsAskedForAsALevelStartsStayShut) {
+  Press("ViewMainMenu/PlayButton");
+  Press("ViewMainMenu/OnOptionsClick");
+  WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
+  Wait(1s);
+  EXPECT_EQ(Look().State, "ActivePlay");
+  EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+}
+
 TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {
   const auto jumps =
       UIManager::GetScreen<ViewMainMenu>().GetNode().GetComponentsInChildren<kit::HomeButtonJump>();

@@ -41,7 +41,8 @@ void ViewGame::Setup() {
 // Before play and once the level has ended the options have nothing for a level to offer, and would stay
 // open over its start or its celebration.
 void ViewGame::OnOptionsClick() {
-  if (!_stateMachine->IsIn(_stateMachine->ActivePlay) && !_stateMachine->IsIn(_stateMachine->Pause)) return;
+  const StateMachine& states = *_stateMachine;
+  if (!states.IsStayingIn(states.ActivePlay) && !states.IsStayingIn(states.Pause)) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 

@@ -55,7 +55,9 @@ void ViewMainMenu::OnPlayPress() {
   _gameManager->OnUserStartCurrentLevel();
 }
 
+// Opened as a level starts, they would stay over it without pausing it.
 void ViewMainMenu::OnOptionsClick() {
+  if (!_stateMachine->IsStayingIn(_stateMachine->Menu)) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 
