@@ -154,13 +154,20 @@ TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {
   EXPECT_FALSE(Look().HasButton("PopupOptions/OnLanguagesClick"));
 }
 
-TEST_F(HomeJourney, OptionsAskedForAsALevelStartsStayShut) {
-  Press("ViewMainMenu/PlayButton");
-  Press("ViewMainMenu/OnOptionsClick");
-  WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
-  Wait(1s);
-  EXPECT_EQ(Look().State, "ActivePlay");
-  EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+// A screen opened then would stay over the level without pausing it.
+TEST_F(HomeJourney, NothingAskedForAsALevelStartsOpensOverIt) {
+  for (const char* button : {"ViewMainMenu/OnOptionsClick", "TopBar/OnAddClick", "TopBar/OnAddClick#2"}) {
+    SCOPED_TRACE(button);
+    WaitForButton(button);
+    Press("ViewMainMenu/PlayButton");
+    Press(button);
+    WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
+    Wait(1s);
+    EXPECT_EQ(Look().State, "ActivePlay");
+    EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+    _game.Quit();
+    Launch();
+  }
 }
 
 TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {

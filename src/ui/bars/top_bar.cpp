@@ -2,6 +2,7 @@
 
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
 #include "economy/counters/icon_amount_box.h"
 #include "economy/lives/popup_get_more_lives.h"
 #include "economy/shop/screen/view_shop.h"
@@ -16,6 +17,16 @@ void TopBar::OnCreate() {
 void TopBar::OnStart() {
   _playerData = Get<PlayerData>();
   SubscribeBoxes();
+  Get<StateMachine>().OnStateAsked.Subscribe(this, &TopBar::OnStateAsked);
+}
+
+// The screen that asked for the boxes is on its way out, and whatever an add button opened now would come up
+// over the next one: the shop over a level that has just begun, with its clock running.
+void TopBar::OnStateAsked(const GameStateEventSO& state) {
+  const auto& states = Get<StateMachine>();
+  if (&state == &states.Menu || &state == &states.StartingReset || &state == &states.GameEnded) {
+    _isMovingOn = true;
+  }
 }
 
 void TopBar::OnEnable() {
@@ -23,8 +34,12 @@ void TopBar::OnEnable() {
 }
 
 void TopBar::SubscribeBoxes() {
-  _coinsBox->Subscribe(_playerData->CoinsData, [] { UIManager::ShowScreen<ViewShop>(); });
-  _livesBox->Subscribe(_playerData->LivesData, [] { UIManager::ShowScreen<PopupGetMoreLives>(); });
+  _coinsBox->Subscribe(_playerData->CoinsData, [this] {
+    if (CanAdd(_scheduledCoins, _scheduledCanAddCoins)) UIManager::ShowScreen<ViewShop>();
+  });
+  _livesBox->Subscribe(_playerData->LivesData, [this] {
+    if (CanAdd(_scheduledLives, _scheduledCanAddLives)) UIManager::ShowScreen<PopupGetMoreLives>();
+  });
 }
 
 void TopBar::OnDisable() {
@@ -33,7 +48,14 @@ void TopBar::OnDisable() {
   _livesBox->Unsubscribe(_playerData->LivesData);
 }
 
+// A box lingers for a moment after the screen that wanted it has gone, but its button answers only the
+// latest request.
+bool TopBar::CanAdd(bool box, bool canAdd) const {
+  return _scheduledShowBar && box && canAdd && !_isMovingOn;
+}
+
 void TopBar::ScheduleShow(bool coins, bool lives, bool canAddCoins, bool canAddLives) {
+  _isMovingOn = false;
   _scheduledCoins = coins;
   _scheduledLives = lives;
   _scheduledCanAddCoins = canAddCoins;
@@ -43,6 +65,7 @@ void TopBar::ScheduleShow(bool coins, bool lives, bool canAddCoins, bool canAddL
 }
 
 void TopBar::ScheduleHide() {
+  _isMovingOn = false;
   _scheduledShowBar = false;
   _changeScheduledIn = _scheduleInterval;
 }
