@@ -109,6 +109,15 @@ Task<> BaseMenuScreen::UnPauseGame() {
     _stateMachine->GoToState(_stateMachine->StartingContinue);
 }
 
+bool BaseMenuScreen::IsOverPlay() const {
+  return IsPlay(_stateMachine->CurrentState());
+}
+
+bool BaseMenuScreen::IsPlay(const GameStateEventSO* state) const {
+  const StateMachine& states = *_stateMachine;
+  return state == &states.ActivePlay || state == &states.Pause || state == &states.StartingContinue;
+}
+
 // A popup above this one resumes the level as it closes, so the level is paused again whenever it resumes.
 void BaseMenuScreen::HoldPause() {
   ReleasePause();

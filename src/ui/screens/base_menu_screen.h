@@ -14,6 +14,7 @@ namespace Vaskel {
 
 class BaseScreen;
 class GameManager;
+class GameStateEventSO;
 class LevelManager;
 class PlayerData;
 class SoundManager;
@@ -74,6 +75,9 @@ class BaseMenuScreen : public Component {
   bool IsBeingDismissed() const { return _isBeingDismissed; }
   void PauseGame();
   Task<> UnPauseGame();
+  // A level is played, paused, or on its way back to play, as when the popup below this one has just closed.
+  bool IsOverPlay() const;
+  bool IsPlay(const GameStateEventSO* state) const;
   // Keeps the level paused until this screen closes, and resumes it then.
   void HoldPause();
   // Leaves the state to others from now on.

@@ -36,8 +36,7 @@ void PopupScreen::OnShowScreen() {
   // Its set-up may have found nothing to show.
   if (!IsOpen()) return;
 
-  if (_stateMachine->IsIn(_stateMachine->ActivePlay) || _stateMachine->IsIn(_stateMachine->Pause))
-    HoldPause();
+  if (IsOverPlay()) HoldPause();
   PlaySound(&SoundManager::UIPopupOpen);
   _stateMachine->GameEnded.SubscribePrepare(this, &PopupScreen::OnGameEndedPrepare);
   _popupShowTime = Time::Now();
