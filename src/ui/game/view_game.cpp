@@ -41,8 +41,7 @@ void ViewGame::Setup() {
 // Before play and once the level has ended the options have nothing for a level to offer, and would stay
 // open over its start or its celebration.
 void ViewGame::OnOptionsClick() {
-  const StateMachine& states = *_stateMachine;
-  if (!states.IsStayingIn(states.ActivePlay) && !states.IsStayingIn(states.Pause)) return;
+  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState())) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 
