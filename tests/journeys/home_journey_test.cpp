@@ -159,8 +159,9 @@ TEST_F(HomeJourney, NothingAskedForAsALevelStartsOpensOverIt) {
   for (const char* button : {"ViewMainMenu/OnOptionsClick", "TopBar/OnAddClick", "TopBar/OnAddClick#2"}) {
     SCOPED_TRACE(button);
     WaitForButton(button);
+    const Vec2 place = FindButton(button)->Position;
     Press("ViewMainMenu/PlayButton");
-    Press(button);
+    _game.Tap(place);
     WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
     Wait(1s);
     EXPECT_EQ(Look().State, "ActivePlay");
