@@ -9,6 +9,11 @@
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
+namespace {
+
+constexpr Seconds kRecheckTime = 50ms;
+
+}  // namespace
 
 void TopBar::OnCreate() {
   GameServiceLocator::Register(*this);
@@ -74,8 +79,15 @@ void TopBar::OnUpdate() {
   if (_changeScheduledIn <= 0s) return;
   _changeScheduledIn -= Time::Delta();
   if (_changeScheduledIn > 0s) return;
-  _coinsBox->Switch(_scheduledShowBar && _scheduledCoins, _scheduledCanAddCoins);
-  _livesBox->Switch(_scheduledShowBar && _scheduledLives, _scheduledCanAddLives);
+  const bool coins = _scheduledShowBar && _scheduledCoins;
+  const bool lives = _scheduledShowBar && _scheduledLives;
+  // Rewards that are still flying in land in sight: the box goes once its number has reached the total.
+  if ((!coins && _coinsBox->IsCounting()) || (!lives && _livesBox->IsCounting())) {
+    _changeScheduledIn = kRecheckTime;
+    return;
+  }
+  _coinsBox->Switch(coins, _scheduledCanAddCoins);
+  _livesBox->Switch(lives, _scheduledCanAddLives);
 }
 
 }  // namespace Vaskel
