@@ -117,6 +117,16 @@ TEST_F(TopBarTest, CoinsCountAsTheyLandAndEndOnTheTotal) {
   EXPECT_EQ(ShownCoins(), "80");
 }
 
+TEST_F(TopBarTest, ABoxThatIsCountingGoesOnlyOnceItsCoinsHaveLanded) {
+  Player().CoinsData.Increment(50, &Get<TopBar>().GetNode());
+  Get<TopBar>().ScheduleShow(false, true, true, true);
+  RunFor(0.6s);
+  EXPECT_TRUE(Coins().IsActiveSelf());
+  RunFor(3s);
+  EXPECT_EQ(ShownCoins(), "150");
+  EXPECT_FALSE(Coins().IsActiveSelf());
+}
+
 TEST_F(TopBarTest, AHiddenBoxComesBackWithTheTotal) {
   Get<TopBar>().ScheduleHide();
   RunFor(1s);

@@ -154,6 +154,23 @@ TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {
   EXPECT_FALSE(Look().HasButton("PopupOptions/OnLanguagesClick"));
 }
 
+// A screen opened then would stay over the level without pausing it.
+TEST_F(HomeJourney, NothingAskedForAsALevelStartsOpensOverIt) {
+  for (const char* button : {"ViewMainMenu/OnOptionsClick", "TopBar/OnAddClick", "TopBar/OnAddClick#2"}) {
+    SCOPED_TRACE(button);
+    WaitForButton(button);
+    const Vec2 place = FindButton(button)->Position;
+    Press("ViewMainMenu/PlayButton");
+    _game.Tap(place);
+    WaitUntil("the level", [&] { return Look().State == "ActivePlay"; });
+    Wait(1s);
+    EXPECT_EQ(Look().State, "ActivePlay");
+    EXPECT_THAT(Look().Screens, testing::ElementsAre("ViewGame"));
+    _game.Quit();
+    Launch();
+  }
+}
+
 TEST_F(HomeJourney, ThePageCelebratesOnlyAfterRewards) {
   const auto jumps =
       UIManager::GetScreen<ViewMainMenu>().GetNode().GetComponentsInChildren<kit::HomeButtonJump>();

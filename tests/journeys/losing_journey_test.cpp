@@ -65,6 +65,17 @@ class LosingJourney : public JourneyTest {
     Wait(1s);
   }
 
+  // An ad closed early continues nothing.
+  void ContinueForAnAdAtTheSecondTry(const char* button) {
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+    Press(button);
+    Wait(1s);
+    EXPECT_EQ(Look().State, "Pause");
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+    Press(button);
+    ExpectPlainPlay();
+  }
+
   void RunOutOfTime() {
     Get<TimeSystem>().SetupForLevelStarting(0.2s);
     WaitForScreen("PopupOutOfTime");
@@ -102,13 +113,7 @@ TEST_F(LosingJourney, AFullTrayGoesOnForCoinsThenForAnAd) {
 
   FillTray();
   WaitForScreen("PopupOutOfSpace");
-  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
-  Press("PopupOutOfSpace/_adBuyButton");
-  Wait(1s);
-  EXPECT_EQ(Look().State, "Pause");
-  _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
-  Press("PopupOutOfSpace/_adBuyButton");
-  ExpectPlainPlay();
+  ContinueForAnAdAtTheSecondTry("PopupOutOfSpace/_adBuyButton");
   EXPECT_THAT(Look().Tray, IsEmpty());
   EXPECT_THAT(Events("analytics"), Contains("level_continue_paid:0:4:win").Times(1));
   EXPECT_THAT(Events("analytics"), Contains("level_continue_ad:0:4:win").Times(1));
@@ -139,6 +144,20 @@ TEST_F(LosingJourney, OnlyPaidContinuesRaiseThePriceOfBothKinds) {
   EXPECT_EQ(Look().Coins, 250);
   EXPECT_THAT(Look().Tray, IsEmpty());
   EXPECT_EQ(Look().Lives, 4);
+}
+
+TEST_F(LosingJourney, ThePlayerShortOfCoinsBuysTimeWithAnAdThatLeavesThePriceAsItWas) {
+  Set("COINS", 40);
+  StartLevel();
+  RunOutOfTime();
+  EXPECT_TRUE(Look().HasText("Continue  100"));
+  ContinueForAnAdAtTheSecondTry("PopupOutOfTime/_adBuyButton");
+  EXPECT_NEAR(Look().TimeLeft.count(), 59, 1);
+  EXPECT_EQ(Look().Coins, 40);
+  EXPECT_THAT(Events("analytics"), Contains("level_continue_ad:0:4:win").Times(1));
+
+  RunOutOfTime();
+  EXPECT_TRUE(Look().HasText("Continue  100"));
 }
 
 TEST_F(LosingJourney, ATrayThatFillsAsTheTimeEndsNeedsBothContinues) {

@@ -319,6 +319,36 @@ TEST_F(ShopJourney, APowerUpsOfferClosesItsPopupAndResumesTheLevel) {
   EXPECT_EQ(Look().State, "ActivePlay");
 }
 
+// A screen that opens as the popup below it closes would otherwise let the level run on unseen.
+TEST_F(ShopJourney, WhatOpensAsThePopupBelowClosesKeepsTheLevelPaused) {
+  Set("LEVEL_INDEX", 20);
+  Set("COINS", 500);
+  Launch();
+  GetToPlay();
+
+  Press("ViewGame/magnet");
+  WaitForButton("TopBar/OnAddClick");
+  Press("PopupGetMorePowerUps/_coinsBuyButton");
+  Press("TopBar/OnAddClick");
+  WaitForScreen("ViewShop");
+  Wait(1s);
+  EXPECT_EQ(Look().State, "Pause");
+  Press("ViewShop/_closeButton");
+  WaitUntil("play to go on", StagePlayer::CanAct);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewGame"));
+
+  Press("ViewGame/shuffle");
+  EndPurchases(PurchaseEnding::Hold);
+  Press("PopupGetMorePowerUps/_bundleContextDisplayer");
+  _game.Back();
+  EndPurchases(PurchaseEnding::Approve);
+  WaitForScreen("PopupConfirmation");
+  Wait(1s);
+  EXPECT_EQ(Look().State, "Pause");
+  Confirm();
+  WaitUntil("play to go on", StagePlayer::CanAct);
+}
+
 TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek) {
   constexpr std::string_view kHomeButton = "ViewMainMenu/ImpulseOfferHomeButton";
   const DateTime saturday = std::chrono::local_days(2027y / 3 / 13) + 10h;

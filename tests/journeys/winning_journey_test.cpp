@@ -120,6 +120,14 @@ TEST_F(WinningJourney, AnAdDoublesEveryShownRewardEvenIfTheGameIsKilledAsItEnds)
   EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + 4);
 }
 
+TEST_F(WinningJourney, TheOptionsDoNotOpenOverTheCelebration) {
+  LaunchAndClear(7);
+  WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
+  Press("ViewGame/OnOptionsClick");
+  WaitForButton(kContinue);
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewGame", "PopupEOLPart1Stars", "PopupEOLPart2Rewards"));
+}
+
 TEST_F(WinningJourney, WithOnlyStarsEarnedTheStarsScreenLeavesByItself) {
   LaunchAndClear(4);
   WaitForScreen("PopupEOLPart1Stars");

@@ -1,7 +1,6 @@
 #include "playtest/invariants.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -12,9 +11,6 @@
 #include "board/tray/tray.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
-#include "engine/base/app_local.h"
-#include "engine/scene/world.h"
-#include "ui/stack/screen_manager.h"
 
 namespace pluck {
 namespace {
@@ -74,27 +70,6 @@ Breach CheckTrios(const CubeList& boardCubes, const TrayCubes& trayCubes) {
   return fmt::format("the cubes {}:{} don't make whole trios", odd.front().Symbol->Name, odd.front().SkinId);
 }
 
-// A screen over the level pauses it, which takes a frame or two: the clock and the power-ups stand still
-// under it.
-constexpr int kLongestCoveredPlay = 30;
-
-struct CoveredPlay {
-  int Frames = 0;
-};
-
-Breach CheckCoveredPlay(const StateMachine& states) {
-  const auto* screens = World::Current().Root().GetComponentInChildren<ScreenManager>();
-  const bool isCovered = screens && screens->Breadcrumbs().size() > 1;
-  int& frames = AppLocal<CoveredPlay>().Frames;
-  frames = isCovered && states.IsStayingIn(states.ActivePlay) ? frames + 1 : 0;
-  if (frames <= kLongestCoveredPlay) return std::nullopt;
-  std::vector<std::string> names;
-  for (const auto& entry : screens->Breadcrumbs()) {
-    if (entry.screen) names.push_back(entry.screen->GetNode().Name());
-  }
-  return fmt::format("The level runs on under {}", fmt::join(names, ", "));
-}
-
 }  // namespace
 
 std::optional<std::string> FindBrokenInvariant() {
@@ -108,7 +83,6 @@ std::optional<std::string> FindBrokenInvariant() {
   // Between attempts the board and the tray are emptied apart, and an effect takes its cubes one at a time.
   const auto& states = Get<StateMachine>();
   const bool isSettled = states.IsIn(states.ActivePlay) && Get<ShapeInputHandler>().AllowCubeInteraction;
-  if (Breach breach = CheckCoveredPlay(states)) return breach;
   return isSettled ? CheckTrios(boardCubes, trayCubes) : std::nullopt;
 }
 

@@ -19,6 +19,8 @@ using namespace Vaskel;
 
 // Longer than any effect or celebration.
 constexpr Seconds kLongestLockOut = 30s;
+// Longer than a popup takes to come up and pause the level, or to close and let it go on.
+constexpr Seconds kLongestCover = 1s;
 
 }  // namespace
 
@@ -37,6 +39,22 @@ void Referee::Check() {
     throw PlaytestError(fmt::format("An invariant is broken: {}. {}", *breach, DescribeSituation(_playtest)));
   }
   CheckPlayerCanAct();
+  CheckLevelIsInSight();
+}
+
+// A popup pauses the level, and nothing else may open over it while it runs: its clock would run on unseen.
+// Finding the top screen is costly, so it is looked for only while the level runs.
+void Referee::CheckLevelIsInSight() {
+  const auto& states = Get<StateMachine>();
+  if (!states.IsStayingIn(states.ActivePlay)) {
+    _framesCovered = 0;
+    return;
+  }
+  const std::string top = SettledScreen();
+  _framesCovered = top.empty() || top == "ViewGame" ? 0 : _framesCovered + 1;
+  if (_framesCovered > _playtest.FramesIn(kLongestCover)) {
+    throw PlaytestError(fmt::format("The level runs on under {}. {}", top, DescribeSituation(_playtest)));
+  }
 }
 
 // Looking for buttons is costly, so it is done only once a second.

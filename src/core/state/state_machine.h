@@ -36,6 +36,8 @@ class StateMachine : public Component {
   bool IsIn(const GameStateEventSO& state) const { return _currentState == &state; }
   // In that state, and no other has been asked for since.
   bool IsStayingIn(const GameStateEventSO& state) const { return IsIn(state) && _lastAskedState == &state; }
+  // The state that was asked for last, which may not have been entered yet.
+  GameStateEventSO* AskedState() const { return _lastAskedState; }
 
   // Raises the state's Prepare on the next frame at the earliest (the very first transition, at once), and
   // its Begin at least a frame after that; then ends. Transitions run one at a time; those that wait keep

@@ -49,6 +49,10 @@ void IconAmountBox::OnDataUpdated(const SourceInt& sourceInt) {
   }
 }
 
+bool IconAmountBox::IsCounting() const {
+  return GetNode().IsActiveSelf() && _animatedAmount->IsAnimating();
+}
+
 void IconAmountBox::OnAddClick() const {
   if (_onAddAction) _onAddAction();
 }

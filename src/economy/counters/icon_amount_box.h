@@ -38,6 +38,8 @@ class IconAmountBox : public Component {
   void Unsubscribe(EconomySourceIntDataSO& amountData);
   void OnDataUpdated(const SourceInt& sourceInt);
   void OnAddClick() const;
+  // In sight, with rewards still flying in or the number still counting.
+  bool IsCounting() const;
 
   // Where a won level's coins fly from.
   Node& CollectTransform() const { return *_collectTransform; }

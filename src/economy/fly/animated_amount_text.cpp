@@ -1,5 +1,6 @@
 #include "economy/fly/animated_amount_text.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,10 @@ Node& AnimatedAmountText::CollectPivot() const {
 
 void AnimatedAmountText::Display(int total) {
   SafeKillAnimation(total);
+}
+
+bool AnimatedAmountText::IsAnimating() const {
+  return std::ranges::any_of(_textSeqs, &Sequence::IsActive);
 }
 
 void AnimatedAmountText::SafeKillAnimation(int total, int current) {

@@ -50,6 +50,8 @@ class AnimatedAmountText : public Component {
 
   // At once. A new value always wins over a running count or flight.
   void Display(int total);
+  // A count or a flight into it is still running.
+  bool IsAnimating() const;
   void SafeKillAnimation(int total, int current = -1);
   // Counts from the shown number.
   void DisplayLinear(int total, TextAssignment visualAssignment = {});

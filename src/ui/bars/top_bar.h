@@ -6,7 +6,7 @@
 
 namespace Vaskel {
 
-class BaseMenuScreen;
+class GameStateEventSO;
 class IconAmountBox;
 class PlayerData;
 
@@ -35,7 +35,8 @@ class TopBar : public Component {
  private:
   void OnUpdate() override;
   void SubscribeBoxes();
-  static bool AnswersTaps(bool (BaseMenuScreen::*offers)() const);
+  void OnStateAsked(const GameStateEventSO& state);
+  bool CanAdd(bool box, bool canAdd) const;
 
   IconAmountBox* _coinsBox = nullptr;
   IconAmountBox* _livesBox = nullptr;
@@ -45,6 +46,8 @@ class TopBar : public Component {
   bool _scheduledCoins = false, _scheduledCanAddCoins = false;
   bool _scheduledLives = false, _scheduledCanAddLives = false;
   bool _scheduledShowBar = false;
+  // From the moment a level is asked to start or end, or home is asked for, until a screen has asked anew.
+  bool _isMovingOn = false;
   Handle<PlayerData> _playerData;
 };
 

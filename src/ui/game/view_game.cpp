@@ -38,7 +38,10 @@ void ViewGame::Setup() {
   CheckTimeEndingIndicator();
 }
 
+// Before play and once the level has ended the options have nothing for a level to offer, and would stay
+// open over its start or its celebration.
 void ViewGame::OnOptionsClick() {
+  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState())) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/level_start/popup_explain_tray.h"
 #include "ui/options/popup_options.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/stack/base_screen.h"
 
 namespace Vaskel {
 namespace {
@@ -40,6 +41,13 @@ void ViewMainMenu::OnStart() {
   BaseMenuScreen::OnStart();
   for (auto* jump : GetNode().GetComponentsInChildren<kit::HomeButtonJump>()) PokeWhenReady(*jump);
   GameActionsFlags::OnHomePageReady().Subscribe(this, &ViewMainMenu::OnHomePageReady);
+  _stateMachine->OnStateAsked.Subscribe(this, &ViewMainMenu::OnStateAsked);
+}
+
+// The view stays in sight for a moment after a level has been asked for, and whatever a tap opened then would
+// come up over the level: the options, a feature's screen, the league. It answers again when it is shown.
+void ViewMainMenu::OnStateAsked(const GameStateEventSO& state) {
+  if (&state != &_stateMachine->Menu) GetBaseScreen().InteractionsEnabled(false);
 }
 
 void ViewMainMenu::OnShowScreen() {

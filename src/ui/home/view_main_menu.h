@@ -14,6 +14,7 @@ class Animator;
 
 namespace Vaskel {
 
+class GameStateEventSO;
 class RewardsCollection;
 
 class ViewMainMenu : public BaseMenuScreen {
@@ -53,6 +54,7 @@ class ViewMainMenu : public BaseMenuScreen {
 
  private:
   void BuildPlayRow();
+  void OnStateAsked(const GameStateEventSO& state);
   Task<> OnHomePageReady(bool afterRewards);
 
   std::vector<Handle<Animation>> _animationsToPokeOnReady;

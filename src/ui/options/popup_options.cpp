@@ -28,7 +28,7 @@ void PopupOptions::OnStart() {
 void PopupOptions::OnShowScreen() {
   PopupScreen::OnShowScreen();
   const StateMachine& states = *_stateMachine;
-  _buttonsHolder->SetActive(states.IsIn(states.ActivePlay) || states.IsIn(states.Pause));
+  _buttonsHolder->SetActive(IsOverPlay());
   _menuButtonsHolder->SetActive(states.IsIn(states.Menu));
   _languageHolder->SetActive(states.IsIn(states.Menu));
 }

@@ -56,9 +56,6 @@ void BaseMenuScreen::OnShowScreen() {
   OnShowCallbacks.Invoke(*this);
   if (_showInterstitialAtStart) VaskelManager::ShowInterstitial();
   OnShowedCallbacks.Invoke();
-  // Whatever stands over a level holds it. A popup's opener may close it in its set-up, and the popup that
-  // opened the shop may close beneath it, as a bundle brings what it lacked.
-  if (IsOpen() && Role != ScreenRole::Root) HoldPauseDuringLevel();
 }
 
 void BaseMenuScreen::OnActivateOnTop() {
@@ -112,6 +109,15 @@ Task<> BaseMenuScreen::UnPauseGame() {
     _stateMachine->GoToState(_stateMachine->StartingContinue);
 }
 
+bool BaseMenuScreen::IsOverPlay() const {
+  return IsPlay(_stateMachine->CurrentState());
+}
+
+bool BaseMenuScreen::IsPlay(const GameStateEventSO* state) const {
+  const StateMachine& states = *_stateMachine;
+  return state == &states.ActivePlay || state == &states.Pause || state == &states.StartingContinue;
+}
+
 // A popup above this one resumes the level as it closes, so the level is paused again whenever it resumes.
 void BaseMenuScreen::HoldPause() {
   ReleasePause();
@@ -119,13 +125,6 @@ void BaseMenuScreen::HoldPause() {
   OnHiddenCallbacks.Subscribe(this, &BaseMenuScreen::UnPauseGame);
   _stateMachine->ActivePlay.SubscribeBegin(this, &BaseMenuScreen::PauseGame);
   _holdsPause = true;
-}
-
-void BaseMenuScreen::HoldPauseDuringLevel() {
-  const StateMachine& states = *_stateMachine;
-  if (states.IsIn(states.ActivePlay) || states.IsIn(states.Pause) || states.IsIn(states.StartingContinue) ||
-      states.IsIn(states.StartingReset))
-    HoldPause();
 }
 
 void BaseMenuScreen::ReleasePause() {

@@ -14,6 +14,7 @@ namespace Vaskel {
 
 class BaseScreen;
 class GameManager;
+class GameStateEventSO;
 class LevelManager;
 class PlayerData;
 class SoundManager;
@@ -37,9 +38,6 @@ class BaseMenuScreen : public Component {
 
   // From its push until it closes, also while another screen covers or hides it.
   bool IsOpen() const { return _phase != OpenPhase::Closed; }
-  // The top bar's coins or lives with their add button, as this screen shows them while it is on top.
-  bool OffersCoinsToAdd() const { return _needsCoinsBar && _canAddCoins; }
-  bool OffersLivesToAdd() const { return _needsLivesBar && _canAddLives; }
   BaseScreen& GetBaseScreen() const;
 
   // Closes this screen, wherever it stands on the stack. On a closed screen it does nothing.
@@ -77,11 +75,11 @@ class BaseMenuScreen : public Component {
   bool IsBeingDismissed() const { return _isBeingDismissed; }
   void PauseGame();
   Task<> UnPauseGame();
+  // A level is played, paused, or on its way back to play, as when the popup below this one has just closed.
+  bool IsOverPlay() const;
+  bool IsPlay(const GameStateEventSO* state) const;
   // Keeps the level paused until this screen closes, and resumes it then.
   void HoldPause();
-  // The same, if a level is on: playing, paused, or on its way to play, which would otherwise run on under
-  // this.
-  void HoldPauseDuringLevel();
   // Leaves the state to others from now on.
   void ReleasePause();
 

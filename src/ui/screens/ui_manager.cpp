@@ -53,14 +53,6 @@ BaseMenuScreen& UIManager::Find(std::string_view name) {
   return *Handle(ControllerOf(&Screens().GetScreen(name)));
 }
 
-bool UIManager::IsChangingScreens() {
-  return AppLocal<LatestOpening>().Push.IsRunning() || Screens().IsChangePending();
-}
-
-const BaseMenuScreen* UIManager::TopScreen() {
-  return ControllerOf(Screens().Current());
-}
-
 Task<> UIManager::Open(std::string name, ShowCallback onShow, ShowOptions options) {
   Task<>& latest = AppLocal<LatestOpening>().Push;
   return latest = OpenAfter(latest, std::move(name), std::move(onShow), std::move(options));

@@ -55,11 +55,6 @@ class UIManager : public Component {
     co_return std::static_pointer_cast<TR>(result);
   }
 
-  // Some screen has been asked for and is not open yet, or the stack is changing.
-  static bool IsChangingScreens();
-  // The screen on top of the stack, if any.
-  static const BaseMenuScreen* TopScreen();
-
   // The layer above every screen, where rewards fly.
   Node& OnTopCanvas() const { return *_onTopCanvas; }
 
