@@ -56,6 +56,11 @@ void BaseMenuScreen::OnShowScreen() {
   OnShowCallbacks.Invoke(*this);
   if (_showInterstitialAtStart) VaskelManager::ShowInterstitial();
   OnShowedCallbacks.Invoke();
+  // Whatever stands over a level holds it: the shop too, whose popup below may close meanwhile, and a screen
+  // that opens as the level starts. An opener may have closed it in its set-up.
+  if (IsOpen() && Role != ScreenRole::Root &&
+      (IsOverPlay() || _stateMachine->IsIn(_stateMachine->StartingReset)))
+    HoldPause();
 }
 
 void BaseMenuScreen::OnActivateOnTop() {

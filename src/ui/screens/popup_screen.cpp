@@ -36,7 +36,6 @@ void PopupScreen::OnShowScreen() {
   // Its set-up may have found nothing to show.
   if (!IsOpen()) return;
 
-  if (IsOverPlay()) HoldPause();
   PlaySound(&SoundManager::UIPopupOpen);
   _stateMachine->GameEnded.SubscribePrepare(this, &PopupScreen::OnGameEndedPrepare);
   _popupShowTime = Time::Now();

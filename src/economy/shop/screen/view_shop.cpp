@@ -10,8 +10,6 @@ void ViewShop::OnShowScreen() {
   _canAddLives = atHome;
   FitTo(atHome);
   BaseMenuScreen::OnShowScreen();
-  // Over a level it keeps the level paused, even when the popup that it was opened over closes meanwhile.
-  if (IsOverPlay()) HoldPause();
   _shopDisplayer->OnShowed();
 }
 
