@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/scenes_handler.h"
 #include "board/timer/time_system.h"
 #include "core/config/game_configuration.h"
 #include "core/config/levels_db.h"
@@ -149,6 +150,14 @@ class TourJourney : public JourneyTest {
   const std::string _language = Setting("PLUCK_TOUR_LANGUAGE", "German");
   const std::string _folder = Setting("PLUCK_TOUR", "");
 };
+
+// The logo and the loading bar, before the game scene takes over.
+TEST_F(TourJourney, TheStartScene) {
+  _game.Boot();
+  Wait(0.9s);
+  ASSERT_TRUE(pluck::ScenesHandler::IsLoaded(pluck::ScenesHandler::Scenes::StartScene));
+  Inspect("StartScene");
+}
 
 TEST_F(TourJourney, TheHomeViewAndItsEvents) {
   Set("DAILY_KEY", 1);
