@@ -33,6 +33,15 @@ std::string Complaint(const std::string& file, const std::string& text) {
   return "accepted";
 }
 
+// The shipped file with its first `cut` replaced.
+std::string Shipped(const std::string& file, const std::string& cut, const std::string& replacement = {}) {
+  std::ifstream stream(ShippedContentFolder() / file);
+  std::string text{std::istreambuf_iterator<char>(stream), {}};
+  const std::size_t at = text.find(cut);
+  if (at == std::string::npos) throw std::logic_error(cut + " is not in " + file);
+  return text.replace(at, cut.size(), replacement);
+}
+
 std::string Levels(int fixedLevels, const std::string& stage) {
   return R"({"lateRegroupShape": "regroup", "fixedLevels": )" + std::to_string(fixedLevels) +
          R"(, "levels": [{"duration": 60, "stages": [)" + stage + "]}]}";
@@ -105,12 +114,16 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
   }
 }
 
-// A term with accessors, and one that a layout names.
+// A term with accessors, one that a layout names, a missing translation and a translation's own parameters.
 TEST(ContentLoader, RefusesTextsThatLackATermWhichTheCodeReads) {
   EXPECT_THAT(Complaint("texts/menu.json", "{}"),
               testing::HasSubstr("texts: Menu/restart: expected this term"));
   EXPECT_THAT(Complaint("texts/start.json", "{}"),
               testing::HasSubstr("texts: Start/Loading: expected this term"));
+  EXPECT_THAT(Complaint("texts/home.json", Shipped("texts/home.json", R"("it": "Difficile", )")),
+              testing::HasSubstr("home.json: Home/Hard.it: expected this field"));
+  EXPECT_THAT(Complaint("texts/home.json", Shipped("texts/home.json", "Niveau {[CURRENT LEVEL]}", "Niveau")),
+              testing::HasSubstr("home.json: Home/Level.fr: expected the parameters of the first language"));
 }
 
 }  // namespace
