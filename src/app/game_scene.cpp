@@ -51,14 +51,18 @@ void AddConsole(Node& root) {
 
 }  // namespace
 
+// One step: the whole scene takes about 3 ms to build, while a frame of the start scene can take 30 ms to
+// draw on a software renderer, and each step beyond the first would add one such frame to the launch.
 std::vector<Scenes::BuildStep> GameSceneSteps(GameConfiguration& config) {
   return {
-      [&config](Node& root) { AddServices(root, config); },
-      BuildBoard,
-      AddInterface,
-      AddTutorial,
-      AddLevelFlow,
-      AddConsole,
+      [&config](Node& root) {
+        AddServices(root, config);
+        BuildBoard(root);
+        AddInterface(root);
+        AddTutorial(root);
+        AddLevelFlow(root);
+        AddConsole(root);
+      },
   };
 }
 

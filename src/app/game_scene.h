@@ -11,7 +11,7 @@ class GameConfiguration;
 
 namespace pluck {
 
-// One step is built each frame while the loading bar shows. Components come alive in the order in which they
+// Built in one step while the loading bar shows. Components come alive in the order in which they
 // were added. `config` must outlive the engine.
 std::vector<Scenes::BuildStep> GameSceneSteps(Vaskel::GameConfiguration& config);
 
