@@ -73,10 +73,10 @@ void Spin(ShapeDisplayer& board, const ShapeBlueprint& blueprint, const Expanded
   Node& rotator = board.FakeRotator();
   input.AllowCubeInteraction = false;
   Get<FixedEffectsHolder>().SpawnEffect(RegroupEntryEffect(), rotator.Position(), kRegroupEffectTime);
-  PlaySound(&SoundManager::RegroupBegin);
+  PlaySound(&SoundCatalogue::RegroupBegin);
   const auto finish = [&] {
     Get<FixedEffectsHolder>().SpawnEffect(RegroupEndEffect(), rotator.Position(), kRegroupEffectTime);
-    PlaySound(&SoundManager::RegroupEnd);
+    PlaySound(&SoundCatalogue::RegroupEnd);
     input.AllowCubeInteraction = true;
   };
   const auto closeIn = [&blueprint, min = shape.Min, max = shape.Max] {

@@ -71,7 +71,7 @@ void BuyItemButton::ShowFace(const Sprite* icon, std::string_view amount, std::s
 void BuyItemButton::SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick) {
   const auto grant = [source = Handle(source)](const PaidGoods& goods) {
     if (!goods->IsEmpty()) goods->ClaimAndClear(goods->Items().front(), source.Get());
-    PlaySound(&SoundManager::ItemPurchased);
+    PlaySound(&SoundCatalogue::ItemPurchased);
   };
   const auto buy = [this, &item, grant, onClick = std::move(onClick)] {
     BuyFromStore(item, grant);
@@ -108,7 +108,7 @@ void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLab
 // The answer belongs to the player's data: a row of the shop may be gone before its ad has ended.
 void BuyItemButton::PlayAd(const Action& onSuccess, const Action& onClick) {
   SwitchButton(false);
-  PlaySound(&SoundManager::AdTrigger);
+  PlaySound(&SoundCatalogue::AdTrigger);
   VaskelManager::PlayRewarded({&Get<PlayerData>(), [button = Handle(this), onSuccess](bool completed) {
                                  if (button) button->SwitchButton(VaskelManager::RewardedAvailable());
                                  if (completed && onSuccess) onSuccess();

@@ -110,7 +110,7 @@ Task<> ViewMainMenu::OnHomePageReady(bool afterRewards) {
     co_await PokeGap();
     if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger("Poke");
   }
-  PlaySound(&SoundManager::UISmallSuccess);
+  PlaySound(&SoundCatalogue::UISmallSuccess);
 }
 
 }  // namespace Vaskel
