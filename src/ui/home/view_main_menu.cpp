@@ -68,7 +68,7 @@ void ViewMainMenu::OnOptionsClick() {
 }
 
 void ViewMainMenu::DemoClick() {
-  _playerData->CoinsData.Increment(kDemoCoins, _demoButton);
+  _playerData->CoinsData.Increment(kDemoCoins, _middle);
 }
 
 void ViewMainMenu::DemoExplainTray() {
