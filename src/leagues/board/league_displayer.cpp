@@ -72,6 +72,7 @@ Task<> LeagueDisplayer::TryCollectStars(int starsIncrement, Node* source) {
 void LeagueDisplayer::StartBuilding(bool forPreviousLeague, bool animated) {
   _cachedForPreviousLeague = forPreviousLeague;
   _building.Cancel();
+  _listing.Cancel();
   KillTweens(_playerEntryDummy->GetNode());
   if (!animated) _playerEntryDummy->GetNode().SetLocalScale(1);
   if (ShownLeague().Exists()) _building = GenerateLeagueLeaderboard(animated);
@@ -86,7 +87,7 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
   ShowHeader();
   ShowFixedRows();
   if (!animated) {
-    co_await _verticalScroll->UpdateData(ShownLeague(), false, kTopRows);
+    co_await UpdateList(false);
     co_return;
   }
 
@@ -95,7 +96,7 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
   PlaySound(&SoundCatalogue::LeaderClimbUp);
   if (_playerEntry) {
     // The list follows at once: until it does, it has a hole where the player was.
-    _verticalScroll->UpdateData(ShownLeague(), true, kTopRows);
+    UpdateList(true);
     co_await Delay(kLiftTime);
     TweenLocalMoveY(floating, RestingHeight(), kClimbTime).SetEase(Ease::InOutCirc);
     co_await Delay(kClimbLandsAfter);
@@ -104,12 +105,17 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
     PlaySound(&SoundCatalogue::UITada);
   } else {
     TweenLocalMoveY(floating, HeightOf(_verticalScroll->GetNode()), kGlideTime);
-    co_await _verticalScroll->UpdateData(ShownLeague(), true, kTopRows);
+    co_await UpdateList(true);
     TweenLocalMoveY(floating, RestingHeight(), kGlideTime);
     co_await Delay(kGlideLandsAfter);
     Land();
     co_await Delay(kGlideTime - kGlideLandsAfter);
   }
+}
+
+Task<> LeagueDisplayer::UpdateList(bool animated) {
+  _listing = _verticalScroll->UpdateData(ShownLeague(), animated, kTopRows);
+  return _listing;
 }
 
 void LeagueDisplayer::Land() {

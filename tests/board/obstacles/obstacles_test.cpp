@@ -181,6 +181,25 @@ TEST_F(ObstaclesTest, APairTravelsTogetherWithTapsBlockedAndTheCubeWithAMateFirs
   EXPECT_TRUE(IsPlain(source));
 }
 
+// Each flight holds taps shut for itself: neither an effect that ends during it nor an earlier flight that
+// lands lets them in.
+TEST_F(ObstaclesTest, TapsStayShutUntilTheLastOfOverlappingFlightsHasLanded) {
+  Start({9, 1, 1});
+  Deal("ABCDEFGH");
+  Stick(At({0, 0, 0}), At({1, 0, 0}));
+  Stick(At({3, 0, 0}), At({4, 0, 0}));
+  TapGate::Hold effect = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
+  Pick(At({0, 0, 0}));
+  RunFor(300ms);
+  effect.reset();
+  Pick(At({3, 0, 0}));
+  RunFor(700ms);
+  EXPECT_FALSE(TapsAllowed()) << "the first pair has landed";
+  RunFor(300ms);
+  EXPECT_TRUE(TapsAllowed());
+  EXPECT_EQ(TheTray().GetCubes().size(), 4U);
+}
+
 TEST_F(ObstaclesTest, ACubeWhosePartnerHasLeftIsCollectedAlone) {
   Start({9, 1, 1});
   Deal("ABCDEFGH");
