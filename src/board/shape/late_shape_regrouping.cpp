@@ -72,12 +72,12 @@ void FlyToCell(CubeElement& cube, Vec3 position, const Curve& ease) {
 void Spin(ShapeDisplayer& board, const ShapeBlueprint& blueprint, const ExpandedShape& shape) {
   Node& rotator = board.FakeRotator();
   Get<FixedEffectsHolder>().SpawnEffect(RegroupEntryEffect(), rotator.Position(), kRegroupEffectTime);
-  PlaySound(&SoundManager::RegroupBegin);
+  PlaySound(&SoundCatalogue::RegroupBegin);
   // Shared, since the sequence calls copies of its callbacks.
   const auto noTaps = std::make_shared<TapGate::Hold>(Get<ShapeInputHandler>().AllowCubeInteraction.Block());
   const auto finish = [&rotator, noTaps] {
     Get<FixedEffectsHolder>().SpawnEffect(RegroupEndEffect(), rotator.Position(), kRegroupEffectTime);
-    PlaySound(&SoundManager::RegroupEnd);
+    PlaySound(&SoundCatalogue::RegroupEnd);
     noTaps->reset();
   };
   const auto closeIn = [&blueprint, min = shape.Min, max = shape.Max] {

@@ -150,7 +150,7 @@ void ShapeDisplayer::DealFirstFaces(std::initializer_list<Vec3Int> cells, CubeLi
 }
 
 void ShapeDisplayer::PlayIntro(const CubeList& cubes) {
-  PlaySound(&SoundManager::GameplayStart);
+  PlaySound(&SoundCatalogue::GameplayStart);
   AnimateRadial(cubes);
   _introAnimationRotation->SetLocalRotation(AngleAxis(kIntroTurn, kUp));
   TweenLocalRotate(*_introAnimationRotation, kNoRotation, kIntroTime).SetEase(IntroEasing());

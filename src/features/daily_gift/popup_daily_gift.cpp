@@ -24,7 +24,7 @@ void PopupDailyGift::OnShowScreen() {
   SwitchButtons(false, true);
   _instructionsHolder->SetActive(true);
   _dailyGiftsHandler->Reset();
-  PlaySound(&SoundManager::StarsParticles);
+  PlaySound(&SoundCatalogue::StarsParticles);
   Get<DailyGiftSystem>().OnDisplayed();
 }
 

@@ -93,7 +93,7 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
 
   Node& floating = _playerEntryDummy->GetNode();
   TweenScale(floating, kLiftedScale, kLiftTime).SetEase(Ease::OutBack);
-  PlaySound(&SoundManager::LeaderClimbUp);
+  PlaySound(&SoundCatalogue::LeaderClimbUp);
   if (_playerEntry) {
     // The list follows at once: until it does, it has a hole where the player was.
     UpdateList(true);
@@ -102,7 +102,7 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
     co_await Delay(kClimbLandsAfter);
     Land();
     co_await Delay(kBeforeFanfare);
-    PlaySound(&SoundManager::UITada);
+    PlaySound(&SoundCatalogue::UITada);
   } else {
     TweenLocalMoveY(floating, HeightOf(_verticalScroll->GetNode()), kGlideTime);
     co_await UpdateList(true);
@@ -119,7 +119,7 @@ Task<> LeagueDisplayer::UpdateList(bool animated) {
 }
 
 void LeagueDisplayer::Land() {
-  PlaySound(&SoundManager::UIRankingLand);
+  PlaySound(&SoundCatalogue::UIRankingLand);
   TweenScale(_playerEntryDummy->GetNode(), 1, kLandingTime).SetEase(Ease::OutElastic);
   _playerEntryDummy->SwitchSheen(true);
 }

@@ -45,7 +45,7 @@ class ObstaclesTest : public LetteredBoardTest {
   static bool IsPlain(const CubeElement& cube) {
     const Node& picture = cube.RendererHolder();
     return cube.IsAvailable() && !cube.ObstacleInfo->Obstacle() && Overlay(cube).empty() &&
-           picture.Parent() == &cube.CubeHolder() && glm::length(picture.LocalPosition()) < 1e-3f;
+           picture.Parent() == &cube.Tr() && glm::length(picture.LocalPosition()) < 1e-3f;
   }
 };
 
@@ -211,7 +211,7 @@ TEST_F(ObstaclesTest, ACubeWhosePartnerHasLeftIsCollectedAlone) {
   Settle();
   EXPECT_EQ(Row(), "CDEFGHA");
   EXPECT_TRUE(TapsAllowed());
-  EXPECT_EQ(partner.RendererHolder().Parent(), &partner.CubeHolder());
+  EXPECT_EQ(partner.RendererHolder().Parent(), &partner.Tr());
 
   // Room is made without sending the A back, which would break the pair.
   TheTray().GetCubes().back()->SetToDie = true;
