@@ -413,6 +413,19 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
   EXPECT_FALSE(Look().HasButton(kHomeButton));
 }
 
+TEST_F(ShopJourney, EveryBundleShowsInfiniteLivesAsTheSameDurationInEveryLanguage) {
+  for (const char* language : {"en", "fr", "de", "es", "it", "pt"}) {
+    Set("LANGUAGE", language);
+    Launch();
+    OpenShop();
+    ScrollTo("ViewShop/bundle_marathon");
+    EXPECT_TRUE(Look().HasText("01h")) << language;
+    EXPECT_FALSE(Look().HasText("60")) << language;
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty()) << language;
+    _game.Quit();
+  }
+}
+
 TEST_F(ShopJourney, ACollapsedListEndsInAButtonThatListsTheRest) {
   Launch();
   OpenShop();
