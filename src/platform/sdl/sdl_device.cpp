@@ -101,7 +101,7 @@ bool SdlDevice::MayOpen(std::string_view url) const {
 
 void SdlDevice::OpenUrl(std::string_view url) {
   if (!MayOpen(url)) {
-    Log::Warning(fmt::format("'{}' is not a web address", url));
+    Log::Warning(fmt::format("'{}' is neither a web address nor a page of the game's", url));
   } else if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
   }
