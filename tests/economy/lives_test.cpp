@@ -67,6 +67,36 @@ TEST_F(LivesTest, AClockSetBackGivesNothing) {
   EXPECT_FALSE(Lives().HasInfiniteLives());
 }
 
+// A new player starts one short of the most, without ever having lost a life.
+TEST_F(LivesTest, TimeAwayCountsForAPlayerWhoHasNeverLostALife) {
+  Launch();
+  RunFor(1.5s);
+  EXPECT_TRUE(_ports.Settings.Has("GAIN_LIFE_START_AT"));
+  _ports.Clock.Advance(40min);
+  Relaunch();
+  EXPECT_TRUE(RunUntil([] { return Lives().HasMaxLives(); }, 1.1s));
+  EXPECT_FALSE(Lives().GetNextLifeProgress().IsRefilling);
+}
+
+// Its start lies ahead, as it does once the device's clock has been set back.
+TEST_F(LivesTest, APeriodThatHasNotBegunCountsDownToItsEndAndThenBringsALife) {
+  _ports.Settings.Set("LIVES", 3);
+  _ports.Settings.Set("GAIN_LIFE_START_AT", Calendar::ToText(_ports.Clock.Now() + 2h));
+  Launch();
+  RunFor(10s);
+  const std::chrono::seconds left = NextLifeIn();
+  EXPECT_NEAR(static_cast<double>(left.count()), (2h + 30min - 10s).count(), 1);
+  EXPECT_LT(Lives().GetNextLifeProgress().Progress, 0);
+
+  _ports.Clock.Advance(left - 2s);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 3);
+  EXPECT_LE(NextLifeIn(), 2s);
+  _ports.Clock.Advance(NextLifeIn());
+  EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 4; }, 1.1s));
+  EXPECT_GT(NextLifeIn(), 29min);
+}
+
 TEST_F(LivesTest, ExtremeSavedValuesDoNotOverflow) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   _ports.Settings.Set("LIVES", kLargest);

@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/config/game_configuration.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
+#include "engine/content/assets.h"
 #include "engine/ui/image.h"
 #include "support/journey_test.h"
 #include "ui/home/view_main_menu.h"
@@ -14,6 +19,7 @@ namespace Vaskel {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -133,6 +139,37 @@ TEST_F(HomeJourney, EnoughVibrationTapsInOneOpeningSwitchTheAdministratorModeAnd
   openAndTap(PopupOptions::kAdminOffPresses);
   EXPECT_FALSE(_game.IsRunning());
   EXPECT_EQ(SavedAs("admin_dev"), SettingsStore::Value(0));
+}
+
+// A file address as the browser reads it.
+std::filesystem::path FileOf(std::string_view url) {
+  std::string path;
+  for (std::size_t i = url.find("//") + 2; i < url.size(); ++i) {
+    path +=
+        url[i] == '%' ? static_cast<char>(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16)) : url[i];
+    if (url[i] == '%') i += 2;
+  }
+  return path;
+}
+
+TEST_F(HomeJourney, ThePrivacyButtonOpensTheShippedPageUnlessAHostIsSet) {
+  Press("ViewMainMenu/OnOptionsClick");
+  Press("PopupOptions/OnPrivacyPolicyPress");
+  const std::vector<std::string> urls = Events("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_THAT(urls[0], StartsWith("file:///"));
+  const std::filesystem::path page = FileOf(urls[0]);
+  EXPECT_TRUE(std::filesystem::equivalent(page, Assets::Current().Folders.Content / "privacy.html"));
+  std::ifstream file(page);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  for (const char* told :
+       {"settings.sqlite", "stand_ins.log", "content/settings.json", "privacyPolicyAddress"})
+    EXPECT_THAT(text, HasSubstr(told));
+
+  ForgetEvents();
+  Get<GameConfiguration>().Web.PrivacyPolicyAddress = "https://pluck.test";
+  Press("PopupOptions/OnPrivacyPolicyPress");
+  EXPECT_THAT(Events("url"), testing::ElementsAre("https://pluck.test/privacy.html"));
 }
 
 TEST_F(HomeJourney, ALevelHidesTheBottomMenuAndItsOptionsOfferTheWaysOut) {

@@ -302,6 +302,32 @@ TEST_F(ShopJourney, TheLowBarSellsABundleThatIsThenMarkedAndGone) {
   EXPECT_EQ(Saved().GetString("CO_lose_has_resources"), "00");
 }
 
+// The goods are owed from the charge, so the mark that keeps an offer from being sold twice must be too.
+TEST_F(ShopJourney, AnOfferKilledUnderItsConfirmationIsMarkedWithItsGoods) {
+  const DateTime saturday = std::chrono::local_days(2027y / 3 / 13) + 10h;
+  _game.Platform().Clock.Set(saturday);
+  _game.SetRemoteConfig(R"({"_context_offers_level": 4, "_impulse_offer_level": 4})");
+  Set("CO_lose_has_resources", "10");
+  Launch();
+  Press("PopupImpulseOffer/_summedBuyButton");
+  WaitForScreen("PopupConfirmation");
+  _game.Kill();
+  Launch();
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50 + 1800);
+  EXPECT_THAT(Look().Screens, Not(Contains("PopupImpulseOffer")));
+  EXPECT_FALSE(Look().HasButton("ViewMainMenu/ImpulseOfferHomeButton"));
+
+  RunOutOfTime();
+  Press("PopupOutOfTime/_bundleContextDisplayer");
+  WaitForScreen("PopupConfirmation");
+  _game.Kill();
+  Launch();
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50 + 1800 + 800);
+  EXPECT_EQ(Saved().GetString("CO_lose_has_resources"), "11");
+}
+
 TEST_F(ShopJourney, APowerUpsOfferClosesItsPopupAndResumesTheLevel) {
   _game.SetRemoteConfig(R"({"_context_offers_level": 4})");
   Set("LEVEL_INDEX", 6);
@@ -385,6 +411,19 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
   clock.Set(saturday + 10 * 24h);
   Wait(1.1s);
   EXPECT_FALSE(Look().HasButton(kHomeButton));
+}
+
+TEST_F(ShopJourney, EveryBundleShowsInfiniteLivesAsTheSameDurationInEveryLanguage) {
+  for (const char* language : {"en", "fr", "de", "es", "it", "pt"}) {
+    Set("LANGUAGE", language);
+    Launch();
+    OpenShop();
+    ScrollTo("ViewShop/bundle_marathon");
+    EXPECT_TRUE(Look().HasText("01h")) << language;
+    EXPECT_FALSE(Look().HasText("60")) << language;
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty()) << language;
+    _game.Quit();
+  }
 }
 
 TEST_F(ShopJourney, ACollapsedListEndsInAButtonThatListsTheRest) {

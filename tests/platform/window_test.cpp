@@ -6,6 +6,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -16,12 +18,16 @@
 #include "board/tray/tray.h"
 #include "core/bridge/vaskel_manager.h"
 #include "core/config/application_info.h"
+#include "engine/content/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/task/http.h"
 #include "onboarding/lesson_list.h"
 #include "platform/sdl/desktop_platform.h"
 #include "platform/sdl/quit_signals.h"
+#include "platform/storage/folder_files.h"
+#include "platform/storage/temporary_folder.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/look.h"
 #include "support/engine_test.h"
@@ -124,6 +130,22 @@ class Player : public Component {
     std::raise(SIGTERM);
   }
 
+  // Addresses that aren't the game's own page are refused before the browser is asked.
+  Task<> OpenThePrivacyPage(std::filesystem::path opened) {
+    co_await WaitUntil(
+        [] { return SettledScreen() == "ViewMainMenu" && FindButton("ViewMainMenu/OnOptionsClick"); });
+    const std::string content = FileUrl(Assets::Current().Folders.Content);
+    for (const std::string& refused : {std::string("file:///etc/passwd"), content + "/../../secret.html",
+                                       content + "/config/game.json", std::string("javascript:alert(1)")})
+      Ports::Current().Device.OpenUrl(refused);
+    Click("ViewMainMenu/OnOptionsClick");
+    co_await WaitUntil([] { return FindButton("PopupOptions/OnPrivacyPolicyPress").has_value(); });
+    Click("PopupOptions/OnPrivacyPolicyPress");
+    co_await WaitUntil([opened] { return std::filesystem::exists(opened); });
+    co_await DelayUnscaled(0.5s);
+    _display.CloseWindow(_window);
+  }
+
   Task<> GiveUpAfter(Seconds time) {
     co_await DelayUnscaled(time);
     ADD_FAILURE() << "The script did not reach its end";
@@ -173,7 +195,7 @@ class Player : public Component {
 class WindowTest : public testing::Test {
  protected:
   // Runs the whole game in the window until the script has ended it.
-  Player& Play(Task<> (Player::*script)()) {
+  Player& Play(const std::function<Task<>(Player&)>& script) {
     QuitSignals::Catch();
     _platform.emplace(ShippedAssets(), _data.Path(),
                       WindowOptions{std::string(Vaskel::kApplicationIdentifier), Vec2Int(360, 640)});
@@ -181,7 +203,7 @@ class WindowTest : public testing::Test {
         _application.emplace(ShippedAssets()).Launch(_platform->Connect(), _platform->ScreenSize());
     auto& player = World::Current().Root().AddChild<Player>("Player", {}, _display);
     player.GiveUpAfter(60s);
-    (player.*script)();
+    script(player);
     EXPECT_TRUE(_platform->Run(engine));
     return player;
   }
@@ -217,6 +239,25 @@ TEST_F(WindowTest, ALevelIsWonWithThePointer) {
   EXPECT_EQ(Play(&Player::WinALevelAndClose).CubesClicked, 12);
   EXPECT_TRUE(QuitHookWasSaved());
   EXPECT_EQ(DataFolder(_data.Path()).Settings.GetInt("LEVEL_INDEX"), 2);
+}
+
+// The browser is a stand-in that notes the address that it was given.
+TEST_F(WindowTest, ThePrivacyButtonOpensTheShippedPageInTheBrowser) {
+  const TemporaryFolder programs;
+  const std::filesystem::path opened = programs.Path() / "opened";
+  ASSERT_TRUE(FolderFiles(programs.Path())
+                  .Write("xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened.string() + "'\n"));
+  std::filesystem::permissions(programs.Path() / "xdg-open", std::filesystem::perms::owner_all);
+  const ScopedVariable path("PATH", programs.Path().string() + ":" + std::getenv("PATH"));
+  {
+    DataFolder saved(_data.Path());
+    saved.Settings.Set("LEVEL_INDEX", 1);
+    for (const std::string& lesson : Vaskel::LessonList().Keys()) saved.Settings.Set(lesson, 1);
+    ASSERT_TRUE(saved.Settings.Commit());
+  }
+  Play([&](Player& player) { return player.OpenThePrivacyPage(opened); });
+  EXPECT_EQ(FolderFiles(programs.Path()).Read("opened"),
+            FileUrl(ShippedAssets().Folders.Content / "privacy.html") + "\n");
 }
 
 TEST_F(WindowTest, TheLeftButtonIsAFingerKeysArriveAndSigintRunsTheQuitHooks) {

@@ -51,7 +51,10 @@ NextLifeProgress LivesSystem::GetNextLifeProgress() const {
     return {.TotalSecondsLeft = left, .HasInfinite = true};
   if (HasMaxLives()) return {};
   const seconds period = _config->RefillMinutes;
-  const seconds elapsed = Since(*_gainLifeStartAt) % period;
+  const seconds since = Since(*_gainLifeStartAt);
+  // A start that lies ahead, after the device's clock went back, brings nothing until it is reached: the
+  // whole wait is shown, so that a countdown that ends always brings a life.
+  const seconds elapsed = since < 0s ? since : since % period;
   return {.IsRefilling = true, .Progress = Seconds(elapsed) / period, .TotalSecondsLeft = period - elapsed};
 }
 
@@ -76,11 +79,20 @@ Task<> LivesSystem::RunRefill() {
 }
 
 void LivesSystem::CreditElapsedPeriods() {
+  SavePeriodStart();
   const seconds elapsed = Since(*_gainLifeStartAt);
   const std::int64_t gained = elapsed / _config->RefillMinutes;
   if (gained <= 0) return;
   _livesData->Set(static_cast<int>(std::min<std::int64_t>(MaxLives(), Lives() + gained)));
   _gainLifeStartAt->Set(Time::Now() - elapsed % _config->RefillMinutes);
+}
+
+// Until it is written, each launch would begin the period anew, and the time for which the game is closed
+// would never count; at the most lives it doesn't matter, since the first loss begins a period.
+void LivesSystem::SavePeriodStart() {
+  if (_periodStartSaved || HasMaxLives()) return;
+  _gainLifeStartAt->Set(_gainLifeStartAt->Value());
+  _periodStartSaved = true;
 }
 
 seconds LivesSystem::InfiniteLivesSecondsLeft() const {

@@ -49,6 +49,7 @@ class LivesSystem : public LateStartSystem {
  private:
   Task<> RunRefill();
   void CreditElapsedPeriods();
+  void SavePeriodStart();
   Task<> OnInfiniteLivesGranted();
 
   const LivesConfigurationSO* _config = nullptr;
@@ -57,6 +58,7 @@ class LivesSystem : public LateStartSystem {
 
   // The start of the running refill period.
   std::optional<PlayerDateTime> _gainLifeStartAt;
+  bool _periodStartSaved = false;
   // When infinite lives were last granted, and how many seconds of them there were then.
   std::optional<PlayerDateTime> _infiniteLifeStartAt;
   PlayerInt _infiniteLifeSecondsAtStart{"AMOUNT_START_INFINITE", 0};

@@ -11,7 +11,8 @@ class PurchasableItemSO;
 // Shared, since the widget that sold them may be gone before they are claimed.
 using PaidGoods = std::shared_ptr<OwedRewards>;
 
-// Call it in the frame of the payment.
+// Call it in the frame of the payment. An offer that is sold once is marked bought in the same frame, so that
+// a kill before the grant can't leave it for sale with its goods already owed.
 PaidGoods OweContentsOf(const PurchasableItemSO& item);
 
 }  // namespace Vaskel

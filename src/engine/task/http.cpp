@@ -29,4 +29,13 @@ std::string UrlEncode(std::string_view text) {
   return encoded;
 }
 
+std::string FileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const std::filesystem::path& part :
+       std::filesystem::absolute(file).lexically_normal().relative_path()) {
+    url.append("/").append(UrlEncode(part.string()));
+  }
+  return url;
+}
+
 }  // namespace pluck

@@ -1,6 +1,7 @@
 // Web requests as tasks.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,7 @@ Task<HttpResponse> HttpGet(HttpRequest request);
 
 // Percent-encodes a value for a query string.
 std::string UrlEncode(std::string_view text);
+// The address of a file on this machine, for the browser: "file:///a%20b/page.html".
+std::string FileUrl(const std::filesystem::path& file);
 
 }  // namespace pluck

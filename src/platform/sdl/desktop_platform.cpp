@@ -51,7 +51,8 @@ DesktopPlatform::DesktopPlatform(const Assets& assets, const std::filesystem::pa
       _data(dataFolder),
       _window(assets, window),
       _renderer(assets),
-      _audio(assets.Audio) {}
+      _audio(assets.Audio),
+      _device(assets.Folders.Content) {}
 
 Ports DesktopPlatform::Connect() {
   std::random_device entropy;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/task/http.h"
 
 namespace pluck {
 namespace {
@@ -50,7 +51,8 @@ struct SdlDevice::Hardware {
   std::unique_ptr<SDL_Sensor, Closer> Gyroscope = OpenGyroscope();
 };
 
-SdlDevice::SdlDevice() : _hardware(std::make_unique<Hardware>()) {
+SdlDevice::SdlDevice(const std::filesystem::path& pages)
+    : _hardware(std::make_unique<Hardware>()), _pages(FileUrl(pages) + "/") {
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
   if (!locale || !locale->language) return;
   _language = locale->language;
@@ -87,10 +89,19 @@ void SdlDevice::Rumble(float strength, Seconds length) {
   SDL_HapticRumblePlay(_hardware->Motor.get(), Clamp01(strength), static_cast<Uint32>(length / 1ms));
 }
 
+// The desktop would as readily open any file, or start a program.
+bool SdlDevice::MayOpen(std::string_view url) const {
+  if (url.starts_with("https://") || url.starts_with("http://")) return true;
+  if (!url.starts_with(_pages) || !url.ends_with(".html")) return false;
+  const std::string_view page = url.substr(_pages.size());
+  constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./";
+  return page.find_first_not_of(kPlain) == std::string_view::npos &&
+         page.find("..") == std::string_view::npos;
+}
+
 void SdlDevice::OpenUrl(std::string_view url) {
-  // The desktop would as readily open a file, or start a program.
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
-    Log::Warning(fmt::format("'{}' is not a web address", url));
+  if (!MayOpen(url)) {
+    Log::Warning(fmt::format("'{}' is neither a web address nor a page of the game's", url));
   } else if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
   }

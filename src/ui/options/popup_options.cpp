@@ -7,8 +7,10 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/boosters/boosters_and_win_streak_system.h"
+#include "engine/content/assets.h"
 #include "engine/engine.h"
 #include "engine/ports/device.h"
+#include "engine/task/http.h"
 #include "engine/ui/toggle.h"
 #include "ui/localization/popup_languages.h"
 #include "ui/localization/script_localization.h"
@@ -16,6 +18,11 @@
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
+namespace {
+
+constexpr const char* kPrivacyPage = "privacy.html";
+
+}  // namespace
 
 void PopupOptions::OnStart() {
   PopupScreen::OnStart();
@@ -63,9 +70,12 @@ void PopupOptions::CountAdminPress() {
   Engine::Current().QuitRequested = true;
 }
 
+// Without a host, the page that ships with the game says what it keeps.
 void PopupOptions::OnPrivacyPolicyPress() {
-  const std::string& address = Get<GameConfiguration>().Web.PrivacyPolicyAddress;
-  if (!address.empty()) Engine::Current().GetPorts().Device.OpenUrl(address + "/privacy.html");
+  const std::string& host = Get<GameConfiguration>().Web.PrivacyPolicyAddress;
+  const std::string page =
+      host.empty() ? FileUrl(Assets::Current().Folders.Content / kPrivacyPage) : host + "/" + kPrivacyPage;
+  Engine::Current().GetPorts().Device.OpenUrl(page);
 }
 
 void PopupOptions::OnLanguagesClick() {

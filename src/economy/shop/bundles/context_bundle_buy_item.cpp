@@ -35,8 +35,7 @@ void ContextBundleBuyItem::OnBuild() {
   _verticalTallsContainer = &kit::Group(row, "Coins", tall).SetActive(_slots.Coins);
   _gridHolder = &kit::Group(row, "PowerUps", kit::Sized(0, 0));
   Node& lives = kit::Group(row, "Lives", tall).SetActive(_slots.InfiniteLife);
-  _mainIconAmount = &lives.AddChild<IconAmountReward>("Main", Centered({0, 20}, {160, 160}));
-  kit::Term(lives, Band(Anchor::Bottom, 8, 46), kit::Style::Heading.Sized(34), "Shop/Minutes");
+  _mainIconAmount = &lives.AddChild<IconAmountReward>("Main", Centered({0, 0}, {160, 160}));
 }
 
 void ContextBundleBuyItem::Setup(const Bundle& bundle, Action onPurchased) {
@@ -55,7 +54,7 @@ Task<> ContextBundleBuyItem::Deal(const Bundle* bundle, Action onPurchased) {
 
   if (const Entry* coins = bundle->HasCoins()) AddRichTile(*_verticalTallsContainer, *coins, kTallTile);
   if (const Entry* lives = bundle->HasInfiniteLife()) {
-    ShowOn(*_mainIconAmount, *lives, std::to_string(lives->GetValue()), lives->EconomyItem().Icon);
+    ShowOn(*_mainIconAmount, *lives, lives->GetPresentationAmount(), lives->EconomyItem().Icon);
   }
   for (const Entry* powerUp : powerUps) {
     AddSmallTile(*_verticalSmallsContainer, *powerUp, cell);

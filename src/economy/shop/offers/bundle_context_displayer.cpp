@@ -19,10 +19,7 @@ ContextOffersConfigSO& Offers() {
 
 void BundleContextDisplayer::DisplayOffer(const EconomyPurchasableBundleSO& offer, Action onPurchased) {
   Extentions::DestroyChildren(GetNode());
-  AddWidget(offer).Setup(offer, [&offer, onPurchased = std::move(onPurchased)] {
-    Offers().StoreOfferPurchased(offer);
-    if (onPurchased) onPurchased();
-  });
+  AddWidget(offer).Setup(offer, std::move(onPurchased));
 }
 
 void BundleContextDisplayer::DisplayDrawnOffer(ContextOfferType offerType, bool hasResource,

@@ -1,4 +1,4 @@
-// Puts a context offer into a popup, and marks it once it is bought.
+// Puts a context offer into a popup. The offer is marked bought with its goods (OweContentsOf).
 #pragma once
 
 #include <functional>

@@ -4,7 +4,6 @@
 #include "core/services/game_service_locator.h"
 #include "economy/shop/bundles/bundle_buy_item.h"
 #include "economy/shop/offers/duration_timer_displayer.h"
-#include "economy/shop/offers/impulse_offer_system.h"
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/store_item.h"
 
@@ -30,7 +29,6 @@ void PopupImpulseOffer::Setup(const ImpulseOfferDefinitionSO& impulseOffer) {
 }
 
 void PopupImpulseOffer::OnPurchased() {
-  Get<ImpulseOfferSystem>().SetCollectedOffer();
   for (BundleBuyItem* item : _bundleBuyItems) item->SwitchButton(false);
   _summedBuyButton->SwitchButton(false);
   HideScreenLater(kLingerTime);
