@@ -56,7 +56,6 @@ void RoadSystem::OnStart() {
     FollowLiveEvent();
     Config().AccRoadDataSO.Set(0);
   });
-  FollowLiveEvent();
   Config().StateUpdatedEvent.Invoke();
 }
 

@@ -1,10 +1,10 @@
 // The road: a timed event in which matches of one symbol climb a row of stages, each with its prize.
 //
 // The saved run ("ROAD_ID"), the player's total or status in it ("ROAD_AMOUNT"), the road item's icon and
-// the road's theme follow the live event at the system's own moments only: at launch, as the home view is
-// asked for, as a level starts, and before it invites the player. Everything else only reads, and reads a
-// saved run that is no longer the live one as not joined, until one of those moments starts the player from
-// nothing in the new one.
+// the road's theme follow the live event at the system's own moments only: as the home view is asked for, as
+// a level starts, and before it invites the player. Everything else only reads, and reads a saved run that is
+// no longer the live one as not joined, until one of those moments starts the player from nothing in the new
+// one. Items of the old run that a launch credits, as owed from a killed run, go to the old run's total.
 #pragma once
 
 #include "economy/rewards/economy_reward_late_start_system.h"
