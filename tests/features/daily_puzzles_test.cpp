@@ -201,6 +201,18 @@ TEST_F(DailyPuzzlesTest, APuzzleBeginsAtItsFirstStageWhereverTheClassicLevelWasK
   EXPECT_EQ(Player().LevelStageData.Value(), 0);
 }
 
+// Whether the day was tried is read from its saved month: the calendar stays at the month that it shows.
+TEST_F(DailyPuzzlesTest, ReadingThePendingDayLeavesTheCalendarAtItsMonth) {
+  _ports.Settings.Set("DAILY_MONTH_2025_6", "01");
+  _ports.Settings.Set("DAILY_MONTH_COLLECTED_LOG_2025_5", "1");
+  Launch();
+  Puzzles().SetPendingDay(MakeDate(2025, 6, 2));
+  Puzzles().SetCurrentMonth(MakeDate(2025, 5, 1));
+  EXPECT_TRUE(Puzzles().IsPendingDayTried());
+  EXPECT_EQ(Puzzles().CurrentMonthData().FirstDay, MakeDate(2025, 5, 1));
+  EXPECT_TRUE(Puzzles().IsCollectedStage(0));
+}
+
 TEST_F(DailyPuzzlesTest, AChestIsPaidOnceHoweverItsPopupEnds) {
   _ports.Settings.Set("DAILY_MONTH_COLLECTED_LOG_2025_6", "10");
   Launch();

@@ -214,6 +214,27 @@ TEST_F(RoadJourney, ARoadEndsUnderThePlayersEyesAndTheNextBeginsFromNothing) {
   EXPECT_EQ(Coins(), kCoins);
 }
 
+// The widgets only read: the saved run and its total wait for the system, which invites the player to the
+// new run.
+TEST_F(RoadJourney, ARunThatBeginsAtHomeLeavesTheSavedOneToTheSystem) {
+  LaunchJoined(20);
+  SetClock(2027, 3, 12, 9h);
+  Press("ViewMainMenu/OnOptionsClick");
+  WaitForScreen("PopupOptions");
+  _game.Back();
+  Get<RoadSystem>().Config().StateUpdatedEvent.Invoke();
+  WaitForButton(kInvitation);
+  EXPECT_FALSE(Look().HasButton(kBanner));
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_EQ(Total(), 20);
+
+  Press(kInvitation);
+  WaitForScreen("PopupRoadUnlock");
+  EXPECT_TRUE(Look().HasText("Tea Time"));
+  EXPECT_NE(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_EQ(Total(), -3);
+}
+
 TEST_F(RoadJourney, AFestivalOutranksTheWeeklyRoadAndLastsOverTheNewYear) {
   SetClock(2027, 12, 31, 23h + 59min);
   Launch();

@@ -66,6 +66,16 @@ class ShopJourney : public JourneyTest {
     }
   }
 
+  // Level 21 is played, under the popup that sells magnets.
+  void OpenMagnetsPopup() {
+    Set("LEVEL_INDEX", 20);
+    Set("COINS", 500);
+    Launch();
+    GetToPlay();
+    Press("ViewGame/magnet");
+    WaitForButton("TopBar/OnAddClick");
+  }
+
   void RunOutOfTime() {
     GetToPlay();
     Get<TimeSystem>().SetupForLevelStarting(0.2s);
@@ -345,15 +355,23 @@ TEST_F(ShopJourney, APowerUpsOfferClosesItsPopupAndResumesTheLevel) {
   EXPECT_EQ(Look().State, "ActivePlay");
 }
 
+// The shop's close used to resume the level for a few frames before the popup below paused it again.
+TEST_F(ShopJourney, TheClockStandsStillUnderAPopupWhenTheShopOverItCloses) {
+  OpenMagnetsPopup();
+  Wait(1s);
+  Press("TopBar/OnAddClick");
+  WaitForScreen("ViewShop");
+  const Seconds timeLeft = Look().TimeLeft;
+  Press("ViewShop/_closeButton");
+  WaitForScreen("PopupGetMorePowerUps");
+  Wait(1s);
+  EXPECT_EQ(Look().TimeLeft, timeLeft);
+  EXPECT_EQ(Look().State, "Pause");
+}
+
 // A screen that opens as the popup below it closes would otherwise let the level run on unseen.
 TEST_F(ShopJourney, WhatOpensAsThePopupBelowClosesKeepsTheLevelPaused) {
-  Set("LEVEL_INDEX", 20);
-  Set("COINS", 500);
-  Launch();
-  GetToPlay();
-
-  Press("ViewGame/magnet");
-  WaitForButton("TopBar/OnAddClick");
+  OpenMagnetsPopup();
   Press("PopupGetMorePowerUps/_coinsBuyButton");
   Press("TopBar/OnAddClick");
   WaitForScreen("ViewShop");

@@ -242,20 +242,23 @@ TEST_F(UIManagerTest, ADelayedCloseDoesNotReachALaterOpening) {
   EXPECT_TRUE(_lower->IsOpen());
 }
 
+// The level never resumes under the lower one, not even for the frames that a pause takes.
 TEST_F(UIManagerTest, TheLevelStaysPausedUntilTheLastPopupHasClosed) {
   StartLevel();
-  int continues = 0;
+  int continues = 0, plays = 0;
   States().StartingContinue.SubscribeBegin(_lower, [&] { ++continues; });
+  States().ActivePlay.SubscribePrepare(_lower, [&] { ++plays; });
   Open<Lower>();
   Open<Upper>();
   EXPECT_TRUE(States().IsIn(States().Pause));
 
   PressBack();
-  EXPECT_EQ(continues, 1);
+  EXPECT_EQ(continues, 0);
+  EXPECT_EQ(plays, 0);
   EXPECT_TRUE(States().IsIn(States().Pause));
 
   PressBack();
-  EXPECT_EQ(continues, 2);
+  EXPECT_EQ(continues, 1);
   EXPECT_TRUE(States().IsIn(States().ActivePlay));
 }
 
@@ -272,16 +275,22 @@ TEST_F(UIManagerTest, APopupThatClosesAtOnceLeavesTheLevelRunning) {
   EXPECT_TRUE(States().IsIn(States().ActivePlay));
 }
 
-TEST_F(UIManagerTest, SkippingTheUnpauseKeepsThePauseAndTheEndOfTheLevelClosesTheRest) {
+// A popup that gives way to another leaves it the pause; one that closes as the level goes elsewhere leaves
+// the level to that.
+TEST_F(UIManagerTest, ADismissedPopupLeavesThePauseToTheNextAndTheEndOfTheLevelClosesTheRest) {
   StartLevel();
   Open<Lower>();
-  Open<Upper>();
-  _upper->HideScreenSkipUnpause();
-  RunFrames(1);
+  _lower->Dismiss();
+  UIManager::ShowScreen<Upper>();
+  Settle();
+  EXPECT_TRUE(_upper->IsOpen());
   EXPECT_TRUE(States().IsIn(States().Pause));
 
-  Enter(States().GameEnded);
-  EXPECT_FALSE(_lower->IsOpen());
+  Open<Lower>();
+  States().GoToState(States().GameEnded);
+  _lower->TriggerHide();
+  RunFrames(1);
+  EXPECT_FALSE(_upper->IsOpen());
   Settle();
   EXPECT_TRUE(States().IsIn(States().GameEnded));
 }

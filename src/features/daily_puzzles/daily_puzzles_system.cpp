@@ -74,7 +74,11 @@ void DailyPuzzlesSystem::SetPendingDay(DateTime pendingDay) {
   _wasPendingDayCompleted = PendingDayData().IsCompleted;
 }
 
-// The calendar may have been turned to another month since the day was chosen.
+bool DailyPuzzlesSystem::IsPendingDayTried() const {
+  return MonthOf(_pendingDay).GetDayData(_pendingDay).Tried;
+}
+
+// The calendar may have been turned to another month since the day was chosen. Only the marks turn it back.
 DayData& DailyPuzzlesSystem::PendingDayData() {
   if (!_currentMonthData->HasDay(_pendingDay)) SetCurrentMonth(_pendingDay);
   return _currentMonthData->GetDayData(_pendingDay);

@@ -39,7 +39,8 @@ class DailyPuzzlesSystem : public LateStartSystem {
   DateTime PendingDay() const { return _pendingDay; }
   void SetPendingDay(DateTime pendingDay);
   const LevelData& GetPendingLevelData() const;
-  bool IsPendingDayTried() { return PendingDayData().Tried; }
+  // As saved, whichever month the calendar shows.
+  bool IsPendingDayTried() const;
   // As it stood when it was chosen, since a win may be closed before it is reported.
   bool WasPendingDayCompleted() const { return _wasPendingDayCompleted; }
   void MarkCurrentDayTried();

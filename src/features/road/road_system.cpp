@@ -50,7 +50,12 @@ void RoadSystem::Register() {
 void RoadSystem::OnStart() {
   EconomyRewardLateStartSystem::OnStart();
   EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);
-  Get<StateMachine>().StartingReset.SubscribeBegin(this, [this] { Config().AccRoadDataSO.Set(0); });
+  auto& states = Get<StateMachine>();
+  states.Menu.SubscribePrepare(this, &RoadSystem::FollowLiveEvent);
+  states.StartingReset.SubscribeBegin(this, [this] {
+    FollowLiveEvent();
+    Config().AccRoadDataSO.Set(0);
+  });
   Config().StateUpdatedEvent.Invoke();
 }
 
@@ -71,21 +76,27 @@ const RoadEventConfig* RoadSystem::HasAvailableEvent() const {
   return chosen;
 }
 
-const RoadEventConfig* RoadSystem::HasActiveEvent() {
+const RoadEventConfig* RoadSystem::HasActiveEvent() const {
   const RoadEventConfig* event = HasAvailableEvent();
-  return event && CheckCurrentEvent(*event) ? event : nullptr;
+  return event && IsJoined(*event) ? event : nullptr;
 }
 
-bool RoadSystem::CheckCurrentEvent(const RoadEventConfig& availableEvent) {
+void RoadSystem::FollowLiveEvent() {
+  const RoadEventConfig* event = HasAvailableEvent();
+  if (!event) return;
   PlayerString& savedRun = PlayerData::RoadActiveEventId();
-  if (std::string run = availableEvent.UniqueLiveID(); run != savedRun.Value()) {
+  if (std::string run = event->UniqueLiveID(); run != savedRun.Value()) {
     savedRun.Set(std::move(run));
     SetStatus(RoadStatus::NeverSaw);
   }
-  EconomySourceItem().Icon = availableEvent.IconSprite;
+  EconomySourceItem().Icon = event->IconSprite;
   ThemeDataSO& theme = Get<GameConfiguration>().RoadTheme;
-  if (theme.Value() != availableEvent.RoadTheme) theme.Set(availableEvent.RoadTheme);
-  return GetRoadStatus() == RoadStatus::Active;
+  if (theme.Value() != event->RoadTheme) theme.Set(event->RoadTheme);
+}
+
+bool RoadSystem::IsJoined(const RoadEventConfig& event) const {
+  return PlayerData::RoadActiveEventId().Value() == event.UniqueLiveID() &&
+         GetRoadStatus() == RoadStatus::Active;
 }
 
 RoadStatus RoadSystem::GetRoadStatus() const {
@@ -102,14 +113,14 @@ int RoadSystem::CollectedStored() const {
   return std::max(EconomySourceItem().Total(), 0);
 }
 
-// A total that the caller read before the check means nothing if the check has begun a new run.
-RoadEventInfo RoadSystem::GetActiveEventInfo(int totalAmount) {
+// A total of a saved run that is no longer the live one means nothing.
+RoadEventInfo RoadSystem::GetActiveEventInfo(int totalAmount) const {
   const RoadEventConfig* event = HasAvailableEvent();
-  if (!event || !CheckCurrentEvent(*event) || totalAmount < 0) return {.Event = event};
+  if (!event || !IsJoined(*event) || totalAmount < 0) return {.Event = event};
   return WalkStages(*event, totalAmount);
 }
 
-RoadEventInfo RoadSystem::GetActiveEventInfo() {
+RoadEventInfo RoadSystem::GetActiveEventInfo() const {
   return GetActiveEventInfo(EconomySourceItem().Total());
 }
 
@@ -158,8 +169,8 @@ RoadSystem::AccumulatedItems RoadSystem::HasAccumulatedItems() {
 }
 
 Task<> RoadSystem::VerifyAndPresentIntro(bool delayed, bool ignoreSkipped) {
+  FollowLiveEvent();
   const RoadEventConfig* event = HasAvailableEvent();
-  if (event) CheckCurrentEvent(*event);
   if (const RoadStatus status = GetRoadStatus(); event && IsIntroDue(status, ignoreSkipped)) {
     if (delayed) co_await Delay(kIntroDelay);
     const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, YesNoResult>(

@@ -1,4 +1,10 @@
 // The road: a timed event in which matches of one symbol climb a row of stages, each with its prize.
+//
+// The saved run ("ROAD_ID"), the player's total or status in it ("ROAD_AMOUNT"), the road item's icon and
+// the road's theme follow the live event at the system's own moments only: as the home view is asked for, as
+// a level starts, and before it invites the player. Everything else only reads, and reads a saved run that is
+// no longer the live one as not joined, until one of those moments starts the player from nothing in the new
+// one. Items of the old run that a launch credits, as owed from a killed run, go to the old run's total.
 #pragma once
 
 #include "economy/rewards/economy_reward_late_start_system.h"
@@ -53,15 +59,14 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   // The live event. Null while none is open, or the road is locked.
   const RoadEventConfig* HasAvailableEvent() const;
   // The same, if the player has joined it.
-  const RoadEventConfig* HasActiveEvent();
-  // Starts the player from nothing if this is another run than the saved one. True when they have joined it.
-  bool CheckCurrentEvent(const RoadEventConfig& availableEvent);
+  const RoadEventConfig* HasActiveEvent() const;
+  // Of the saved run.
   RoadStatus GetRoadStatus() const;
   int CollectedStored() const;
 
-  RoadEventInfo GetActiveEventInfo(int totalAmount);
+  RoadEventInfo GetActiveEventInfo(int totalAmount) const;
   // For the saved total.
-  RoadEventInfo GetActiveEventInfo();
+  RoadEventInfo GetActiveEventInfo() const;
   // What a growth of the total pays. Each call reports the stages passed to the analytics.
   LevelUpRewards HasPendingLevelUpRewards(int initialAmount, int increment);
 
@@ -77,6 +82,9 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   RewardsCollection GetStageProgressRewardsAfterDataSet(const SourceInt& progress) override;
 
  private:
+  // Starts the player from nothing if the live event is another run than the saved one.
+  void FollowLiveEvent();
+  bool IsJoined(const RoadEventConfig& event) const;
   void SetStatus(RoadStatus status) const;
   void CreditIfNobodyShows();
 };

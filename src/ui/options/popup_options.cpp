@@ -96,7 +96,8 @@ void PopupOptions::OnRestartPress() {
 void PopupOptions::ConfirmLeaving(const std::string& actionText, const std::function<void()>& action,
                                   bool showBoosters) {
   if (!IsOpen()) return;
-  HideScreenSkipUnpause();
+  // The question takes its place, and the level's pause with it.
+  Dismiss();
   UIManager::ShowScreen<PopupConfirmEndGame>(
       [=](PopupConfirmEndGame& popup) { popup.Setup(actionText, action, showBoosters); });
 }

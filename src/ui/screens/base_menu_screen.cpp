@@ -56,11 +56,7 @@ void BaseMenuScreen::OnShowScreen() {
   OnShowCallbacks.Invoke(*this);
   if (_showInterstitialAtStart) VaskelManager::ShowInterstitial();
   OnShowedCallbacks.Invoke();
-  // Whatever stands over a level holds it: the shop too, whose popup below may close meanwhile, and a screen
-  // that opens as the level starts. An opener may have closed it in its set-up.
-  if (IsOpen() && Role != ScreenRole::Root &&
-      (IsOverPlay() || _stateMachine->IsIn(_stateMachine->StartingReset)))
-    HoldPause();
+  _uiManager->OnScreenShown(*this);
 }
 
 void BaseMenuScreen::OnActivateOnTop() {
@@ -83,7 +79,8 @@ void BaseMenuScreen::TriggerHide() {
   const bool wasShown = std::exchange(_phase, OpenPhase::Closed) == OpenPhase::Shown;
   ServiceLocator::Get<ScreenManager>().Remove(GetBaseScreen());
   OnHiddenCallbacks.Invoke(Result);
-  ReleasePause();
+  // One that hasn't started yet was never shown, and holds nothing.
+  if (_uiManager) _uiManager->OnScreenClosed(*this, _isBeingDismissed);
   if (wasShown) OnClosed();
 }
 
@@ -94,24 +91,11 @@ Task<> BaseMenuScreen::HideScreenLater(Seconds delay) {
 }
 
 void BaseMenuScreen::Dismiss() {
-  ReleasePause();
   _isBeingDismissed = true;
   // One that was never shown was never set up either, so its own closing has nothing to undo.
   if (_phase == OpenPhase::Shown) TriggerHide();
   BaseMenuScreen::TriggerHide();
   _isBeingDismissed = false;
-}
-
-void BaseMenuScreen::PauseGame() {
-  if (_stateMachine->IsStayingIn(_stateMachine->ActivePlay))
-    _pausing = _stateMachine->GoToState(_stateMachine->Pause);
-}
-
-// A pause that is still on its way would otherwise outlast the screen that asked for it.
-Task<> BaseMenuScreen::UnPauseGame() {
-  if (_pausing.IsRunning()) co_await _pausing;
-  if (_stateMachine->IsStayingIn(_stateMachine->Pause))
-    _stateMachine->GoToState(_stateMachine->StartingContinue);
 }
 
 bool BaseMenuScreen::IsOverPlay() const {
@@ -121,21 +105,6 @@ bool BaseMenuScreen::IsOverPlay() const {
 bool BaseMenuScreen::IsPlay(const GameStateEventSO* state) const {
   const StateMachine& states = *_stateMachine;
   return state == &states.ActivePlay || state == &states.Pause || state == &states.StartingContinue;
-}
-
-// A popup above this one resumes the level as it closes, so the level is paused again whenever it resumes.
-void BaseMenuScreen::HoldPause() {
-  ReleasePause();
-  PauseGame();
-  OnHiddenCallbacks.Subscribe(this, &BaseMenuScreen::UnPauseGame);
-  _stateMachine->ActivePlay.SubscribeBegin(this, &BaseMenuScreen::PauseGame);
-  _holdsPause = true;
-}
-
-void BaseMenuScreen::ReleasePause() {
-  if (!std::exchange(_holdsPause, false)) return;
-  OnHiddenCallbacks.Unsubscribe(this, &BaseMenuScreen::UnPauseGame);
-  _stateMachine->ActivePlay.Unsubscribe(this, &BaseMenuScreen::PauseGame);
 }
 
 }  // namespace Vaskel

@@ -44,7 +44,7 @@ class BaseMenuScreen : public Component {
   virtual void TriggerHide();
   Task<> HideScreenLater(Seconds delay);
   // Closes it on behalf of the screen that replaces it: through TriggerHide, but without a sound, without
-  // resuming the level, and even if TriggerHide refuses.
+  // resuming the level, and even if TriggerHide refuses. UIManager says who holds the level's pause.
   void Dismiss();
 
   ScreenRole Role = ScreenRole::Overlay;
@@ -73,15 +73,9 @@ class BaseMenuScreen : public Component {
   // For OnBuild: the back key presses this button.
   void SetBackButton(Button& button) const;
   bool IsBeingDismissed() const { return _isBeingDismissed; }
-  void PauseGame();
-  Task<> UnPauseGame();
   // A level is played, paused, or on its way back to play, as when the popup below this one has just closed.
   bool IsOverPlay() const;
   bool IsPlay(const GameStateEventSO* state) const;
-  // Keeps the level paused until this screen closes, and resumes it then.
-  void HoldPause();
-  // Leaves the state to others from now on.
-  void ReleasePause();
 
   // What the top bar shows while this screen is on top.
   bool _needsCoinsBar = false, _canAddCoins = true;
@@ -108,8 +102,6 @@ class BaseMenuScreen : public Component {
   // Tells an opening that a later one has taken its place.
   int _openings = 0;
   bool _isBeingDismissed = false;
-  bool _holdsPause = false;
-  Task<> _pausing;
 };
 
 }  // namespace Vaskel

@@ -50,11 +50,6 @@ void PopupScreen::OnClosed() {
   _stateMachine->GameEnded.Unsubscribe(this, &PopupScreen::OnGameEndedPrepare);
 }
 
-void PopupScreen::HideScreenSkipUnpause() {
-  ReleasePause();
-  TriggerHide();
-}
-
 // A clock that was set back doesn't keep the popup open.
 bool PopupScreen::PreventClose() const {
   const Seconds shown = Time::Now() - _popupShowTime;

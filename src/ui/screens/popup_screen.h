@@ -1,4 +1,4 @@
-// Base of every modal popup. It holds the level's pause while it is open, and closes when the level ends.
+// Base of every modal popup. It closes when the level ends. UIManager holds the level's pause under it.
 #pragma once
 
 #include "ui/screens/base_menu_screen.h"
@@ -23,8 +23,6 @@ enum class Closing {
 class PopupScreen : public BaseMenuScreen {
  public:
   void TriggerHide() override;
-  // For a close that leads out of the pause by a way of its own: a continue, a restart, giving up.
-  void HideScreenSkipUnpause();
   // Its minimum display time isn't over yet.
   bool PreventClose() const;
 

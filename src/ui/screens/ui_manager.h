@@ -1,10 +1,12 @@
-// Opens and finds screens by their class, and shows the right one for each event of the game.
+// Opens and finds screens by their class, shows the right one for each event of the game, and holds the
+// level's pause under them.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/base/type_name.h"
 #include "ui/screens/base_menu_screen.h"
@@ -27,6 +29,15 @@ struct ShowOptions {
 //
 // Screens open in the order in which they were asked for, one a frame, from the next frame on. A screen
 // stands on the stack once: opening it again brings it to the top.
+//
+// The level's pause is held here, and nowhere else:
+// - Every screen but the two roots that opens over a level being played, paused or on its way back to
+//   play, or as a level starts, holds the pause from the end of its opening until it closes. The level is
+//   paused while any screen holds it, and paused again whenever play begins meanwhile.
+// - When the last of them closes, after its hidden callbacks, the level resumes, unless another state has
+//   been asked for by then (a continue, a restart, the way home, the end of the level), or the screen was
+//   dismissed (`BaseMenuScreen::Dismiss`, by a root, or as another screen replaces it), which leaves the
+//   level paused for the screen that comes next. A close that leads elsewhere asks for its state first.
 class UIManager : public Component {
  public:
   static constexpr const char* LOCK_SCREEN = "screen";
@@ -63,6 +74,7 @@ class UIManager : public Component {
   void OnStart() override;
 
  private:
+  friend class BaseMenuScreen;
   using ShowCallback = std::function<void(BaseMenuScreen&)>;
 
   template <class T>
@@ -86,9 +98,17 @@ class UIManager : public Component {
   void GAME_ENDED_OnTrigger_BEGIN(GameStateEventSO& endedState);
   void RunWinFlow();
 
+  // The level's pause, in ui_manager_pause.cpp. A screen reports the end of its opening, and its close.
+  void OnScreenShown(BaseMenuScreen& screen);
+  void OnScreenClosed(BaseMenuScreen& screen, bool isDismissed);
+  void KeepPaused();
+  Task<> ResumeUnlessHeld();
+
   Node* _onTopCanvas;
   StateMachine* _stateMachine = nullptr;
   SoundManager* _soundManager = nullptr;
+  std::vector<Handle<BaseMenuScreen>> _pauseHolders;
+  Task<> _pausing;
 };
 
 }  // namespace Vaskel

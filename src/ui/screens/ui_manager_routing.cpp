@@ -54,6 +54,7 @@ void UIManager::OnStart() {
   _stateMachine->GameEnded.SubscribeBegin(this, &UIManager::GAME_ENDED_OnTrigger_BEGIN);
   _stateMachine->OnTimeFinished.Subscribe(this, &UIManager::OnTimeFinished);
   _stateMachine->OnTrayFull.Subscribe(this, &UIManager::OnTrayFull);
+  _stateMachine->ActivePlay.SubscribeBegin(this, &UIManager::KeepPaused);
   KeepTabInStep<ViewShop>(&BottomNavigationMenu::OnShopTriggerNavigationOn);
   KeepTabInStep<ViewMainMenu>(&BottomNavigationMenu::OnHomeTriggerNavigationOn);
   KeepTabInStep<ViewLeagueHome>(&BottomNavigationMenu::OnLeagueTriggerNavigationOn);

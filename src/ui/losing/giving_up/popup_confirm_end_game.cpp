@@ -49,8 +49,8 @@ Task<> PopupConfirmEndGame::OnHomePress() {
     co_await Delay(kHeartBreakTime);
   }
   if (!IsOpen()) co_return;
-  HideScreenSkipUnpause();
   _onContinue();
+  TriggerHide();
 }
 
 }  // namespace Vaskel

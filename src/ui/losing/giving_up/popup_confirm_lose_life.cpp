@@ -11,7 +11,7 @@ namespace Vaskel {
 void PopupConfirmLoseLife::Setup(LooseReason looseReason) {
   // An ad that ended while this popup was on its way has continued the level.
   if (!PopupContinueOffer::For(looseReason).IsOpen()) {
-    HideScreenSkipUnpause();
+    TriggerHide();
     return;
   }
   _cachedLooseReason = looseReason;
@@ -24,15 +24,16 @@ void PopupConfirmLoseLife::SwitchButtons(bool isActive) {
   _buttons->SwitchButtons(isActive);
 }
 
-// The level stays paused: the offer underneath is still to be answered.
+// The level stays paused: the offer underneath still holds it.
 void PopupConfirmLoseLife::OnKeepPlayingPress() {
-  HideScreenSkipUnpause();
+  TriggerHide();
 }
 
 void PopupConfirmLoseLife::OnEndPress() {
   if (!IsOpen()) return;
+  // Both give way to the failed level's popup, which holds the level's pause in their place.
   PopupContinueOffer::For(_cachedLooseReason).Dismiss();
-  HideScreenSkipUnpause();
+  Dismiss();
   UIManager::ShowScreen<PopupLevelFailed>(
       [reason = _cachedLooseReason](PopupLevelFailed& popup) { popup.Setup(reason); });
 }

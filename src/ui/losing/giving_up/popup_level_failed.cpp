@@ -31,10 +31,10 @@ Task<> PopupLevelFailed::Setup(LooseReason loseReason) {
   if (IsOpen()) _lifeAnimation->Break();
 }
 
-// The lost level isn't resumed on the way, or it would be lost again.
+// The restart is asked for first, so that the close doesn't resume the lost level, which would be lost again.
 void PopupLevelFailed::OnRestartClick() {
-  HideScreenSkipUnpause();
   Get<LevelManager>().DropGameTryReset();
+  TriggerHide();
 }
 
 void PopupLevelFailed::OnEndClick() {

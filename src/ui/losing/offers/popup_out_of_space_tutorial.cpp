@@ -44,8 +44,9 @@ void PopupOutOfSpaceTutorial::OnContinuePress() {
 
 void PopupOutOfSpaceTutorial::OnEndPress() {
   if (!IsOpen()) return;
-  HideScreenSkipUnpause();
+  // Once the continue is asked for, the close leaves the level to it.
   Get<LevelManager>().OnLosingOutOfSpaceContinuePress();
+  TriggerHide();
 }
 
 bool PopupOutOfSpaceTutorial::IsFirstLevel() const {
