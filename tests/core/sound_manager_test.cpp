@@ -13,6 +13,8 @@ using testing::ElementsAre;
 class SoundManagerTest : public ServicesTest {
  protected:
   static SoundManager& Sounds() { return Get<SoundManager>(); }
+  static const SoundCatalogue& Catalogue() { return Sounds().Catalogue(); }
+  SoundCatalogue& Table() const { return *Config().Sounds; }
   // Of the voice that was started last.
   float Heard() const { return _ports.Audio.Volumes.rbegin()->second; }
 
@@ -24,11 +26,11 @@ class SoundManagerTest : public ServicesTest {
 
 TEST_F(SoundManagerTest, TheSwitchIsReadBeforeTheDelay) {
   Sounds().PlaySound(SoundClip{&_a, 0.5f}, 0.2s);
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   Sounds().PlaySound(SoundClip());
-  Sounds().PlaySound(Sounds().GetArriveSound(SoundID::None));
+  Sounds().PlaySound(Catalogue().GetArriveSound(SoundID::None));
   Player().VolumeFlag.Set(false);
-  PlaySound(&SoundManager::UIWin);
+  PlaySound(&SoundCatalogue::UIWin);
 
   RunFor(0.2s - kFrame);
   EXPECT_THAT(_played, ElementsAre("ui_tap"));
@@ -49,12 +51,22 @@ TEST_F(SoundManagerTest, SourcesAreReusedOnceTheirSoundIsOver) {
 }
 
 TEST_F(SoundManagerTest, ObstacleSoundsGoByTier) {
-  EXPECT_EQ(Sounds().GetObstacleSound("ice", 5).value().Clip->Name, "ice_5");
-  EXPECT_FALSE(Sounds().GetObstacleSound("ice", 6) || Sounds().GetObstacleSound("mud", 0));
+  EXPECT_EQ(Catalogue().GetObstacleSound("ice", 5).value().Clip->Name, "ice_5");
+  EXPECT_FALSE(Catalogue().GetObstacleSound("ice", 6) || Catalogue().GetObstacleSound("mud", 0));
+}
+
+TEST_F(SoundManagerTest, TheConfigurationsTableIsTheOneThatIsHeard) {
+  Table().UITap = {&_a};
+  Table().UIConArrive = {&_b};
+  Table().ObstacleExecuteSounds = {{"ice", {{&_long}}}};
+  PlaySound(&SoundCatalogue::UITap);
+  Sounds().PlaySound(Catalogue().GetArriveSound(SoundID::Coin));
+  Sounds().PlaySound(Catalogue().GetObstacleSound("ice", 0));
+  EXPECT_THAT(_played, ElementsAre("a", "b", "long"));
 }
 
 TEST_F(SoundManagerTest, TheMusicFollowsTheStatesAndTheSwitch) {
-  Sounds().BackgroundMusicNormal = {{&_long, 0.6f}};
+  Table().BackgroundMusicNormal = {{&_long, 0.6f}};
   Enter(States().Menu);
   EXPECT_LT(Heard(), 0.01f);
   RunFor(3s);
@@ -77,8 +89,8 @@ TEST_F(SoundManagerTest, TheMusicFollowsTheStatesAndTheSwitch) {
 }
 
 TEST_F(SoundManagerTest, SongsFollowOneAnotherUntilTheLevelEnds) {
-  Sounds().BackgroundMusicNormal = {{&_a}, {&_b}};
-  Sounds().BackgroundMusicDailyPuzzle = {{&_long}};
+  Table().BackgroundMusicNormal = {{&_a}, {&_b}};
+  Table().BackgroundMusicDailyPuzzle = {{&_long}};
   Enter(States().ActivePlay);
   RunFor(9.5s);
   EXPECT_EQ(_played.size(), 10U);

@@ -171,5 +171,19 @@ TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {
   EXPECT_EQ(Holdings(), expected);
 }
 
+TEST_F(GiftsJourney, AnAdThatIsClosedEarlyGivesTheClaimBackAndPaysOnce) {
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
+  LaunchOnALaterDay();
+  WaitForScreen("PopupDailyGift");
+  auto expected = Holdings();
+  Press("PopupDailyGift/DailyGiftChest");
+  expected[Owed().first] += Owed().second;
+  Press("PopupDailyGift/OnClaimX2Press");
+  EXPECT_FALSE(Shows("PopupDailyGift/OnClaimPress")) << "while the ad plays";
+  Press("PopupDailyGift/OnClaimPress");
+  WaitUntil("the popup to close", [&] { return Look().Screens.back() != "PopupDailyGift"; });
+  EXPECT_EQ(Holdings(), expected);
+}
+
 }  // namespace
 }  // namespace Vaskel

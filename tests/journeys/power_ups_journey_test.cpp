@@ -102,6 +102,7 @@ TEST_F(PowerUpsJourney, AnEmptyButtonSellsAPackForCoinsAndOneForAnAd) {
   WaitForScreen("PopupGetMorePowerUps");
   EXPECT_FALSE(Look().HasButton("PopupGetMorePowerUps/_adBuyButton"));
   EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  EXPECT_TRUE(Look().HasText("x3  150")) << "The units, the coin and the price";
   Press("PopupGetMorePowerUps/_coinsBuyButton");
   WaitForScreen("ViewGame");
   EXPECT_EQ(Count("magnet"), 3);

@@ -49,9 +49,8 @@ class CubeElement : public Component {
   void SetupForShape();
   // Its cell. In the tray, the cell that it would go back to.
   Vec3Int Coords() const { return _coords; }
-  // These two change the cell only; the node stays where it is.
+  // Changes the cell only; the node stays where it is.
   void Place(Vec3Int coords) { _coords = coords; }
-  void UpdateCoords(Vec3Int coords) { Place(coords); }
 
   // Null until the cube is dealt a face.
   const SymbolScriptableObject* LinkedSymbol() const { return _linkedSymbol; }
@@ -78,10 +77,10 @@ class CubeElement : public Component {
   void SwitchHighlight(bool isActive);
   bool IsHighlighted() const { return _highlightFX.IsActive(); }
 
+  // The cube's own node.
   Node& Tr() const { return GetNode(); }
-  // Where the picture hangs unless glue holds it. A cube needs no node of its own for that.
-  Node& CubeHolder() const { return GetNode(); }
-  // The picture. Glue may move it under another cube, so it may go before this one does.
+  // The picture. It hangs under Tr() unless glue has moved it under the partner's, so it may go before this
+  // cube does.
   Node& RendererHolder() const { return *_rendererHolder; }
   CubeRenderer& Renderer() const { return *_renderer; }
   pluck::Shaker& Shaker() const { return *_shaker; }

@@ -12,7 +12,7 @@ ObstacleBehaviour::ObstacleBehaviour(std::string id, const Json& json, const Ass
 
 void ObstacleBehaviour::PlayTierSound(int tier) const {
   auto& sounds = Get<SoundManager>();
-  sounds.PlaySound(sounds.GetObstacleSound(Id, tier));
+  sounds.PlaySound(sounds.Catalogue().GetObstacleSound(Id, tier));
 }
 
 }  // namespace Vaskel

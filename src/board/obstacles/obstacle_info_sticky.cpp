@@ -55,22 +55,16 @@ Task<bool> ObstacleInfoSticky::TryCollect(CubeElement& cube, TrayCollectBehaviou
   return ObstacleInfo::TryCollect(cube, byMagnet ? collectBehaviour : TrayCollectBehaviour::Default);
 }
 
-// Only a new attempt destroys a cube in mid-flight, and so cuts this short. Its board allows taps again.
+// Taps wait for the flights, and a regroup that the pair sets off holds them itself for as long as it lasts.
+// Only a new attempt destroys a cube in mid-flight, and so cuts this short, which lets the hold go.
 Task<bool> ObstacleInfoSticky::CollectPair() {
-  auto& input = Get<ShapeInputHandler>();
-  const auto& board = Get<ShapeDisplayer>();
+  const TapGate::Hold noTaps = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
   Get<Tray>().GetPresentationArea().PrepareFor(kPairSize);
-  input.AllowCubeInteraction = false;
   DebugLog::Text("interaction false");
   co_await NextFrame();
 
-  const bool wasRegrouped = board.IsRegrouped;
   const int collected = SendPairToTray();
-  const bool regroupBegan = board.IsRegrouped && !wasRegrouped;
   if (collected > 0) co_await Delay(kFlightWait + kFlightWaitPerCube * collected);
-
-  // A regroup takes longer than the flights, and allows taps itself when it is over.
-  if (!regroupBegan) input.AllowCubeInteraction = true;
   DebugLog::Text(fmt::format("interaction true {}", collected));
   co_return collected == kPairSize;
 }

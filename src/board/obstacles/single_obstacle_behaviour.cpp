@@ -79,7 +79,7 @@ void SingleObstacleBehaviour::RefreshVisuals(ObstacleInfo& obstacleInfo) const {
 void SingleObstacleBehaviour::ShowTapNotAllowed(CubeElement& parentCube) const {
   parentCube.Shaker().Shake(kRefusalShakeTime);
   ObstacleEffects::Show(_effects.TapRefused, parentCube.Tr());
-  PlaySound(&SoundManager::Refusal);
+  PlaySound(&SoundCatalogue::Refusal);
 }
 
 void SingleObstacleBehaviour::TryCachePosition(CubeElement& cube, const ObstacleBehaviour& forBehaviour) {

@@ -97,7 +97,7 @@ void StickyHandler::ReleasePictures(Seconds glideTime) {
     if (!cube) continue;
     cube->Renderer().Overlay = nullptr;
     Node& picture = cube->RendererHolder();
-    picture.SetParent(cube->CubeHolder(), glideTime > 0s ? Keep::World : Keep::Local);
+    picture.SetParent(cube->Tr(), glideTime > 0s ? Keep::World : Keep::Local);
     picture.SetLocalRotation(kNoRotation).SetLocalScale(1);
     if (glideTime > 0s) TweenLocalMove(picture, Vec3(0), glideTime);
   }

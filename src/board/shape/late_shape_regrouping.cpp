@@ -1,6 +1,7 @@
 #include "board/shape/late_shape_regrouping.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "board/cube/cube_element.h"
 #include "board/shape/camera_handler.h"
@@ -65,19 +66,19 @@ void FlyToCell(CubeElement& cube, Vec3 position, const Curve& ease) {
       .OnComplete([&cube] { cube.SetInteractive(true); });
 }
 
-// The sequence belongs to the rotator, so that the board's reset ends it. The camera closes in only as the
-// cubes gather: before, the scattered shape would be drawn larger than the room between the timer and the
-// tray.
+// The sequence belongs to the rotator, so that the board's reset ends it, and it keeps the taps' hold, which
+// goes with it however it ends. The camera closes in only as the cubes gather: before, the scattered shape
+// would be drawn larger than the room between the timer and the tray.
 void Spin(ShapeDisplayer& board, const ShapeBlueprint& blueprint, const ExpandedShape& shape) {
-  auto& input = Get<ShapeInputHandler>();
   Node& rotator = board.FakeRotator();
-  input.AllowCubeInteraction = false;
   Get<FixedEffectsHolder>().SpawnEffect(RegroupEntryEffect(), rotator.Position(), kRegroupEffectTime);
-  PlaySound(&SoundManager::RegroupBegin);
-  const auto finish = [&] {
+  PlaySound(&SoundCatalogue::RegroupBegin);
+  // Shared, since the sequence calls copies of its callbacks.
+  const auto noTaps = std::make_shared<TapGate::Hold>(Get<ShapeInputHandler>().AllowCubeInteraction.Block());
+  const auto finish = [&rotator, noTaps] {
     Get<FixedEffectsHolder>().SpawnEffect(RegroupEndEffect(), rotator.Position(), kRegroupEffectTime);
-    PlaySound(&SoundManager::RegroupEnd);
-    input.AllowCubeInteraction = true;
+    PlaySound(&SoundCatalogue::RegroupEnd);
+    noTaps->reset();
   };
   const auto closeIn = [&blueprint, min = shape.Min, max = shape.Max] {
     Get<CameraHandler>().Place(blueprint, min, max, true);

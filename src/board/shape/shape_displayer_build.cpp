@@ -14,7 +14,6 @@
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
 #include "core/services/game_service_locator.h"
-#include "core/tools/debug_log.h"
 #include "core/tools/sorting.h"
 #include "economy/combo/combo_box_system.h"
 #include "engine/base/random.h"
@@ -73,8 +72,6 @@ GeneratedShape ShapeDisplayer::InstantiateCubes(const LevelStageConfiguration& l
                                                 int stageIndex) {
   auto& input = Get<ShapeInputHandler>();
   input.allowRotation = true;
-  input.AllowCubeInteraction = true;
-  DebugLog::MagentaText("interaction true");
 
   const ShapeBlueprint& blueprint = *levelStage.Shape;
   const ExpandedShape shape = blueprint.GetArray();
@@ -153,7 +150,7 @@ void ShapeDisplayer::DealFirstFaces(std::initializer_list<Vec3Int> cells, CubeLi
 }
 
 void ShapeDisplayer::PlayIntro(const CubeList& cubes) {
-  PlaySound(&SoundManager::GameplayStart);
+  PlaySound(&SoundCatalogue::GameplayStart);
   AnimateRadial(cubes);
   _introAnimationRotation->SetLocalRotation(AngleAxis(kIntroTurn, kUp));
   TweenLocalRotate(*_introAnimationRotation, kNoRotation, kIntroTime).SetEase(IntroEasing());

@@ -132,7 +132,7 @@ void ShapeDisplayer::MoveCube(CubeElement& cube, Vec3Int to, int mark) {
   _cubesArray[from] = nullptr;
   UpdateOpenFaces(cube, false);
   _tray->UpdateOccupiedCoords(to, from);
-  cube.UpdateCoords(to);
+  cube.Place(to);
   _cubesArray[to] = cube;
   UpdateOpenFaces(cube, true);
   cube.AnimateGravityMove(GetLocalPosition(to), _config->CubeShapeCubes);

@@ -26,8 +26,9 @@ class ShapeInputHandler : public Component {
   // The cube that a tap at that screen position would hit, or null.
   CubeElement* CubeAt(Vec2 screenPosition) const;
 
-  // Every stage begins with both on.
+  // Every stage begins with it on.
   bool allowRotation = true;
+  // Open unless something holds it shut.
   TapGate AllowCubeInteraction;
 
  protected:

@@ -1,6 +1,7 @@
 #include "board/tray/merge_effect.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/audio/sound_manager.h"
 #include "core/services/game_service_locator.h"
@@ -87,8 +88,9 @@ Prefab MergeBurst() {
 
 void PlayMergeSound(int matchesInCombo) {
   auto& sounds = Get<SoundManager>();
-  const int highest = static_cast<int>(sounds.GamePlayMerges.size()) - 1;
-  sounds.PlaySound(sounds.GamePlayMerges[std::clamp(matchesInCombo, 0, highest)]);
+  const std::vector<SoundClip>& merges = sounds.Catalogue().GamePlayMerges;
+  const int highest = static_cast<int>(merges.size()) - 1;
+  sounds.PlaySound(merges[std::clamp(matchesInCombo, 0, highest)]);
 }
 
 Sequence MergeCubes(const Object& owner, Node& before, Node& middle, Node& after, const Node& destination,

@@ -94,7 +94,7 @@ bool Tray::TryCollectCube(CubeElement& cube, TrayCollectBehaviour collectBehavio
     LateShapeRegrouping::Try();
   }
   ShapeAnalyzer::DoSurfaceTest(board.CubesArray());
-  PlaySound(&SoundManager::GameplayTap);
+  PlaySound(&SoundCatalogue::GameplayTap);
   return true;
 }
 
@@ -144,7 +144,7 @@ void Tray::ReportRoom(int freeSlots) {
   } else if (isEmpty) {
     states.OnTrayEmpty.Invoke(_lastShapeCubeCount);
   } else if (freeSlots == 1 && !_highlight->IsActiveSelf()) {
-    PlaySound(&SoundManager::GameplayBarFilling);
+    PlaySound(&SoundCatalogue::GameplayBarFilling);
   }
 }
 

@@ -1,4 +1,5 @@
-// Which clip is heard for what, as content/config/sounds.json has it.
+// Which clip is heard for what, as content/config/sounds.json has it. The configuration holds the one table,
+// which SoundManager plays from.
 #pragma once
 
 #include <memory>

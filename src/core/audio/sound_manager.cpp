@@ -20,7 +20,7 @@ constexpr float kGameEndedVolume = 0.2f;
 
 void PlaySound(SoundClip SoundCatalogue::* clip, Seconds delay) {
   auto& sounds = Get<SoundManager>();
-  sounds.PlaySound(sounds.*clip, delay);
+  sounds.PlaySound(sounds.Catalogue().*clip, delay);
 }
 
 void SoundManager::OnBuild() {
@@ -71,7 +71,8 @@ Task<> SoundManager::PlayOneShot(SoundClip clip, Seconds delay) {
 void SoundManager::PlayNewRandomBackgroundSong(bool forceNew) {
   if (!_backgroundMusicIndex || forceNew) {
     const bool isClassic = Get<StateMachine>().GameMode.Value() == GameMode::Classic;
-    const std::vector<SoundClip>& playlist = isClassic ? BackgroundMusicNormal : BackgroundMusicDailyPuzzle;
+    const std::vector<SoundClip>& playlist =
+        isClassic ? _catalogue.BackgroundMusicNormal : _catalogue.BackgroundMusicDailyPuzzle;
     const int count = static_cast<int>(playlist.size());
     int index = CosmeticRandom().Range(0, count);
     while (count > 1 && index == _backgroundMusicIndex) index = CosmeticRandom().Range(0, count);

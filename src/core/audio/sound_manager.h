@@ -1,4 +1,5 @@
-// The service that plays the sounds, and runs the music along with the game's states.
+// The service that plays the sounds, and runs the music along with the game's states. Which clip is heard for
+// what it reads from the configuration's catalogue, the one table of sounds.
 #pragma once
 
 #include <optional>
@@ -9,11 +10,14 @@
 
 namespace Vaskel {
 
-class SoundManager : public Component, public SoundCatalogue {
+class SoundManager : public Component {
  public:
   using SoundID = Vaskel::SoundID;
 
-  explicit SoundManager(const SoundCatalogue& catalogue) : SoundCatalogue(catalogue) {}
+  // The configuration's, which outlives the scene.
+  explicit SoundManager(const SoundCatalogue& catalogue) : _catalogue(catalogue) {}
+
+  const SoundCatalogue& Catalogue() const { return _catalogue; }
 
   // Sounds overlap freely. The player's switch is looked at before the delay.
   void PlaySound(const std::optional<SoundClip>& clip, Seconds delay = 0s);
@@ -31,6 +35,7 @@ class SoundManager : public Component, public SoundCatalogue {
   void OnGameEnded_BEGIN();
   void OnMusicFlag(bool isOn);
 
+  const SoundCatalogue& _catalogue;
   AudioSource* _backgroundAudioSource = nullptr;
   // Every one-shot sound goes through the second.
   AudioMixerGroup _gameplayGroup, _uiGroup;
@@ -40,7 +45,7 @@ class SoundManager : public Component, public SoundCatalogue {
   std::optional<int> _backgroundMusicIndex;
 };
 
-// PlaySound(&SoundManager::UITap);
+// PlaySound(&SoundCatalogue::UITap);
 void PlaySound(SoundClip SoundCatalogue::* clip, Seconds delay = 0s);
 
 }  // namespace Vaskel

@@ -103,7 +103,7 @@ bool LevelManager::DoAfterSpend(int coinsAmount, const std::function<void()>& af
   }
   _playerData->CoinsData.Increment(-coinsAmount);
   if (afterSpend) afterSpend();
-  PlaySound(&SoundManager::ItemPurchased);
+  PlaySound(&SoundCatalogue::ItemPurchased);
   return true;
 }
 

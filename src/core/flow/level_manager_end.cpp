@@ -166,7 +166,7 @@ void LevelManager::EndClassicLevelGoToDailyPuzzle() {
 }
 
 void LevelManager::GoToDailyPuzzle() {
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   UIManager::ShowScreen<ScreenDailyPuzzles>();
   GameActionsFlags::GoToDailyPuzzle().Invoke();
 }

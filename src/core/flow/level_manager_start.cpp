@@ -82,8 +82,7 @@ Task<> LevelManager::RunLevelStart() {
   }
   co_await _attempt->Own(boosters.ApplyPendingBoosters(pending, true));
   co_await Delay(kAfterBoostersTime);
-  // Only the hold goes: the stage opened the switch, and a glued pair or a regroup that has begun since shuts
-  // it until it is over.
+  // A glued pair or a regroup that has begun since holds taps shut on its own until it is over.
   tapsBlocked.reset();
   DebugLog::MagentaText("interaction true");
   // Added to whatever the first moves have already earned.

@@ -21,7 +21,7 @@ constexpr int kHighestCount = 1'000'000'000;
 // A count that damage has put out of range is mended as it is loaded.
 PlayerInt SavedCount(std::string key, int defaultValue) {
   PlayerInt saved(std::move(key), defaultValue);
-  if (const int sound = std::clamp(saved.Value(), 0, kHighestCount); sound != saved) saved.Set(sound);
+  if (const int count = std::clamp(saved.Value(), 0, kHighestCount); count != saved) saved.Set(count);
   return saved;
 }
 

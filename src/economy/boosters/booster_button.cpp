@@ -42,7 +42,7 @@ Task<> BoosterButton::Choose() {
 
 void BoosterButton::SelectBooster() {
   Get<BoostersAndWinStreakSystem>().ToggleChoice(*_linkedGameEffect);
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   RefreshState({.Total = _linkedGameEffect->Total()});
 }
 

@@ -119,7 +119,7 @@ Task<> ComboBoxHandler::CountMatch(const Object& attempt, ComboBoxHandler& meter
 }
 
 Task<> ComboBoxHandler::GiveReward(const Object& attempt, ComboBoxHandler& meter) {
-  PlaySound(&SoundManager::CombobarReward);
+  PlaySound(&SoundCatalogue::CombobarReward);
   const EconomyItemAmount reward(*meter._currentLevel.Reward.Key, meter._currentLevel.Reward.Value);
   Node& source = meter._rewardDisplay->GetNode();
   co_await meter._rewardDisplay->DisplayReward([earnedIn = Handle<const Object>(attempt), reward, &source] {

@@ -37,7 +37,7 @@ void GameEffectSO::OnFirstTimeClaim(Node* source) {
 
 void GameEffectSO::PlayEffectSound() const {
   auto& sounds = Get<SoundManager>();
-  sounds.PlaySound(sounds.GetGameEffectSound(*this));
+  sounds.PlaySound(sounds.Catalogue().GetGameEffectSound(*this));
 }
 
 }  // namespace Vaskel

@@ -50,7 +50,7 @@ void PopupEOLPart1Stars::OnClosed() {
 }
 
 Task<> PopupEOLPart1Stars::Celebrate() {
-  PlaySound(&SoundManager::UIWin);
+  PlaySound(&SoundCatalogue::UIWin);
   Node& title = _titleText->GetNode().SetActive(false);
   Node& clock = _timeText->GetNode().Parent()->SetActive(false);
   _titleText->SetTerm(CosmeticRandom().Pick(kCheers));

@@ -1,6 +1,5 @@
 #include "economy/end_of_level/popup_eol_rewards_base.h"
 
-#include "core/bridge/vaskel_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/level_manager.h"
@@ -8,6 +7,7 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/shop/rewarded_offer.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/script_localization.h"
 
@@ -70,12 +70,7 @@ void PopupEOLRewardsBase::OnContinuePress() {
 }
 
 void PopupEOLRewardsBase::OnClaimX2Press() {
-  _buttonX2->SetActive(false);
-  VaskelManager::PlayRewarded({this, &PopupEOLRewardsBase::OnAdEnded});
-}
-
-void PopupEOLRewardsBase::OnAdEnded(bool success) {
-  if (success) DoubleRewards();
+  PlayRewardedOffer(*this, *_buttonX2, [this] { DoubleRewards(); });
 }
 
 Task<> PopupEOLRewardsBase::DoubleRewards() {

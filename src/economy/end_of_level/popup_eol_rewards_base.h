@@ -44,9 +44,6 @@ class PopupEOLRewardsBase : public PopupScreen {
   Node* _buttonX2 = nullptr;
   Button* _buttonNext = nullptr;
   RewardsCollection::VisualSources _visualRewardsSources;
-
- private:
-  void OnAdEnded(bool success);
 };
 
 // The request for a rating if it is due, the die's offer on its turns, then the next level or, past the first

@@ -1,6 +1,5 @@
 #include "economy/end_of_level/screen_end_win.h"
 
-#include "core/bridge/vaskel_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_mode_layer.h"
@@ -8,6 +7,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/shop/rewarded_offer.h"
 #include "features/chapters/chapter_reward_config.h"
 #include "features/chapters/chapter_reward_progress.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
@@ -65,12 +65,10 @@ void ScreenEndWin::ShowRoad() {
 }
 
 void ScreenEndWin::OnClaimX2Press() {
-  _buttonX2->GetNode().SetActive(false);
-  VaskelManager::PlayRewarded({this, &ScreenEndWin::OnAdEnded});
+  PlayRewardedOffer(*this, _buttonX2->GetNode(), [this] { ShowDoubled(); });
 }
 
-void ScreenEndWin::OnAdEnded(bool success) {
-  if (!success) return;
+void ScreenEndWin::ShowDoubled() {
   for (const auto& reward : _levelManager->PendingEarnedLevelRewards().Items()) {
     _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value);
   }

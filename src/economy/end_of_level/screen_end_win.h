@@ -33,7 +33,8 @@ class ScreenEndWin : public BaseMenuScreen {
   void ShowChapter();
   void ShowRoad();
   void OnClaimX2Press();
-  void OnAdEnded(bool success);
+  // After a completed ad.
+  void ShowDoubled();
 
   Label* _levelTitle = nullptr;
   Label* _levelTitleDailyPuzzles = nullptr;

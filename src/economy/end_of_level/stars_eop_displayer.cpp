@@ -29,7 +29,7 @@ Animator* AddStar(kit::Host parent, const Placement& placement, float tilt, int 
           .Animate(glow, Channel::Scale, {{t + 0.28f, 0}, {t + 0.4f, 1.3f}, {t + 0.7f, 1}})
           .Event(Seconds(t + 0.28f), [&sparks] {
             sparks.Play();
-            PlaySound(&SoundManager::UIStarArrive);
+            PlaySound(&SoundCatalogue::UIStarArrive);
           });
   return &spot.Add<Animator>()
               .AddState("Off")

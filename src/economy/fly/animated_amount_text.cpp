@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/audio/sound_manager.h"
-#include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "engine/tween/tweens.h"
 
@@ -17,7 +16,8 @@ constexpr Seconds kCountAfterFlightTime = 0.6s;
 
 void Play(SoundID sound) {
   if (sound == SoundID::None) return;
-  Get<SoundManager>().PlaySound(Get<GameConfiguration>().Sounds->GetArriveSound(sound));
+  auto& sounds = Get<SoundManager>();
+  sounds.PlaySound(sounds.Catalogue().GetArriveSound(sound));
 }
 
 }  // namespace

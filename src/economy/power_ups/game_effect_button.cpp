@@ -117,7 +117,7 @@ void GameEffectButton::OnClick() {
 
 void GameEffectButton::Refuse(Shaker& shaker) const {
   shaker.Shake(kRefusalTime);
-  PlaySound(&SoundManager::Refusal);
+  PlaySound(&SoundCatalogue::Refusal);
 }
 
 Task<> GameEffectButton::OnAddClick() {

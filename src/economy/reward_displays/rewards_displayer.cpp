@@ -53,7 +53,7 @@ Task<> RewardsDisplayer::Display(std::vector<Entry> rewards, RewardsDisplayOptio
       shown.Tile->GetNode().SetActive(true);
       if (options.PresentFromPosition) {
         shown.Tile->PresentFrom(*options.PresentFromPosition);
-        if (!options.ShowForLose) PlaySound(&SoundManager::UIPresentSmallReward);
+        if (!options.ShowForLose) PlaySound(&SoundCatalogue::UIPresentSmallReward);
       }
     }
     co_await Delay(kTileInterval);
@@ -72,7 +72,7 @@ void RewardsDisplayer::AnimateRewardUpdate(const Entry& economyItem, int amount,
     tile.Set(economyItem->Key->GetPresentationAmount(economyItem->Value), nullptr, true);
     KillTweens(tile.GetNode());
     TweenPunchScale(tile.GetNode().SetLocalScale(1), Vec3(kUpdatePunch), kUpdatePunchTime, kUpdateVibrato);
-    PlaySound(&SoundManager::UIPresentSmallReward);
+    PlaySound(&SoundCatalogue::UIPresentSmallReward);
   });
 }
 

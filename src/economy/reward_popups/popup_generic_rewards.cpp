@@ -52,10 +52,10 @@ void PopupGenericRewards::Setup(OwedRewards& rewards, const std::string& title, 
   } else {
     ChestVisualProp& prop = visual == RewardVisual::Chest ? *_chestRewardsDisplayer : *_giftRewardsDisplayer;
     _preventCloseSeconds += ChestVisualProp::kDramaticOpeningTime;
-    PlaySound(&SoundManager::ChestArrive);
+    PlaySound(&SoundCatalogue::ChestArrive);
     prop.GetNode().SetActive(true);
     prop.OnChestOpenTrigger = [this, &prop] {
-      PlaySound(&SoundManager::ChestOpen);
+      PlaySound(&SoundCatalogue::ChestOpen);
       DisplayFrom(prop.GetNode());
     };
   }

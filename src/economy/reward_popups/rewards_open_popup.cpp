@@ -38,7 +38,7 @@ Task<> RewardsOpenPopup::Present(const RewardsCollection& rewardsCollection) {
 }
 
 Task<> RewardsOpenPopup::ShowRewards(std::vector<RewardsCollection::Entry> rewards) {
-  PlaySound(&SoundManager::ChestOpen);
+  PlaySound(&SoundCatalogue::ChestOpen);
   _visualRewardsSources.clear();
   Extentions::DestroyChildren(*_rewardsHolder);
 

@@ -62,7 +62,7 @@ Task<> RewardsCollection::ClaimAllAndClear(VisualSources visualSources, bool ski
     entry->Key->Increment(entry->Value, source);
     claimedAnything = true;
   }
-  if (flewFromSource) PlaySound(&SoundManager::UICoinsPop);
+  if (flewFromSource) PlaySound(&SoundCatalogue::UICoinsPop);
   if (claimedAnything) co_await Delay(AFTER_CLAIM_DELAY_MS);
 }
 

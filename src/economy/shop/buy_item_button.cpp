@@ -43,6 +43,15 @@ void BuyItemButton::OnBuild() {
 
 void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick,
                           std::string_view mainLabel, bool showAmountIcon, bool isAd) {
+  Show(icon, mainLabel, showAmountIcon, multiplier, std::move(onClick), isAd);
+}
+
+void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick, int coins) {
+  Show(icon, multiplier, true, std::to_string(coins), std::move(onClick), false);
+}
+
+void BuyItemButton::Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount,
+                         Action onClick, bool isAd) {
   _onClick = std::move(onClick);
   _buttonCoins->GetNode().SetActive(!isAd);
   _buttonAd->GetNode().SetActive(isAd);
@@ -50,28 +59,24 @@ void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Actio
   SwitchButton(true);
 
   if (_detailsIcon) _detailsIcon->SetSprite(icon);
-  if (_detailsText) _detailsText->SetText(mainLabel);
-  ShowFace(_detailsIcon ? nullptr : icon, multiplier, _detailsText ? "" : mainLabel, showAmountIcon);
-  if (isAd) GetNode().SetActive(VaskelManager::RewardedAvailable());
-}
-
-void BuyItemButton::ShowFace(const Sprite* icon, std::string_view amount, std::string_view mainLabel,
-                             bool showAmountIcon) {
-  std::string caption(mainLabel);
-  if (showAmountIcon && !amount.empty()) AppendWord(caption, Inline(*Get<PlayerData>().CoinsData.Icon));
+  if (_detailsText) _detailsText->SetText(lead);
+  const Sprite* faceIcon = _detailsIcon ? nullptr : icon;
+  std::string caption(_detailsText ? "" : lead);
+  if (showCoin && !amount.empty()) AppendWord(caption, Inline(*Get<PlayerData>().CoinsData.Icon));
   AppendWord(caption, amount);
   if (_activeButton == _buttonCoins) {
-    _buttonCoins->Icon().SetSprite(icon);
-  } else if (icon) {
-    AppendWord(caption, Inline(*icon));
+    _buttonCoins->Icon().SetSprite(faceIcon);
+  } else if (faceIcon) {
+    AppendWord(caption, Inline(*faceIcon));
   }
   _activeButton->Caption().SetText(caption);
+  if (isAd) GetNode().SetActive(VaskelManager::RewardedAvailable());
 }
 
 void BuyItemButton::SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick) {
   const auto grant = [source = Handle(source)](const PaidGoods& goods) {
     if (!goods->IsEmpty()) goods->ClaimAndClear(goods->Items().front(), source.Get());
-    PlaySound(&SoundManager::ItemPurchased);
+    PlaySound(&SoundCatalogue::ItemPurchased);
   };
   const auto buy = [this, &item, grant, onClick = std::move(onClick)] {
     BuyFromStore(item, grant);
@@ -108,7 +113,7 @@ void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLab
 // The answer belongs to the player's data: a row of the shop may be gone before its ad has ended.
 void BuyItemButton::PlayAd(const Action& onSuccess, const Action& onClick) {
   SwitchButton(false);
-  PlaySound(&SoundManager::AdTrigger);
+  PlaySound(&SoundCatalogue::AdTrigger);
   VaskelManager::PlayRewarded({&Get<PlayerData>(), [button = Handle(this), onSuccess](bool completed) {
                                  if (button) button->SwitchButton(VaskelManager::RewardedAvailable());
                                  if (completed && onSuccess) onSuccess();

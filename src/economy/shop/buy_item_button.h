@@ -43,6 +43,8 @@ class BuyItemButton : public Component {
   // widget is hidden unless an ad is ready.
   void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, std::string_view mainLabel,
              bool showAmountIcon, bool isAd);
+  // Units for coins, with the coins face: "[icon] multiplier [coin] coins", as in "x3 [coin] 150".
+  void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, int coins);
   // The item flies from `source` once it is paid for and confirmed.
   void SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick = {});
   // An ad that is watched to its end grants the item, which flies from `source`.
@@ -61,7 +63,9 @@ class BuyItemButton : public Component {
 
  private:
   void PlayAd(const Action& onSuccess, const Action& onClick);
-  void ShowFace(const Sprite* icon, std::string_view amount, std::string_view mainLabel, bool showAmountIcon);
+  // "[icon] lead [coin] amount"; a row's details take the icon and the lead.
+  void Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount, Action onClick,
+            bool isAd);
 
   Image* _detailsIcon = nullptr;
   Label* _detailsText = nullptr;

@@ -65,7 +65,7 @@ Task<> WinStreakConfigurationScriptableObject::VerifyAndPresentIntro(bool delaye
   if (Get<PlayerData>().GetLevelNumber() != _unlocksAtLevel || seen != 0) co_return;
   if (delayed) co_await Delay(kIntroDelay);
   co_await UIManager::ShowScreenWithResponse<PopupWinStreakUnlock>(
-      [](PopupWinStreakUnlock&) { PlaySound(&SoundManager::PowerUpUnlock); });
+      [](PopupWinStreakUnlock&) { PlaySound(&SoundCatalogue::PowerUpUnlock); });
   seen.Set(1);
 }
 

@@ -90,7 +90,7 @@ Task<> ChapterRewardHomeButton::Advance(int step, int totalSteps) {
 }
 
 void ChapterRewardHomeButton::PlayReceive() {
-  PlaySound(&SoundManager::UIStarArrive);
+  PlaySound(&SoundCatalogue::UIStarArrive);
   _punch.Complete();
   _punch = TweenPunchScale(*_scaleHolder, kPunch, kPunchTime, kPunchVibrato).OnComplete([this] {
     _scaleHolder->SetLocalScale(1);

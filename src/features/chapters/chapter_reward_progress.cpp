@@ -36,7 +36,7 @@ Task<bool> ChapterRewardProgress::Animate(int forStage, int totalStages, bool co
       .Append(TweenPunchScale(_slider->Caption().GetNode(), Vec3(kTextPunch), kTextPunchTime, kTextVibrato));
   if (completed)
     sequence.Insert(kChestPunchAt, TweenPunchScale(*_chestIcon, Vec3(kChestPunch), kChestPunchTime));
-  PlaySound(&SoundManager::BarFill, kSoundDelay);
+  PlaySound(&SoundCatalogue::BarFill, kSoundDelay);
   co_await Delay(kFillTime);
   if (completed) co_await Delay(kCompletedTime);
   co_return completed;

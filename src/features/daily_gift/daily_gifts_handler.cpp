@@ -29,7 +29,7 @@ void DailyGiftsHandler::Setup(const std::function<void(DailyGiftChest&)>& onGift
 Task<> DailyGiftsHandler::OnGiftClick(DailyGiftChest& gift) {
   OnGiftClicked.Invoke(gift);
   Get<DailyGiftSystem>().OnClaimed();
-  PlaySound(&SoundManager::ChestOpen);
+  PlaySound(&SoundCatalogue::ChestOpen);
   const std::vector<RemoteConfigEconomyAmount> rewards =
       Get<GameConfiguration>().DailyGiftConfig->GetDailyRewards();
   for (DailyGiftChest* chest : _chests)

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/audio/sound_manager.h"
-#include "core/bridge/vaskel_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/services/game_service_locator.h"
+#include "economy/shop/rewarded_offer.h"
 #include "engine/ui/button.h"
 #include "features/daily_gift/daily_gift_system.h"
 #include "features/daily_gift/daily_gifts_handler.h"
@@ -24,7 +24,7 @@ void PopupDailyGift::OnShowScreen() {
   SwitchButtons(false, true);
   _instructionsHolder->SetActive(true);
   _dailyGiftsHandler->Reset();
-  PlaySound(&SoundManager::StarsParticles);
+  PlaySound(&SoundCatalogue::StarsParticles);
   Get<DailyGiftSystem>().OnDisplayed();
 }
 
@@ -45,14 +45,14 @@ void PopupDailyGift::OnClaimPress() {
   HideScreenLater(kClaimedTime);
 }
 
+// While the ad plays, the buttons stay in sight but take no taps. Closed early, it gives them back.
 void PopupDailyGift::OnClaimX2Press() {
-  SwitchButtons(true, false);
-  VaskelManager::PlayRewarded({this, &PopupDailyGift::OnAdEnded});
-}
-
-void PopupDailyGift::OnAdEnded(bool success) {
-  SwitchButtons(!success, !success);
-  if (success) DoubleRewardsAndClaim();
+  const auto completed = [this] {
+    SwitchButtons(false, false);
+    DoubleRewardsAndClaim();
+  };
+  PlayRewardedOffer(
+      *this, [this] { SwitchButtons(true, false); }, completed, [this] { SwitchButtons(true, true); });
 }
 
 void PopupDailyGift::SwitchButtons(bool isVisible, bool isActive) {

@@ -23,7 +23,6 @@ class PopupDailyGift : public PopupScreen {
   void OnApplicationQuit() override { Claim(); }
   void OnGiftClicked(DailyGiftChest& clickedGift);
   Task<> OfferClaim();
-  void OnAdEnded(bool success);
   void SwitchButtons(bool isVisible, bool isActive);
   void Claim();
   void DoubleRewardsAndClaim();

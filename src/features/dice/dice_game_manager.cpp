@@ -61,7 +61,7 @@ void DiceGameManager::Launch() {
   _table->Thrower().Launch([this](const FaceReward& won, Node& face, Node& pivot) {
     _presenting = OnRewardPicked(won, face, pivot);
   });
-  PlaySound(&SoundManager::UIDiceThrow);
+  PlaySound(&SoundCatalogue::UIDiceThrow);
   GameActionsFlags::DiceThrowMade().Invoke();
 }
 

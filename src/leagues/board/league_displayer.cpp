@@ -72,6 +72,7 @@ Task<> LeagueDisplayer::TryCollectStars(int starsIncrement, Node* source) {
 void LeagueDisplayer::StartBuilding(bool forPreviousLeague, bool animated) {
   _cachedForPreviousLeague = forPreviousLeague;
   _building.Cancel();
+  _listing.Cancel();
   KillTweens(_playerEntryDummy->GetNode());
   if (!animated) _playerEntryDummy->GetNode().SetLocalScale(1);
   if (ShownLeague().Exists()) _building = GenerateLeagueLeaderboard(animated);
@@ -86,25 +87,25 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
   ShowHeader();
   ShowFixedRows();
   if (!animated) {
-    co_await _verticalScroll->UpdateData(ShownLeague(), false, kTopRows);
+    co_await UpdateList(false);
     co_return;
   }
 
   Node& floating = _playerEntryDummy->GetNode();
   TweenScale(floating, kLiftedScale, kLiftTime).SetEase(Ease::OutBack);
-  PlaySound(&SoundManager::LeaderClimbUp);
+  PlaySound(&SoundCatalogue::LeaderClimbUp);
   if (_playerEntry) {
     // The list follows at once: until it does, it has a hole where the player was.
-    _verticalScroll->UpdateData(ShownLeague(), true, kTopRows);
+    UpdateList(true);
     co_await Delay(kLiftTime);
     TweenLocalMoveY(floating, RestingHeight(), kClimbTime).SetEase(Ease::InOutCirc);
     co_await Delay(kClimbLandsAfter);
     Land();
     co_await Delay(kBeforeFanfare);
-    PlaySound(&SoundManager::UITada);
+    PlaySound(&SoundCatalogue::UITada);
   } else {
     TweenLocalMoveY(floating, HeightOf(_verticalScroll->GetNode()), kGlideTime);
-    co_await _verticalScroll->UpdateData(ShownLeague(), true, kTopRows);
+    co_await UpdateList(true);
     TweenLocalMoveY(floating, RestingHeight(), kGlideTime);
     co_await Delay(kGlideLandsAfter);
     Land();
@@ -112,8 +113,13 @@ Task<> LeagueDisplayer::GenerateLeagueLeaderboard(bool animated) {
   }
 }
 
+Task<> LeagueDisplayer::UpdateList(bool animated) {
+  _listing = _verticalScroll->UpdateData(ShownLeague(), animated, kTopRows);
+  return _listing;
+}
+
 void LeagueDisplayer::Land() {
-  PlaySound(&SoundManager::UIRankingLand);
+  PlaySound(&SoundCatalogue::UIRankingLand);
   TweenScale(_playerEntryDummy->GetNode(), 1, kLandingTime).SetEase(Ease::OutElastic);
   _playerEntryDummy->SwitchSheen(true);
 }

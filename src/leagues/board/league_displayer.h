@@ -54,6 +54,8 @@ class LeagueDisplayer : public Component {
 
   void StartBuilding(bool forPreviousLeague, bool animated);
   Task<> GenerateLeagueLeaderboard(bool animated);
+  // Fills the list anew, in a task that the next building cancels.
+  Task<> UpdateList(bool animated);
   const LeagueProgressController& ShownLeague() const;
   void ShowHeader();
   void ShowFixedRows();
@@ -80,6 +82,8 @@ class LeagueDisplayer : public Component {
   bool _cachedForPreviousLeague = false;
   // While it runs, it moves the floating row.
   Task<> _building;
+  // The list's scroll, which may run beside the building and ends with it.
+  Task<> _listing;
 };
 
 }  // namespace Vaskel

@@ -53,7 +53,7 @@ Task<> LeagueUpgradeFXAnimator::ShowUpgradeFx() {
   _leagueName->SetTerm(reached.Name);
   Animate();
   GetNode().SetActive(true);
-  PlaySound(&SoundManager::SuccessShow);
+  PlaySound(&SoundCatalogue::SuccessShow);
   co_await WaitUntil([this] { return _canContinue; });
 }
 
@@ -74,7 +74,7 @@ void LeagueUpgradeFXAnimator::Animate() {
 }
 
 void LeagueUpgradeFXAnimator::OnUpgradeVisualPeak() {
-  PlaySound(&SoundManager::RankUpSuccess);
+  PlaySound(&SoundCatalogue::RankUpSuccess);
   _celebration->SetActive(true);
   _stars->Play();
   _confetti->Play();

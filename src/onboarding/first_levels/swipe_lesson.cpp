@@ -58,7 +58,7 @@ void OnboardingStep2_0Swipe::OnRotationMade() {
 }
 
 Task<> OnboardingStep2_0Swipe::OnFingerUp() {
-  PlaySound(&SoundManager::GameplayTutorialWin);
+  PlaySound(&SoundCatalogue::GameplayTutorialWin);
   ShowTitle(ScriptLocalization::Tutorial::welldone(), TooltipType::Accolade);
   Report("03", "continue_1");
   co_await Delay(kPraiseTime);

@@ -66,7 +66,7 @@ void OnboardingStep1_1TapThree::Update(Seconds dt) {
 }
 
 void OnboardingStep1_1TapThree::OnMatchMade() {
-  PlaySound(&SoundManager::GameplayTutorialWin);
+  PlaySound(&SoundCatalogue::GameplayTutorialWin);
   Complete();
 }
 

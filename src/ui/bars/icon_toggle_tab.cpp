@@ -43,7 +43,7 @@ void IconToggleTab::AnimateSet(bool isOn) {
 
 void ToggleTabGroup::OnValueChanged(const IconToggleTab& tab, bool isOn) {
   if (!isOn) return;
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   for (IconToggleTab* other : _tabs) {
     if (other != &tab && other->IsOn()) other->AnimateSet(false);
   }

@@ -64,7 +64,7 @@ bool CompassHolder::TurnsTheShape(const Finger& finger) const {
 
 void CompassHolder::OnCompassClick() {
   Rebase();
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
 }
 
 void CompassHolder::Rebase() {

@@ -70,15 +70,15 @@ void TimerWidget::OnStarting_PREPARE() {
 }
 
 void TimerWidget::OnTimeWarning() {
-  _timerText.Flash(kWarningPlays);
+  _timerTint.Flash(kWarningPlays);
 }
 
 void TimerWidget::OnTimeEnding(bool activated) {
-  activated ? _timerText.Flash(kLoopForever) : CheckTimeEndingIndicator(false);
+  activated ? _timerTint.Flash(kLoopForever) : CheckTimeEndingIndicator(false);
 }
 
 void TimerWidget::CheckTimeEndingIndicator(bool force) {
-  if (force || !Get<TimeSystem>().IsTimeEnding()) _timerText.StopFlash();
+  if (force || !Get<TimeSystem>().IsTimeEnding()) _timerTint.StopFlash();
 }
 
 void TimerWidget::OnFreezeVisualStarted() {

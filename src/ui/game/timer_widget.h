@@ -21,7 +21,7 @@ class TimeSystem;
 
 class TimerWidget : public Component {
  public:
-  explicit TimerWidget(TimerTint& timerText) : _timerText(timerText) {}
+  explicit TimerWidget(TimerTint& timerTint) : _timerTint(timerTint) {}
 
   // Ends the red flash, unless the time is still running out.
   void CheckTimeEndingIndicator(bool force);
@@ -37,7 +37,8 @@ class TimerWidget : public Component {
   void OnFreezeVisualStarted();
   void OnFreezeVisualEnded();
 
-  TimerTint& _timerText;
+  // Flashes the time label, which the game view holds, red.
+  TimerTint& _timerTint;
   kit::BarWidget* _slider = nullptr;
   StarsTimerSlider* _starsTimerSlider = nullptr;
   Node* _freezePanel = nullptr;

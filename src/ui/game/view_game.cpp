@@ -47,7 +47,7 @@ void ViewGame::OnOptionsClick() {
 
 // The timer widget flashes the label.
 void ViewGame::OnTimeEnding(bool activated) {
-  if (activated) PlaySound(&SoundManager::GamePlayTimeFinishing);
+  if (activated) PlaySound(&SoundCatalogue::GamePlayTimeFinishing);
 }
 
 void ViewGame::CheckTimeEndingIndicator() {

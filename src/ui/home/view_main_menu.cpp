@@ -68,7 +68,7 @@ void ViewMainMenu::OnOptionsClick() {
 }
 
 void ViewMainMenu::DemoClick() {
-  _playerData->CoinsData.Increment(kDemoCoins, _demoButton);
+  _playerData->CoinsData.Increment(kDemoCoins, _middle);
 }
 
 void ViewMainMenu::DemoExplainTray() {
@@ -110,7 +110,7 @@ Task<> ViewMainMenu::OnHomePageReady(bool afterRewards) {
     co_await PokeGap();
     if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger("Poke");
   }
-  PlaySound(&SoundManager::UISmallSuccess);
+  PlaySound(&SoundCatalogue::UISmallSuccess);
 }
 
 }  // namespace Vaskel

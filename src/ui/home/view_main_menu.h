@@ -60,7 +60,8 @@ class ViewMainMenu : public BaseMenuScreen {
   std::vector<Handle<Animation>> _animationsToPokeOnReady;
   std::vector<Handle<Animator>> _animatorsToPokeOnReady;
   Node* _LevelButton = nullptr;
-  Node* _demoButton = nullptr;
+  // The rays, the sparkles and the next level's shape, from which DemoClick's coins fly.
+  Node* _middle = nullptr;
   Tween _levelButtonPop;
 };
 

@@ -33,7 +33,7 @@ void ViewMainMenu::OnBuild() {
   kit::Rays(middle, Centered({0, 0}, {1150, 1150}), kWhite.WithAlpha(0.3f));
   kit::Sparkles(middle, Centered({0, 0}, {640, 720}));
   middle.AddChild<NextLevelShape>("Shape", Fill({.Left = 220, .Top = 50, .Right = 220}));
-  _demoButton = &middle;
+  _middle = &middle;
 
   kit::PushButton(view, "OnOptionsClick", At(Anchor::TopRight, {-88, -94}, {120, 126}), kit::Blue, {},
                   "glyphs/gear")

@@ -31,8 +31,8 @@ void PopupUnlockCard::BuildCard(std::string_view title, std::string_view buttonC
 void PopupUnlockCard::OnShowScreen() {
   PopupScreen::OnShowScreen();
   _claimButton->GetNode().SetLocalScale(1);
-  PlaySound(&SoundManager::PowerUpUnlock);
-  PlaySound(&SoundManager::StarsParticles, kStarsSoundDelay);
+  PlaySound(&SoundCatalogue::PowerUpUnlock);
+  PlaySound(&SoundCatalogue::StarsParticles, kStarsSoundDelay);
 }
 
 void PopupUnlockCard::TriggerHide() {

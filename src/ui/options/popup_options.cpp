@@ -34,23 +34,23 @@ void PopupOptions::OnShowScreen() {
 }
 
 void PopupOptions::OnVolumeToggle(bool value) {
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   _playerData->VolumeFlag.Set(value);
 }
 
 void PopupOptions::OnMusicToggle(bool value) {
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   _playerData->MusicFlag.Set(value);
 }
 
 void PopupOptions::OnHapticsToggle(bool value) {
   CountAdminPress();
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   _playerData->HaptcisFlag.Set(value);
 }
 
 void PopupOptions::OnGyroscopeToggle(bool value) {
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   _playerData->GyroFlag.Set(value);
 }
 

@@ -36,7 +36,7 @@ void PopupScreen::OnShowScreen() {
   // Its set-up may have found nothing to show.
   if (!IsOpen()) return;
 
-  PlaySound(&SoundManager::UIPopupOpen);
+  PlaySound(&SoundCatalogue::UIPopupOpen);
   _stateMachine->GameEnded.SubscribePrepare(this, &PopupScreen::OnGameEndedPrepare);
   _popupShowTime = Time::Now();
 }
@@ -46,7 +46,7 @@ void PopupScreen::TriggerHide() {
 }
 
 void PopupScreen::OnClosed() {
-  if (!IsBeingDismissed()) PlaySound(&SoundManager::UIPopupClose);
+  if (!IsBeingDismissed()) PlaySound(&SoundCatalogue::UIPopupClose);
   _stateMachine->GameEnded.Unsubscribe(this, &PopupScreen::OnGameEndedPrepare);
 }
 

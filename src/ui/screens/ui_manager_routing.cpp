@@ -74,7 +74,7 @@ void UIManager::OnTrayFull() {
     grace.Activate();
     return;
   }
-  PlaySound(&SoundManager::UILose);
+  PlaySound(&SoundCatalogue::UILose);
   if (_stateMachine->GameMode.Value() == GameMode::Classic && TryTakeFreeContinue()) {
     ShowScreen<PopupOutOfSpaceTutorial>();
   } else {
@@ -83,7 +83,7 @@ void UIManager::OnTrayFull() {
 }
 
 void UIManager::OnTimeFinished() {
-  PlaySound(&SoundManager::UILose);
+  PlaySound(&SoundCatalogue::UILose);
   ShowScreen<PopupOutOfTime>(&PopupOutOfTime::Setup);
 }
 
@@ -99,7 +99,7 @@ void UIManager::RunWinFlow() {
   if (levelNumber <= config.GetSkipEndRewardsUntilLevelNumber()) {
     Get<LevelManager>().EndLevel(true);
   } else if (Get<LeagueSystem>().IsUnlocked()) {
-    PlaySound(&SoundManager::UIWin);
+    PlaySound(&SoundCatalogue::UIWin);
     PopupEOLPart2League::Open();
   } else {
     ShowScreen<PopupEOLPart1Stars>();

@@ -83,7 +83,7 @@ TEST_F(CubeTest, AGluedCubeThatIsPushedAlongInFlightLandsUnstuckInItsNewSlot) {
   RunFor(1.2s);
   ExpectRestsIn(*pair[0], Slot(1));
   ExpectRestsIn(*pair[1], Slot(0));
-  for (const CubeElement* cube : pair) EXPECT_EQ(cube->RendererHolder().Parent(), &cube->CubeHolder());
+  for (const CubeElement* cube : pair) EXPECT_EQ(cube->RendererHolder().Parent(), &cube->Tr());
 }
 
 TEST_F(CubeTest, NoEarlierMotionDragsACubeFromWhereItWasLastSent) {

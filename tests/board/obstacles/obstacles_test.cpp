@@ -45,7 +45,7 @@ class ObstaclesTest : public LetteredBoardTest {
   static bool IsPlain(const CubeElement& cube) {
     const Node& picture = cube.RendererHolder();
     return cube.IsAvailable() && !cube.ObstacleInfo->Obstacle() && Overlay(cube).empty() &&
-           picture.Parent() == &cube.CubeHolder() && glm::length(picture.LocalPosition()) < 1e-3f;
+           picture.Parent() == &cube.Tr() && glm::length(picture.LocalPosition()) < 1e-3f;
   }
 };
 
@@ -181,6 +181,25 @@ TEST_F(ObstaclesTest, APairTravelsTogetherWithTapsBlockedAndTheCubeWithAMateFirs
   EXPECT_TRUE(IsPlain(source));
 }
 
+// Each flight holds taps shut for itself: neither an effect that ends during it nor an earlier flight that
+// lands lets them in.
+TEST_F(ObstaclesTest, TapsStayShutUntilTheLastOfOverlappingFlightsHasLanded) {
+  Start({9, 1, 1});
+  Deal("ABCDEFGH");
+  Stick(At({0, 0, 0}), At({1, 0, 0}));
+  Stick(At({3, 0, 0}), At({4, 0, 0}));
+  TapGate::Hold effect = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
+  Pick(At({0, 0, 0}));
+  RunFor(300ms);
+  effect.reset();
+  Pick(At({3, 0, 0}));
+  RunFor(700ms);
+  EXPECT_FALSE(TapsAllowed()) << "the first pair has landed";
+  RunFor(300ms);
+  EXPECT_TRUE(TapsAllowed());
+  EXPECT_EQ(TheTray().GetCubes().size(), 4U);
+}
+
 TEST_F(ObstaclesTest, ACubeWhosePartnerHasLeftIsCollectedAlone) {
   Start({9, 1, 1});
   Deal("ABCDEFGH");
@@ -192,7 +211,7 @@ TEST_F(ObstaclesTest, ACubeWhosePartnerHasLeftIsCollectedAlone) {
   Settle();
   EXPECT_EQ(Row(), "CDEFGHA");
   EXPECT_TRUE(TapsAllowed());
-  EXPECT_EQ(partner.RendererHolder().Parent(), &partner.CubeHolder());
+  EXPECT_EQ(partner.RendererHolder().Parent(), &partner.Tr());
 
   // Room is made without sending the A back, which would break the pair.
   TheTray().GetCubes().back()->SetToDie = true;

@@ -93,10 +93,10 @@ TEST_F(RegroupTest, DoesNothingToAStageThatIsBuiltMeanwhile) {
   MakeMatch();
   RunFor(1.2s);
   Build(StageOf(Keep(BoxShape({3, 3, 3}))));
-  Get<ShapeInputHandler>().AllowCubeInteraction = false;
+  RunFrames(2);
+  EXPECT_TRUE(TapsAllowed()) << "the regroup's hold goes with it";
   RunFor(2s);
   EXPECT_FALSE(Board().IsRegrouped);
-  EXPECT_FALSE(TapsAllowed());
   EXPECT_EQ(AngleBetween(Board().FakeRotator().LocalRotation(), kNoRotation), 0);
   ExpectBoardAtRest();
 }

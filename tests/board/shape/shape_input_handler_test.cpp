@@ -27,9 +27,10 @@ class ShapeInputTest : public BoardTest {
 
 TEST_F(ShapeInputTest, ATapCollectsTheNearestCubeAndOnlyWhilePlayAllowsIt) {
   ShowBox({3, 3, 3});
-  Handler().AllowCubeInteraction = false;
-  Tap(Middle());
-  Handler().AllowCubeInteraction = true;
+  {
+    const TapGate::Hold hold = Handler().AllowCubeInteraction.Block();
+    Tap(Middle());
+  }
   Drag({200, 0});
   RunFor(1s);
   Enter(States().Pause);

@@ -13,8 +13,8 @@ PowerUpFreezeTimeSO::PowerUpFreezeTimeSO(const Json& json, const ContentReader& 
 bool PowerUpFreezeTimeSO::Execute(Node* fromItem, bool free) {
   GameEffectSO::Execute(fromItem, free);
   Get<TimeSystem>().FreezeTime(_extraSeconds, FlightStart(fromItem), Icon,
-                               Get<SoundManager>().GetGameEffectSound(*this));
-  PlaySound(&SoundManager::GameplayTap);
+                               Get<SoundManager>().Catalogue().GetGameEffectSound(*this));
+  PlaySound(&SoundCatalogue::GameplayTap);
   return true;
 }
 

@@ -26,8 +26,7 @@ void PopupBuyPowerUp::SellForCoins(GameEffectSO& powerUp, std::string_view amoun
   _title->SetTerm(powerUp.Name);
   _icon->SetSprite(powerUp.Icon);
   _description->SetTerm("Cards/about_" + powerUp.Id);
-  const std::string price = std::to_string(UnitsAndCoins(powerUp).Value);
-  _coinsBuyButton->Setup(powerUp.Icon, price, [this] { OnCoinsPress(); }, amountText, true, false);
+  _coinsBuyButton->Setup(powerUp.Icon, amountText, [this] { OnCoinsPress(); }, UnitsAndCoins(powerUp).Value);
 }
 
 void PopupBuyPowerUp::SwitchButtons(bool isOn) {

@@ -77,10 +77,11 @@ void BuyButtonWrapper::BuyForMoney(const Bundle& bundle, const Action& onPurchas
   });
 }
 
+// The bundle is content, and lives as long as the game.
 void BuyButtonWrapper::BuyForCoins(const Bundle& bundle, const Action& onPurchased) {
-  const auto afterSpend = [&] {
-    SwitchButton(false);
-    CollectAfterSpend(Get<StoreManager>(), OweContentsOf(bundle), CachedSources, onPurchased);
+  const auto afterSpend = [self = Handle(this), &bundle, sources = CachedSources, onPurchased] {
+    if (self) self->SwitchButton(false);
+    CollectAfterSpend(Get<StoreManager>(), OweContentsOf(bundle), sources, onPurchased);
   };
   Get<LevelManager>().DoAfterSpend(bundle.CoinsPrice, afterSpend, true);
 }

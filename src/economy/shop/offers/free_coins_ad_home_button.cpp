@@ -43,7 +43,7 @@ Task<> FreeCoinsAdHomeButton::RefreshAfter(Seconds delay) {
 }
 
 void FreeCoinsAdHomeButton::OnButtonPress() {
-  PlaySound(&SoundManager::AdTrigger);
+  PlaySound(&SoundCatalogue::AdTrigger);
   VaskelManager::PlayRewarded({this, &FreeCoinsAdHomeButton::OnAdEnded});
 }
 

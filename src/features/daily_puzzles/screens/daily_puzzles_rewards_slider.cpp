@@ -100,7 +100,7 @@ void DailyPuzzlesRewardsSlider::OnChestTap(const DailyPuzzlesRewardsStage& stage
 }
 
 void DailyPuzzlesRewardsSlider::ShowChestDetails(const DailyPuzzlesRewardsStage& stage, int stageIndex) {
-  PlaySound(&SoundManager::UITap);
+  PlaySound(&SoundCatalogue::UITap);
   std::vector<EconomyItemAmount> rewards;
   for (const auto& reward : DailyPuzzlesSystem::Config().RewardsByStage.at(stageIndex).Rewards) {
     rewards.push_back(reward.ToAmount());

@@ -79,7 +79,7 @@ void HomeButtonDailyPuzzle::RefreshVisuals() {
 void HomeButtonDailyPuzzle::OnButtonPress() {
   const auto& states = Get<StateMachine>();
   if (!DailyPuzzlesSystem::Config().DailyPuzzlesIsAvailable()) {
-    PlaySound(&SoundManager::Refusal);
+    PlaySound(&SoundCatalogue::Refusal);
     _lockedUiShaker->Shake();
   } else if (states.IsStayingIn(states.Menu)) {
     // Otherwise the calendar would open over the level that is on its way.

@@ -80,7 +80,7 @@ void ScreenDailyPuzzles::TurnPage(int months) {
 }
 
 void ScreenDailyPuzzles::AnimateChangeMonth() {
-  PlaySound(&SoundManager::UISwooshSlide);
+  PlaySound(&SoundCatalogue::UISwooshSlide);
   _pagePunch.Kill();
   _pagePunch = TweenPunchScale(_page->SetLocalScale(1), Vec3(kPagePunch), kPagePunchTime, kPagePunchVibrato);
 }

@@ -21,13 +21,13 @@ constexpr float kLeastSpeed = 0.5f;
 
 void FloorRebounce::OnCreate() {
   GetNode().GetComponent<RigidBody>()->OnCollisionEnter.Subscribe(
-      this, [] { PlaySound(&SoundManager::UIDiceBounce); });
+      this, [] { PlaySound(&SoundCatalogue::UIDiceBounce); });
 }
 
 void WallRebounce::OnCreate() {
   RigidBody& wall = *GetNode().GetComponent<RigidBody>();
   wall.OnCollisionEnter.Subscribe(this, [] {
-    PlaySound(&SoundManager::UIDiceBounce);
+    PlaySound(&SoundCatalogue::UIDiceBounce);
     HapticsProxy::PlayLighterTap();
   });
   wall.OnCollisionStay.Subscribe(this, &WallRebounce::Push);

@@ -19,7 +19,7 @@ void PopupRoadUnlock::Setup(const RoadEventConfig& eventConfig) {
 void PopupRoadUnlock::OnShowScreen() {
   PopupScreen::OnShowScreen();
   Result = std::make_shared<YesNoResult>(false);
-  PlaySound(&SoundManager::PowerUpUnlock);
+  PlaySound(&SoundCatalogue::PowerUpUnlock);
 }
 
 void PopupRoadUnlock::OnStartClick() {

@@ -67,7 +67,7 @@ void BreakingHeart::Mend() {
 
 void BreakingHeart::Break() {
   _animator->Play("break_heart");
-  PlaySound(&SoundManager::UILoseLife);
+  PlaySound(&SoundCatalogue::UILoseLife);
 }
 
 }  // namespace Vaskel

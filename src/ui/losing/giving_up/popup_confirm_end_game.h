@@ -35,7 +35,9 @@ class PopupConfirmEndGame : public PopupScreen {
   LossesDisplay* _losses = nullptr;
   SOPBoostersDisplay* _boostersDisplay = nullptr;
   CanvasGroup* _buttons = nullptr;
+  // Keeps playing.
   Node* _continueButton = nullptr;
+  // Labels the action button, not the one above: "Home" or "Restart", as Setup is told.
   Label* _continueButtonText = nullptr;
   std::function<void()> _onContinue;
 };
