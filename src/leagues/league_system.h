@@ -1,4 +1,6 @@
 // Joins the league engine to the game: unlocks it, hands it the stars of won levels, and pays its rewards.
+// league_system.cpp starts it; league_system_stars.cpp, league_system_ended.cpp and league_system_chests.cpp
+// hold the stars, the follow-ups of an ended league and the tiers' chests.
 #pragma once
 
 #include <optional>
@@ -76,13 +78,17 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   RewardsCollection GetStageProgressRewardsAfterDataSet(const SourceInt& /*value*/) override { return {}; }
 
  private:
-  void OnMenuPrepare();
   void OnLeagueStarted(const LeagueProgressData& league);
-  void OnLeagueCompleted();
+
+  // league_system_stars.cpp
+  void OnMenuPrepare();
   void OnBeforeSafetyCollect(RewardsCollection& rewards);
   void OnStarsChanged(const SourceInt& stars);
   void HandInUpTo(int earnedStars);
   int StarsHandedIn() const;
+
+  // league_system_ended.cpp
+  void OnLeagueCompleted();
   int PreviousLeagueCoins() const;
   Task<> ShowLeagueEnded();
 

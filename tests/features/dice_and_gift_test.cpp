@@ -41,6 +41,7 @@ class DieSlowTest : public ServicesTest {
     for (; !read && time < 60s; time += kLongFrame) {
       meddle(_table->Die().Rb());
       _engine->RunFrame(kLongFrame);
+      _fastestSpin = std::max(_fastestSpin, glm::length(_table->Die().Rb().AngularVelocity()));
     }
     return time;
   }
@@ -48,6 +49,8 @@ class DieSlowTest : public ServicesTest {
   DiceTable* _table = nullptr;
   std::array<int, 6> _counts{};
   float _leastUpright = 1;
+  // Radians a second.
+  float _fastestSpin = 0;
 };
 
 TEST_F(DieSlowTest, IsFairAndComesToRestFlatByItself) {
@@ -56,6 +59,7 @@ TEST_F(DieSlowTest, IsFairAndComesToRestFlatByItself) {
   EXPECT_THAT(_counts, Each(AllOf(Ge(65), Le(135))));
   EXPECT_LT(longest, 8s);
   EXPECT_GT(_leastUpright, 0.99f);
+  EXPECT_LT(_fastestSpin, 60) << "The walls' pushes fed on themselves";
 }
 
 TEST_F(DieSlowTest, IsReadAsItLiesWhenItNeverSettlesOrLeavesTheBox) {

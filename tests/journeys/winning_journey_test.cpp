@@ -5,6 +5,8 @@
 #include "core/services/game_actions_flags.h"
 #include "core/time/calendar.h"
 #include "economy/end_of_level/screen_end_win.h"
+#include "features/dice/feature_dice_config.h"
+#include "features/dice/feature_dice_system.h"
 #include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
@@ -161,6 +163,51 @@ TEST_F(WinningJourney, ARatingIsAskedForOnTheWayHomeOnceADay) {
   _game.Back();
   WaitForScreen("ViewMainMenu");
   EXPECT_EQ(Look().StackDepth, 1u);
+}
+
+TEST_F(WinningJourney, GoingOnFromTheEndScreensOffersTheDieOnItsTurnsBeforeTheLevelMovesOn) {
+  LaunchAndClear(9);
+  auto& dice = *Get<GameConfiguration>().FeatureDiceConfig;
+  dice.StartingLevelNumber = 9;
+  dice.OfferEveryLevels = 3;
+  dice.OfferInSession = 2;
+  const auto winAndGoOn = [&] {
+    Press(kContinue);
+    WaitUntil("home or the die",
+              [&] { return SettledScreen() == "ScreenFeatureDice" || Look().State == "Menu"; });
+  };
+  const auto playNext = [&] {
+    WaitForButton("ViewMainMenu/PlayButton");
+    Press("ViewMainMenu/PlayButton");
+    ClearLevel();
+  };
+
+  // The first counted win: one throw ends the offer, although an ad could pay for another.
+  winAndGoOn();
+  ASSERT_EQ(SettledScreen(), "ScreenFeatureDice");
+  EXPECT_EQ(Look().Level, 9);
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForScreen("PopupFeatureDiceRewardOpen");
+  EXPECT_EQ(Look().Level, 9) << "The level waits for the die";
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Level, 10);
+
+  // The second, with the free throw ready again, is not its turn.
+  _game.Platform().Clock.Advance(7h);
+  playNext();
+  winAndGoOn();
+  EXPECT_EQ(Look().State, "Menu");
+  EXPECT_EQ(Look().Level, 11);
+
+  // The third is, and the offer may be left.
+  playNext();
+  winAndGoOn();
+  ASSERT_EQ(SettledScreen(), "ScreenFeatureDice");
+  Press("ScreenFeatureDice/_skipButton");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Level, 12);
+  EXPECT_FALSE(Get<FeatureDiceSystem>().CheckAndShowOffer().IsRunning()) << "A third offer in one run";
 }
 
 // PLUCK_EVERY_FRAME=1 tries them all, which takes minutes.

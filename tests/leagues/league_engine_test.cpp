@@ -152,6 +152,14 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   LeagueController::TrySetPreventScoresUpdates(true);
   Pass(1s);
   EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 741) << "A league that ends frozen ends as it stood";
+  const auto opponentsTotal = [] {
+    int total = 0;
+    for (const LeaderboardEntry& row : Current().Leaderboard) total += row.IsPlayer ? 0 : row.DisplayScore();
+    return total;
+  };
+  const int headStart = opponentsTotal();
+  Pass(3h);
+  EXPECT_GT(opponentsTotal(), headStart) << "The next league starts unfrozen";
 
   StartFrom(league);
   EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "One that ended unseen has grown in full";

@@ -78,6 +78,8 @@ class LevelManager : public Component {
   // After a win. A level is closed only once, however often it is asked for.
 
   Task<> VerifyShowRateApp();
+  // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
+  Task<> OfferBeforeNextLevel();
   void EndLevel(bool skipToNextLevel);
   Task<> EndLevelGoToNext();
   void EndClassicLevelGoToDailyPuzzle();

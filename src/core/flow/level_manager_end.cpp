@@ -147,12 +147,17 @@ void LevelManager::EndLevel(bool skipToNextLevel) {
   _stateMachine->GoToState(skipToNextLevel ? _stateMachine->StartingReset : _stateMachine->Menu);
 }
 
+Task<> LevelManager::OfferBeforeNextLevel() {
+  if (_stateMachine->GameMode.Value() == GameMode::Classic)
+    co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
+}
+
 Task<> LevelManager::EndLevelGoToNext() {
   if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) {
     if (CloseWonLevel()) UIManager::ShowScreen<ScreenDailyPuzzles>();
     co_return;
   }
-  co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
+  co_await OfferBeforeNextLevel();
   if (CloseWonLevel()) _stateMachine->GoToState(_stateMachine->StartingReset);
 }
 

@@ -98,6 +98,7 @@ Task<> PopupEOLRewardsBase::ExitScreen() {
 Task<> LeaveWonLevel() {
   auto& levelManager = Get<LevelManager>();
   co_await levelManager.VerifyShowRateApp();
+  co_await levelManager.OfferBeforeNextLevel();
   levelManager.EndLevel(Get<PlayerData>().GetLevelNumber() <=
                         Get<GameConfiguration>().GetSkipBackHomeUntilLevelNumber());
 }

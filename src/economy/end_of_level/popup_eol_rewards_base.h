@@ -46,7 +46,8 @@ class PopupEOLRewardsBase : public PopupScreen {
   RewardsCollection::VisualSources _visualRewardsSources;
 };
 
-// The request for a rating if it is due, then the next level or, past the first levels, home.
+// The request for a rating if it is due, the die's offer on its turns, then the next level or, past the first
+// levels, home.
 Task<> LeaveWonLevel();
 
 }  // namespace Vaskel

@@ -94,7 +94,9 @@ void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
   _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
 }
 
+// A freeze that held through the end of the last league is over with it.
 void LeagueController::StartLeague(int index) {
+  PreventScoresUpdates = false;
   _userLeagues.Current = GenerateNewLeague(index);
   SaveProgress();
   RunCurrentLeagueTimer();

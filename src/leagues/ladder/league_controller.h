@@ -33,7 +33,8 @@ class LeagueController : public Component {
   // "02d 03h", "01h 00m" or "59:59".
   static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
   // Freezes the opponents, or with `allow` lets them grow again. A league that has reached its end stays
-  // frozen, so that the rank which the player saw last is the final one.
+  // frozen, so that the rank which the player saw last is the final one; the league that follows it starts
+  // unfrozen.
   static void TrySetPreventScoresUpdates(bool allow);
   static bool IsLeagueInitialized(const LeagueProgressData& league) { return league.Exists(); }
 

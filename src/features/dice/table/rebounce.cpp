@@ -10,7 +10,10 @@ namespace Vaskel {
 namespace {
 
 constexpr float kForce = 2;
-constexpr float kRotationForce = 0.003f;
+// Each push grows with the die's speed, and the spin that it gives speeds the die up, so a stronger push
+// feeds on itself. Of 6000 throws, this one sent one die spinning at more than 60 radians a second; 0.0075
+// sent 23, 0.01 sent 67, and 0.03 sent 1301, 943 of them out of the box.
+constexpr float kRotationForce = 0.005f;
 // So that a die that leans on a wall is pushed off it too.
 constexpr float kLeastSpeed = 0.5f;
 

@@ -1,0 +1,58 @@
+// The stars that the league is handed: each of them once, however they are claimed.
+#include <algorithm>
+
+#include "core/flow/level_manager.h"
+#include "core/services/game_service_locator.h"
+#include "leagues/league_system.h"
+#include "leagues/league_system_shared.h"
+
+namespace Vaskel {
+namespace {
+
+using league_system_parts::Leagues;
+
+int PendingStars() {
+  const auto stars = Get<LevelManager>().PendingEarnedLevelRewards().HasStars();
+  return stars ? stars->Value : 0;
+}
+
+}  // namespace
+
+// A level's stars count for the league in which it began, so they go in before that may end.
+void LeagueSystem::OnMenuPrepare() {
+  HandInUpTo(PendingStars());
+  LeagueController::PreventLeagueCompletion() = false;
+  CheckInitialized();
+}
+
+int LeagueSystem::StarsHandedIn() const {
+  return std::clamp(_starsHandedIn.Value(), 0, kMostStars);
+}
+
+void LeagueSystem::HandInStars(int amount) {
+  HandInUpTo(std::min(StarsHandedIn() + std::min(amount, kMostStars), PendingStars()));
+}
+
+void LeagueSystem::HandInUpTo(int earnedStars) {
+  if (!Leagues().Initialized() || earnedStars <= StarsHandedIn()) return;
+  Leagues().SubmitScoreToCurrentLeague(earnedStars - StarsHandedIn());
+  _starsHandedIn.Set(earnedStars);
+}
+
+void LeagueSystem::OnBeforeSafetyCollect(RewardsCollection& rewards) {
+  const auto stars = rewards.HasStars();
+  if (!stars || !Leagues().Initialized()) return;
+  HandInUpTo(stars->Value);
+  rewards.ClaimAndClear(stars);
+  // After a launch, the counter began at a score that may have held these stars already.
+  EconomySourceItem().Set(Leagues().CurrentLeagueProgressData().Score);
+}
+
+// Claimed stars are no longer owed, so this is the league's last chance to get them.
+void LeagueSystem::OnStarsChanged(const SourceInt& stars) {
+  if (stars.IncludedIncrement <= 0) return;
+  HandInUpTo(stars.IncludedIncrement);
+  if (_starsHandedIn != 0) _starsHandedIn.Set(0);
+}
+
+}  // namespace Vaskel
