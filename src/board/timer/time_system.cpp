@@ -38,8 +38,10 @@ void TimeSystem::OnStart() {
   _endingWarningAt = config.TimerEndingWarning;
 }
 
-void TimeSystem::SetupForLevelStarting(Seconds levelStageDuration) {
-  CurrentLevelDuration = _remainingTime = levelStageDuration;
+void TimeSystem::SetupForLevelStarting(Seconds levelDuration, std::optional<Seconds> remainingTime) {
+  _remainingTime = remainingTime.value_or(levelDuration);
+  // Seconds added before the level was left may have saved more than the level's duration.
+  CurrentLevelDuration = std::max(levelDuration, _remainingTime);
   _freezeRemainingTime = _cachedFreezeInitialTime = 0s;
   FreezeBorder::FadeToIceIfShown(false);
   RearmSignals();
