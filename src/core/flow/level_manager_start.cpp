@@ -38,6 +38,15 @@ namespace {
 constexpr Seconds kAfterBoostersTime = 600ms;
 constexpr Seconds kAfterStageTime = 1000ms;
 
+// As the ledger counts it.
+bool IsOwed(const RewardsCollection::Entry& reward) {
+  return reward->Value > 0 && !reward->IsPaid;
+}
+
+bool IsSameAmount(const RewardsCollection::Entry& a, const RewardsCollection::Entry& b) {
+  return a->Key == b->Key && a->Value == b->Value;
+}
+
 }  // namespace
 
 void LevelManager::OnStartingResetPrepare() {
@@ -175,8 +184,8 @@ Task<> LevelManager::LeaveClearedStage() {
   OnStartStage(true);
 }
 
-// The win is shown well over a second after the last match. It is booked from that match on, and anew on each
-// frame, since the merge may still add time and rewards.
+// The win is shown well over a second after the last match. It is booked from that match on, and looked at
+// again on each frame, since the merge may still add time and rewards.
 void LevelManager::OnLateUpdate() {
   if (_attempt && (_isWinBooked || IsLevelCleared())) BookWin();
 }
@@ -186,17 +195,25 @@ bool LevelManager::IsLevelCleared() const {
          GameModeLayer::Get().GetCurrentLevelData().IsLastStage();
 }
 
+// It writes only what has changed, so that the frames that lead to the win commit nothing.
 void LevelManager::BookWin() {
   auto& timer = Get<TimeSystem>();
   // A cleared level can't run out of time.
   timer.SetPause(true);
-  _pendingEarnedLevelRewards.Clear();
-  _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
-  timer.AddStarsRewards(_pendingEarnedLevelRewards);
+  RewardsCollection earned;
+  for (const auto& reward : _pendingPromisedLevelRewards.Items()) {
+    if (IsOwed(reward)) earned.Add(*reward);
+  }
+  timer.AddStarsRewards(earned);
+  if (!std::ranges::equal(_pendingEarnedLevelRewards.Items(), earned.Items(), IsSameAmount)) {
+    _pendingEarnedLevelRewards.Clear();
+    _pendingEarnedLevelRewards.Add(earned);
+  }
 
   _isWinBooked = true;
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
-    _unclosedLevelNumber.Set(_playerData->GetLevelNumber());
+    const int levelNumber = _playerData->GetLevelNumber();
+    if (_unclosedLevelNumber != levelNumber) _unclosedLevelNumber.Set(levelNumber);
   } else {
     Get<DailyPuzzlesSystem>().BookWin();
   }

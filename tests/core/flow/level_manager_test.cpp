@@ -203,6 +203,22 @@ TEST_F(LevelFlow, ALevelThatIsClearedDoesNotRunOutOfTime) {
   EXPECT_EQ(Player().GetLevelNumber(), 3);
 }
 
+TEST_F(LevelFlow, TheFramesBeforeTheWinWriteOnlyWhatTheMergeChanges) {
+  StartLevel(7);
+  ClearStage();
+  const RewardsCollection::Entry stars = Levels().PendingEarnedLevelRewards().HasStars();
+  ASSERT_TRUE(stars);
+  _ports.Settings.Writes.clear();
+  RunFor(0.5s);
+  Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 7);
+  ASSERT_TRUE(Reaches(States().GameEnded));
+
+  EXPECT_EQ(_ports.Settings.Writes["WON_LEVEL"], 0);
+  EXPECT_EQ(_ports.Settings.Writes["OWED_REWARDS"], 1);
+  EXPECT_EQ(Levels().PendingEarnedLevelRewards().HasCoins()->Value, kLevelCoins + 7);
+  EXPECT_EQ(Levels().PendingEarnedLevelRewards().HasStars()->Value, stars->Value);
+}
+
 // Level 7 is the first that leads home, where its rewards fly in.
 class LevelEndingSlow : public LevelFlow {
  protected:
