@@ -77,6 +77,9 @@ class LevelManager : public Component {
 
   // After a win. A level is closed only once, however often it is asked for.
 
+  // From the level's last match until it is closed. Nothing that the player does then changes the level.
+  bool IsWinBooked() const { return _isWinBooked; }
+
   Task<> VerifyShowRateApp();
   void EndLevel(bool skipToNextLevel);
   Task<> EndLevelGoToNext();
