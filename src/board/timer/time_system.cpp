@@ -123,9 +123,13 @@ void TimeSystem::FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePositio
       *sourcePosition, {.RewardFlyInit = dress, .OnFinish = land, .Holder = &Get<UIManager>().OnTopCanvas()});
 }
 
+int TimeSystem::StarsForTimeLeft() const {
+  const int stars = Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
+  return GameModeLayer::Get().GetCurrentLevelData().Level.HardLevel ? stars * kHardLevelStarsFactor : stars;
+}
+
 int TimeSystem::AddStarsRewards(RewardsCollection& pendingEarnedLevelRewards) const {
-  int stars = Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
-  if (GameModeLayer::Get().GetCurrentLevelData().Level.HardLevel) stars *= kHardLevelStarsFactor;
+  const int stars = StarsForTimeLeft();
   pendingEarnedLevelRewards.Add(Get<PlayerData>().StarsData, stars);
   return stars;
 }

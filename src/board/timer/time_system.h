@@ -42,6 +42,8 @@ class TimeSystem : public LateStartSystem {
   // The time stops at once; the frost comes when the icon lands.
   void FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePosition, const Sprite* flySprite,
                   const std::optional<SoundClip>& freezeSound);
+  // What the time left is worth at a win.
+  int StarsForTimeLeft() const;
   // Returns the stars that it added.
   int AddStarsRewards(RewardsCollection& pendingEarnedLevelRewards) const;
 

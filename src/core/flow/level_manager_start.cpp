@@ -38,13 +38,8 @@ namespace {
 constexpr Seconds kAfterBoostersTime = 600ms;
 constexpr Seconds kAfterStageTime = 1000ms;
 
-// As the ledger counts it.
-bool IsOwed(const RewardsCollection::Entry& reward) {
-  return reward->Value > 0 && !reward->IsPaid;
-}
-
-bool IsSameAmount(const RewardsCollection::Entry& a, const RewardsCollection::Entry& b) {
-  return a->Key == b->Key && a->Value == b->Value;
+bool IsSameAmount(const RewardsCollection::Entry& reward, const LevelManager::BookedAmount& booked) {
+  return reward->Key == booked.first && reward->Value == booked.second;
 }
 
 }  // namespace
@@ -200,14 +195,15 @@ void LevelManager::BookWin() {
   auto& timer = Get<TimeSystem>();
   // A cleared level can't run out of time.
   timer.SetPause(true);
-  RewardsCollection earned;
-  for (const auto& reward : _pendingPromisedLevelRewards.Items()) {
-    if (IsOwed(reward)) earned.Add(*reward);
-  }
-  timer.AddStarsRewards(earned);
-  if (!std::ranges::equal(_pendingEarnedLevelRewards.Items(), earned.Items(), IsSameAmount)) {
+  const auto& promised = _pendingPromisedLevelRewards.Items();
+  const int stars = timer.StarsForTimeLeft();
+  if (stars != _bookedStars || !std::ranges::equal(promised, _bookedPromise, IsSameAmount)) {
     _pendingEarnedLevelRewards.Clear();
-    _pendingEarnedLevelRewards.Add(earned);
+    _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
+    timer.AddStarsRewards(_pendingEarnedLevelRewards);
+    _bookedStars = stars;
+    _bookedPromise.clear();
+    for (const auto& reward : promised) _bookedPromise.emplace_back(reward->Key, reward->Value);
   }
 
   _isWinBooked = true;
