@@ -62,8 +62,9 @@ TEST_F(BridgeTest, RemoteValuesKeepTheFirstValueDeliveredAndFallBackWhenUnreadab
   EXPECT_FALSE(VaskelManagerInitializer::IsInitialized());
   FromPlugin("RemoteConfigCallback", "7");
   FromPlugin("RemoteConfigCallback", R"({"n": 12, "f": 2.5, "b": "TRUE", "one": 1, "huge": 99999999999})");
-  FromPlugin("RemoteConfigCallback",
-             R"({"n": 13, "off": false, "nan": "nan", "twice": "first", "twice": "second", "list": [{"s": "x"}],
+  FromPlugin(
+      "RemoteConfigCallback",
+      R"({"n": 13, "off": false, "nan": "nan", "twice": "first", "twice": "second", "list": [{"s": "x"}],
                  "list": "5", "s": "top"})");
 
   EXPECT_TRUE(VaskelManagerInitializer::IsInitialized());

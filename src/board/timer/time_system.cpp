@@ -124,7 +124,8 @@ void TimeSystem::FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePositio
 }
 
 int TimeSystem::StarsForTimeLeft() const {
-  const int stars = Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
+  const int stars =
+      Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
   return GameModeLayer::Get().GetCurrentLevelData().Level.HardLevel ? stars * kHardLevelStarsFactor : stars;
 }
 

@@ -41,9 +41,9 @@ Bridge& State() {
   return AppLocal<Bridge>();
 }
 
-// The members of a JSON object, in document order, repeated keys included; the parser's own objects would keep
-// only the last of those. A value that is a list or an object is empty: nothing reads one, and nothing below
-// the top level is kept.
+// The members of a JSON object, in document order, repeated keys included; the parser's own objects would
+// keep only the last of those. A value that is a list or an object is empty: nothing reads one, and nothing
+// below the top level is kept.
 class TopLevelMembers final : public nlohmann::json_sax<nlohmann::json> {
  public:
   using Member = std::pair<std::string, std::optional<std::string>>;

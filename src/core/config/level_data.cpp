@@ -43,8 +43,8 @@ LevelData LevelData::Read(const Json& json, const ContentReader& content) {
   json.Only({"hard", "duration", "stages"});
   LevelData level;
   level.HardLevel = json.BoolOr("hard", false);
-  level.Duration = std::chrono::seconds(
-      json["duration"].Int(static_cast<int>(kShortestDuration.count()), static_cast<int>(kLongestDuration.count())));
+  level.Duration = std::chrono::seconds(json["duration"].Int(static_cast<int>(kShortestDuration.count()),
+                                                             static_cast<int>(kLongestDuration.count())));
   for (const Json& stage : json["stages"].Items(1)) {
     level.Stages.push_back(LevelStageConfiguration::Read(stage, content));
   }

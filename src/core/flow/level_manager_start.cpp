@@ -139,8 +139,8 @@ void LevelManager::OnStartStage(bool continueStage) {
   } else if (!continueStage) {
     // A timer that starts at zero or below would never run out.
     const std::chrono::seconds saved(PlayerData::SavedRemainingTime().Value());
-    Get<TimeSystem>().SetupForLevelStarting(current.Level.Duration,
-                                            saved < 0s ? std::nullopt : std::optional<Seconds>(std::max(saved, 1s)));
+    Get<TimeSystem>().SetupForLevelStarting(
+        current.Level.Duration, saved < 0s ? std::nullopt : std::optional<Seconds>(std::max(saved, 1s)));
   }
   GameActionsFlags::NewStageStarted().Invoke();
 }
