@@ -56,12 +56,16 @@ TEST_F(BridgeTest, CountsTwoLoadedAdsAndReportsTheEndOfEachOnce) {
   EXPECT_THAT(_adEnds, ElementsAre(true, false));
 }
 
-TEST_F(BridgeTest, RemoteValuesKeepTheirFirstDeliveryAndFallBackWhenUnreadable) {
+TEST_F(BridgeTest, RemoteValuesKeepTheFirstValueDeliveredAndFallBackWhenUnreadable) {
   FromPlugin("RemoteConfigCallback", R"({"n": 1)");
   FromPlugin("RemoteConfigCallback", "[1]");
   EXPECT_FALSE(VaskelManagerInitializer::IsInitialized());
+  FromPlugin("RemoteConfigCallback", "7");
   FromPlugin("RemoteConfigCallback", R"({"n": 12, "f": 2.5, "b": "TRUE", "one": 1, "huge": 99999999999})");
-  FromPlugin("RemoteConfigCallback", R"({"n": 13, "off": false, "nan": "nan"})");
+  FromPlugin(
+      "RemoteConfigCallback",
+      R"({"n": 13, "off": false, "nan": "nan", "twice": "first", "twice": "second", "list": [{"s": "x"}],
+                 "list": "5", "s": "top"})");
 
   EXPECT_TRUE(VaskelManagerInitializer::IsInitialized());
   EXPECT_EQ(VaskelManager::GetRemoteInt("n", -1), 12);
@@ -72,6 +76,9 @@ TEST_F(BridgeTest, RemoteValuesKeepTheirFirstDeliveryAndFallBackWhenUnreadable) 
   EXPECT_TRUE(VaskelManager::GetRemoteBool("b", false));
   EXPECT_FALSE(VaskelManager::GetRemoteBool("one", false));
   EXPECT_FALSE(VaskelManager::GetRemoteBool("off", true));
+  EXPECT_EQ(VaskelManager::GetRemoteString("twice", ""), "first");
+  EXPECT_EQ(VaskelManager::GetRemoteInt("list", -1), -1);
+  EXPECT_EQ(VaskelManager::GetRemoteString("s", ""), "top");
 }
 
 TEST_F(BridgeTest, TheSafeAreaIsTheScreenLessThePluginsInsets) {

@@ -184,6 +184,26 @@ TEST_F(PowerUpsJourney, TheExtraSlotIsNotSoldForTheLastFewCubes) {
   }
 }
 
+TEST_F(PowerUpsJourney, NothingIsSpentBetweenTheLastMatchAndTheWin) {
+  Give("freeze", 3);
+  LaunchAt(kLateLevel, {3, 1, 2});
+  GoOn();
+  StagePlayer player(_game);
+  for (int act = 0; act < 20 && !Look().Cubes.empty(); ++act) {
+    if (StagePlayer::CanAct()) player.Act();
+    Wait(StagePlayer::kTimePerAct);
+  }
+  WaitUntil("the last match", [&] { return Look().Cubes.empty() && Look().Tray.empty(); });
+  ForgetEvents();
+  while (Look().State == "ActivePlay") {
+    _game.Press("ViewGame/freeze");
+    _game.RunFrames(4);
+  }
+  EXPECT_EQ(Look().State, "GameEnded");
+  EXPECT_EQ(Count("freeze"), 3);
+  EXPECT_THAT(Events("sound"), Contains("refusal"));
+}
+
 class PowerUpsJourneyWith : public PowerUpsJourney, public testing::WithParamInterface<GravityType> {
  protected:
   static constexpr int kPlenty = 500;

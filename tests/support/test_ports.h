@@ -1,6 +1,7 @@
 // Ports for a test of one piece of the game: each records what it was asked.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,16 @@ struct TestPurchases : PurchaseService {
   void Poll() override {}
 };
 
+// Counts the writes to each key, whether or not they change its value.
+struct TestSettings : MemorySettings {
+  void Set(std::string_view key, Value value) override {
+    ++Writes[std::string(key)];
+    MemorySettings::Set(key, std::move(value));
+  }
+
+  std::map<std::string, int, std::less<>> Writes;
+};
+
 struct TestPorts {
   Ports Bundle() {
     return {Clock, Log, Settings, Files, Http, Audio, Device, Native, Analytics, Purchases, Seed};
@@ -108,7 +119,7 @@ struct TestPorts {
 
   ManualClock Clock;
   MemoryLog Log;
-  MemorySettings Settings;
+  TestSettings Settings;
   MemoryFiles Files;
   TestHttp Http;
   TestAudio Audio;

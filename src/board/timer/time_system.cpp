@@ -38,8 +38,10 @@ void TimeSystem::OnStart() {
   _endingWarningAt = config.TimerEndingWarning;
 }
 
-void TimeSystem::SetupForLevelStarting(Seconds levelStageDuration) {
-  CurrentLevelDuration = _remainingTime = levelStageDuration;
+void TimeSystem::SetupForLevelStarting(Seconds levelDuration, std::optional<Seconds> remainingTime) {
+  _remainingTime = remainingTime.value_or(levelDuration);
+  // Seconds added before the level was left may have saved more than the level's duration.
+  CurrentLevelDuration = std::max(levelDuration, _remainingTime);
   _freezeRemainingTime = _cachedFreezeInitialTime = 0s;
   FreezeBorder::FadeToIceIfShown(false);
   RearmSignals();
@@ -121,9 +123,14 @@ void TimeSystem::FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePositio
       *sourcePosition, {.RewardFlyInit = dress, .OnFinish = land, .Holder = &Get<UIManager>().OnTopCanvas()});
 }
 
+int TimeSystem::StarsForTimeLeft() const {
+  const int stars =
+      Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
+  return GameModeLayer::Get().GetCurrentLevelData().Level.HardLevel ? stars * kHardLevelStarsFactor : stars;
+}
+
 int TimeSystem::AddStarsRewards(RewardsCollection& pendingEarnedLevelRewards) const {
-  int stars = Get<GameConfiguration>().LevelRewardsConfig->GetStarsForTimeLeft(GetLeftProgressPercent());
-  if (GameModeLayer::Get().GetCurrentLevelData().Level.HardLevel) stars *= kHardLevelStarsFactor;
+  const int stars = StarsForTimeLeft();
   pendingEarnedLevelRewards.Add(Get<PlayerData>().StarsData, stars);
   return stars;
 }

@@ -30,8 +30,9 @@ class TimeSystem : public LateStartSystem {
   void Register() override;
   void OnStart() override;
 
-  // A duration of 0 is no limit.
-  void SetupForLevelStarting(Seconds levelStageDuration);
+  // A duration of 0 is no limit. A level that resumes at a later stage keeps its duration and gets the time
+  // that was left.
+  void SetupForLevelStarting(Seconds levelDuration, std::optional<Seconds> remainingTime = {});
   void Tick();
   void SetPause(bool pause) { _isPaused = pause; }
 
@@ -41,6 +42,8 @@ class TimeSystem : public LateStartSystem {
   // The time stops at once; the frost comes when the icon lands.
   void FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePosition, const Sprite* flySprite,
                   const std::optional<SoundClip>& freezeSound);
+  // What the time left is worth at a win.
+  int StarsForTimeLeft() const;
   // Returns the stars that it added.
   int AddStarsRewards(RewardsCollection& pendingEarnedLevelRewards) const;
 

@@ -3,7 +3,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "core/bridge/ad_manager.h"
 #include "core/bridge/vaskel_remote_config.h"
@@ -38,6 +40,64 @@ struct Delivery {
 Bridge& State() {
   return AppLocal<Bridge>();
 }
+
+// The members of a JSON object, in document order, repeated keys included; the parser's own objects would
+// keep only the last of those. A value that is a list or an object is empty: nothing reads one, and nothing
+// below the top level is kept.
+class TopLevelMembers final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  using Member = std::pair<std::string, std::optional<std::string>>;
+
+  // Empty when the text is not a JSON object.
+  static std::optional<std::vector<Member>> Read(std::string_view json) {
+    TopLevelMembers members;
+    if (!nlohmann::json::sax_parse(json, &members)) return std::nullopt;
+    return std::move(members._members);
+  }
+
+  bool null() override { return Value("null"); }
+  bool boolean(bool value) override { return Value(value ? "true" : "false"); }
+  bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override {
+    return Value(nlohmann::json(value).dump());
+  }
+  bool string(string_t& value) override { return Value(std::move(value)); }
+  bool binary(binary_t& /*value*/) override { return false; }
+  bool key(string_t& key) override {
+    if (_depth == 1) _key = std::move(key);
+    return true;
+  }
+  bool start_object(std::size_t /*elements*/) override { return Open(); }
+  bool end_object() override { return Close(); }
+  // The text itself must be an object.
+  bool start_array(std::size_t /*elements*/) override { return _depth > 0 && Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    return false;
+  }
+
+ private:
+  bool Value(std::optional<std::string> text) {
+    if (_depth == 0) return false;
+    if (_depth == 1) _members.emplace_back(std::move(_key), std::move(text));
+    return true;
+  }
+  bool Open() {
+    if (_depth == 1) Value(std::nullopt);
+    ++_depth;
+    return true;
+  }
+  bool Close() {
+    --_depth;
+    return true;
+  }
+
+  std::size_t _depth = 0;
+  std::string _key;
+  std::vector<Member> _members;
+};
 
 std::string Call(std::string_view method, const NativeObject::Arguments& arguments = {}) {
   return State().Plugin ? State().Plugin->Call(method, arguments) : std::string();
@@ -93,12 +153,12 @@ void VaskelManager::ReachLevel(int level) {
 }
 
 void VaskelManager::SetRemoteConfigJson(std::string_view json) {
-  const auto document = nlohmann::json::parse(json, nullptr, false);
-  if (!document.is_object()) return;
-  for (const auto& [key, value] : document.items()) {
-    // Nothing reads a list or an object, and writing out a deeply nested one would overflow the stack.
-    if (value.is_structured()) continue;
-    State().RemoteValues.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+  const std::optional<std::vector<TopLevelMembers::Member>> members = TopLevelMembers::Read(json);
+  if (!members) return;
+  // The first member of a key is the one that counts, even if its value is one that nobody reads.
+  std::set<std::string_view> delivered;
+  for (const auto& [key, value] : *members) {
+    if (delivered.insert(key).second && value) State().RemoteValues.emplace(key, *value);
   }
   if (State().OnRemoteConfig) State().OnRemoteConfig();
 }

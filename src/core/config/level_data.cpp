@@ -7,11 +7,6 @@
 #include "core/config/content_reader.h"
 
 namespace Vaskel {
-namespace {
-
-constexpr int kLongestLevelSeconds = 3600;
-
-}  // namespace
 
 LevelStageConfiguration LevelStageConfiguration::Read(const Json& json, const ContentReader& content) {
   json.Only({"shape", "gravity", "timeTrios", "x2Base", "x2Skins", "x3Base", "x3Skins", "x4Base", "x4Skins",
@@ -48,7 +43,8 @@ LevelData LevelData::Read(const Json& json, const ContentReader& content) {
   json.Only({"hard", "duration", "stages"});
   LevelData level;
   level.HardLevel = json.BoolOr("hard", false);
-  level.Duration = std::chrono::seconds(json["duration"].Int(1, kLongestLevelSeconds));
+  level.Duration = std::chrono::seconds(json["duration"].Int(static_cast<int>(kShortestDuration.count()),
+                                                             static_cast<int>(kLongestDuration.count())));
   for (const Json& stage : json["stages"].Items(1)) {
     level.Stages.push_back(LevelStageConfiguration::Read(stage, content));
   }

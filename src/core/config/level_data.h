@@ -49,6 +49,9 @@ struct LevelStageConfiguration {
 };
 
 struct LevelData {
+  // What a level's duration may be, in the content and in a remote override.
+  static constexpr std::chrono::seconds kShortestDuration{1}, kLongestDuration{3600};
+
   bool HardLevel = false;
   // For all its stages together.
   std::chrono::seconds Duration{60};

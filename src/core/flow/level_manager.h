@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/saved/saved_values.h"
@@ -28,6 +29,8 @@ struct LevelStageConfiguration;
 
 class LevelManager : public Component {
  public:
+  using BookedAmount = std::pair<const EconomySourceIntDataSO*, int>;
+
   struct StageToBuild {
     const LevelStageConfiguration& Stage;
     int LevelIndex;
@@ -76,6 +79,9 @@ class LevelManager : public Component {
   void DropGameTryReset();
 
   // After a win. A level is closed only once, however often it is asked for.
+
+  // From the level's last match until it is closed. Nothing that the player does then changes the level.
+  bool IsWinBooked() const { return _isWinBooked; }
 
   Task<> VerifyShowRateApp();
   // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
@@ -151,6 +157,9 @@ class LevelManager : public Component {
   bool _isStageRunning = false;
   // From the last match of a level until the level is closed.
   bool _isWinBooked = false;
+  // What the booked win was worked out from. No win is worth no stars.
+  std::vector<BookedAmount> _bookedPromise;
+  int _bookedStars = 0;
   // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
   PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
   Tally _tally;

@@ -39,6 +39,8 @@ void LevelManager::EndAttempt() {
 bool LevelManager::ForgetWin() {
   if (_unclosedLevelNumber != 0) _unclosedLevelNumber.Set(0);
   Get<DailyPuzzlesSystem>().ForgetWin();
+  _bookedPromise.clear();
+  _bookedStars = 0;
   return std::exchange(_isWinBooked, false);
 }
 

@@ -38,6 +38,10 @@ namespace {
 constexpr Seconds kAfterBoostersTime = 600ms;
 constexpr Seconds kAfterStageTime = 1000ms;
 
+bool IsSameAmount(const RewardsCollection::Entry& reward, const LevelManager::BookedAmount& booked) {
+  return reward->Key == booked.first && reward->Value == booked.second;
+}
+
 }  // namespace
 
 void LevelManager::OnStartingResetPrepare() {
@@ -134,7 +138,8 @@ void LevelManager::OnStartStage(bool continueStage) {
   } else if (!continueStage) {
     // A timer that starts at zero or below would never run out.
     const std::chrono::seconds saved(PlayerData::SavedRemainingTime().Value());
-    Get<TimeSystem>().SetupForLevelStarting(saved < 0s ? current.Level.Duration : std::max(saved, 1s));
+    Get<TimeSystem>().SetupForLevelStarting(
+        current.Level.Duration, saved < 0s ? std::nullopt : std::optional<Seconds>(std::max(saved, 1s)));
   }
   GameActionsFlags::NewStageStarted().Invoke();
 }
@@ -173,8 +178,8 @@ Task<> LevelManager::LeaveClearedStage() {
   OnStartStage(true);
 }
 
-// The win is shown well over a second after the last match. It is booked from that match on, and anew on each
-// frame, since the merge may still add time and rewards.
+// The win is shown well over a second after the last match. It is booked from that match on, and looked at
+// again on each frame, since the merge may still add time and rewards.
 void LevelManager::OnLateUpdate() {
   if (_attempt && (_isWinBooked || IsLevelCleared())) BookWin();
 }
@@ -184,17 +189,26 @@ bool LevelManager::IsLevelCleared() const {
          GameModeLayer::Get().GetCurrentLevelData().IsLastStage();
 }
 
+// It writes only what has changed, so that the frames that lead to the win commit nothing.
 void LevelManager::BookWin() {
   auto& timer = Get<TimeSystem>();
   // A cleared level can't run out of time.
   timer.SetPause(true);
-  _pendingEarnedLevelRewards.Clear();
-  _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
-  timer.AddStarsRewards(_pendingEarnedLevelRewards);
+  const auto& promised = _pendingPromisedLevelRewards.Items();
+  const int stars = timer.StarsForTimeLeft();
+  if (stars != _bookedStars || !std::ranges::equal(promised, _bookedPromise, IsSameAmount)) {
+    _pendingEarnedLevelRewards.Clear();
+    _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
+    timer.AddStarsRewards(_pendingEarnedLevelRewards);
+    _bookedStars = stars;
+    _bookedPromise.clear();
+    for (const auto& reward : promised) _bookedPromise.emplace_back(reward->Key, reward->Value);
+  }
 
   _isWinBooked = true;
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
-    _unclosedLevelNumber.Set(_playerData->GetLevelNumber());
+    const int levelNumber = _playerData->GetLevelNumber();
+    if (_unclosedLevelNumber != levelNumber) _unclosedLevelNumber.Set(levelNumber);
   } else {
     Get<DailyPuzzlesSystem>().BookWin();
   }

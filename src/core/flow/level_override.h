@@ -21,7 +21,8 @@ struct LevelOverride {
   std::optional<std::string> UnparsedDuration;
 };
 
-// `stage` as the text retunes it. Nothing when a field is missing, isn't a number or is out of range.
+// `stage` as the text retunes it. Nothing when a field is missing, isn't a number or is out of range, a
+// duration included.
 std::optional<LevelOverride> ParseLevelOverride(std::string_view text, const LevelStageConfiguration& stage,
                                                 bool isFirstStage);
 

@@ -56,7 +56,10 @@ std::optional<LevelOverride> ParseLevelOverride(std::string_view text, const Sta
   if (!hard) return std::nullopt;
   result.HardLevel = *hard == 1;
   if (const auto duration = Extentions::TryParseDuration(fields[kDuration])) {
+    // Under a second would leave a level without a limit.
     result.Duration = std::chrono::duration_cast<std::chrono::seconds>(*duration);
+    if (*result.Duration < LevelData::kShortestDuration || *result.Duration > LevelData::kLongestDuration)
+      return std::nullopt;
   } else {
     result.UnparsedDuration = fields[kDuration];
   }

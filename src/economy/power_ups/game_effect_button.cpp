@@ -5,6 +5,7 @@
 #include "board/shape/shape_input_handler.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
+#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
@@ -105,7 +106,8 @@ void GameEffectButton::OnClick() {
   const auto& states = Get<StateMachine>();
   if (!states.IsStayingIn(states.ActivePlay)) return;
 
-  if (!Get<ShapeInputHandler>().AllowCubeInteraction || !IsUnlocked()) {
+  // A level that is won already takes no unit, and buys none.
+  if (!Get<ShapeInputHandler>().AllowCubeInteraction || !IsUnlocked() || Get<LevelManager>().IsWinBooked()) {
     Refuse(*_lockedUiShaker);
   } else if (NeedsMore()) {
     OnAddClick();

@@ -1,5 +1,6 @@
 #include "economy/power_ups/power_up_button_extra_slot.h"
 
+#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/tools/extentions.h"
@@ -19,9 +20,11 @@ namespace {
 // Each use leads to the next, so a nonsensical saved count must not be worked through.
 constexpr int kMostUsesAtOnce = 9;
 
+// In a level that can still use the slot.
 bool IsInLevel() {
   const auto& states = Get<StateMachine>();
-  return states.CurrentState() && !states.IsIn(states.Menu) && !states.IsIn(states.GameEnded);
+  return states.CurrentState() && !states.IsIn(states.Menu) && !states.IsIn(states.GameEnded) &&
+         !Get<LevelManager>().IsWinBooked();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "board/tray/tray.h"
+#include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
 #include "core/services/game_actions_flags.h"
 #include "engine/tween/tweens.h"
@@ -202,6 +203,22 @@ TEST_F(LevelFlow, ALevelThatIsClearedDoesNotRunOutOfTime) {
   EXPECT_EQ(Player().GetLevelNumber(), 3);
 }
 
+TEST_F(LevelFlow, TheFramesBeforeTheWinWriteOnlyWhatTheMergeChanges) {
+  StartLevel(7);
+  ClearStage();
+  const RewardsCollection::Entry stars = Levels().PendingEarnedLevelRewards().HasStars();
+  ASSERT_TRUE(stars);
+  _ports.Settings.Writes.clear();
+  RunFor(0.5s);
+  Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 7);
+  ASSERT_TRUE(Reaches(States().GameEnded));
+
+  EXPECT_EQ(_ports.Settings.Writes["WON_LEVEL"], 0);
+  EXPECT_EQ(_ports.Settings.Writes["OWED_REWARDS"], 1);
+  EXPECT_EQ(Levels().PendingEarnedLevelRewards().HasCoins()->Value, kLevelCoins + 7);
+  EXPECT_EQ(Levels().PendingEarnedLevelRewards().HasStars()->Value, stars->Value);
+}
+
 // Level 7 is the first that leads home, where its rewards fly in.
 class LevelEndingSlow : public LevelFlow {
  protected:
@@ -324,6 +341,25 @@ TEST_F(LevelFlow, TheRatePromptComesOnceADayUntilItGetsAGoodAnswer) {
   EXPECT_EQ(_ports.Settings.GetInt("RATE_COUNT_DISPLAYS"), 4);
   _ports.Clock.Advance(24h);
   EXPECT_FALSE(answer(4));
+}
+
+// Only the first level, under its lessons, opens at the stage at which it was left.
+class LevelFlowOfANewPlayer : public LevelTest {
+ protected:
+  LevelFlowOfANewPlayer() : LevelTest(Lessons::Due) {}
+};
+
+TEST_F(LevelFlowOfANewPlayer, ALevelResumedWithItsTimeLeftKeepsItsDurationForTheBarAndTheStars) {
+  _ports.Settings.Set("LEVEL_STAGE_INDEX", 2);
+  _ports.Settings.Set("REMAINING_TIME", 38);
+  Launch();
+  RunUntilPlaying();
+  const Seconds duration = Config().LevelsDB->Levels.front().Duration;
+  EXPECT_EQ(Timer().CurrentLevelDuration, duration);
+  EXPECT_NEAR(Timer().GetLeftProgressPercent(), 38s / duration, 0.01);
+
+  ClearStage();
+  EXPECT_EQ(Levels().PendingEarnedLevelRewards().HasStars()->Value, 1);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(RemoteOverride, AnUnsoundOneIsLoggedAndIgnoredWhole) {
         "1_3_1_00:08:00.000_3_0_0_0_0_0_0_0_0_0_0_0",   // no such gravity
         "1_3_1_00:08:00.000_1_0_3_0_0_0_0_0_0_0_0_0",   // more trios than the shape has
         "1_3_1_00:08:00.000_1_0_0_0_0_0_0_0_0_0_0_13",  // more ice than cubes
-        "1_3_1_00:08:00.000_1_0_2147483647_0_0_0_0_0_0_0_0_0"}) {
+        "1_3_1_00:08:00.000_1_0_2147483647_0_0_0_0_0_0_0_0_0",
+        "1_3_1_00:00:00.999_1_0_0_0_0_0_0_0_0_0_0_0",  // no time limit
+        "1_3_1_01:00:01.000_1_0_0_0_0_0_0_0_0_0_0_0"}) {
     const LevelData& level = Built("_L_3", text);
     EXPECT_TRUE(Logged(text));
     EXPECT_TRUE(!level.HardLevel && level.Duration == 120s && level.Stages[0].AbTestId == -1 &&
