@@ -91,7 +91,7 @@ class ObstacleHint : public LetteredBoardTest {
   ObstacleHint() { _ports.Settings.Delete("Onboarding_learnIce"); }
 };
 
-TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenOrTheShapeTurns) {
+TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenAndWhenTheShapeComesToRest) {
   Start({9, 1, 1});
   for (const int x : {0, 1, 8}) {
     SingleObstacleBehaviour::ActivateObstacle(At({x, 0, 0}), 3,
@@ -114,8 +114,14 @@ TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenOrTheShapeTurns) {
   RunFor(0.1s);
   EXPECT_TRUE(pointsAt(1));
 
-  Board().Holder().SetRotation(AngleAxis(90, kUp));
-  RunFor(0.1s);
+  // While the shape turns, the hint keeps to its cube, whose top is still in sight; once it rests, to the
+  // front.
+  for (const float turn : {90.0f, 80.0f}) {
+    Board().Holder().SetRotation(AngleAxis(turn, kUp));
+    RunFrames(1);
+    EXPECT_TRUE(pointsAt(1));
+  }
+  RunFrames(1);
   EXPECT_TRUE(pointsAt(8));
 }
 

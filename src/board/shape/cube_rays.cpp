@@ -23,27 +23,38 @@ CubeRays::CubeRays(const ShapeDisplayer& board) : _board(board) {
   const float pitch = board.CellPitch();
   _toGrid = glm::scale(Mat4(1), Vec3(1 / pitch)) * glm::translate(Mat4(1), -board.CachedStartLocalPosition) *
             glm::inverse(board.Holder().WorldMatrix());
+  const CubeGrid& grid = board.CubesArray();
+  for (const Vec3Int cell : grid.Cells()) {
+    const CubeElement* cube = grid[cell].Get();
+    if (!cube || cube->Coords() != cell) continue;
+    const BoxCollider& box = cube->Collider();
+    if (box.IsActiveAndEnabled() && RestsInItsCell(*cube, box)) _resting[IndexOf(cell)] = &box;
+  }
   Instances<BoxCollider>::ForEach([&](BoxCollider& box) {
-    if (!box.IsActiveAndEnabled()) return;
-    const auto* cube = box.GetNode().GetComponent<CubeElement>();
-    if (cube && RestsInItsCell(*cube, box)) {
-      _resting[IndexOf(cube->Coords())] = &box;
-    } else {
-      _others.push_back(&box);
-    }
+    if (box.IsActiveAndEnabled() && !IsResting(box)) _others.push_back(&box);
   });
 }
 
 bool CubeRays::RestsInItsCell(const CubeElement& cube, const BoxCollider& box) const {
   const Node& node = cube.Tr();
-  const Vec3Int cell = cube.Coords();
-  if (node.Parent() != &_board.Holder() || _board.CubeAt(cell) != &cube) return false;
+  if (node.Parent() != &_board.Holder()) return false;
   // In the holder's space, from the middle of the cell to the farthest corner of the box.
-  const glm::mat3 turn = glm::mat3_cast(node.LocalRotation());
-  Vec3 reach = glm::abs(node.LocalPosition() - _board.GetLocalPosition(cell));
-  for (int axis = 0; axis < Vec3::length(); ++axis)
-    reach += glm::abs(turn[axis] * (node.LocalScale()[axis] * box.Size[axis] / 2));
+  Vec3 reach = glm::abs(node.LocalPosition() - _board.GetLocalPosition(cube.Coords()));
+  if (node.LocalRotation() == kNoRotation) {
+    reach += node.LocalScale() * box.Size / 2.0f;
+  } else {
+    const glm::mat3 turn = glm::mat3_cast(node.LocalRotation());
+    for (int axis = 0; axis < Vec3::length(); ++axis)
+      reach += glm::abs(turn[axis] * (node.LocalScale()[axis] * box.Size[axis] / 2));
+  }
   return glm::all(glm::lessThanEqual(reach, Vec3((kHalf + kReach) * _board.CellPitch())));
+}
+
+bool CubeRays::IsResting(const BoxCollider& box) const {
+  const Node& node = box.GetNode();
+  if (node.Parent() != &_board.Holder()) return false;
+  const Vec3 cell = (node.LocalPosition() - _board.CachedStartLocalPosition) / _board.CellPitch();
+  return BoxIn(Vec3Int(glm::round(cell))) == &box;
 }
 
 const BoxCollider* CubeRays::BoxIn(Vec3Int cell) const {

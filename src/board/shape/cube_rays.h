@@ -41,6 +41,8 @@ class CubeRays {
   }
   // Its box lies within its cell, give or take a little.
   bool RestsInItsCell(const CubeElement& cube, const BoxCollider& box) const;
+  // It was found resting in its cell.
+  bool IsResting(const BoxCollider& box) const;
   // The box of the cube that rests in that cell, if any.
   const BoxCollider* BoxIn(Vec3Int cell) const;
 

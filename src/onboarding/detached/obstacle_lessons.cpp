@@ -18,6 +18,7 @@
 #include "core/flow/game_mode_layer.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/sorting.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -66,11 +67,12 @@ CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube(const CubeRays& rays
   const auto rank = [&rays](const CubeElement& cube) {
     return std::pair(!TapPoint::On(cube, rays), RestingDepth(cube));
   };
+  const ObstacleBehaviour& obstacle = Obstacle();
   CubeElement* frontmost = nullptr;
   std::pair<bool, float> best;
-  for (const Vec3Int cell : board.CubesArray().Cells()) {
-    CubeElement* cube = board.CubeAt(cell);
-    if (!cube || cube->ObstacleInfo->Obstacle() != &Obstacle()) continue;
+  for (const Handle<CubeElement>& handle : board.CubesArray()) {
+    CubeElement* cube = handle.Get();
+    if (!cube || cube->ObstacleInfo->Obstacle() != &obstacle) continue;
     if (const auto ranked = rank(*cube); !frontmost || ranked < best) {
       frontmost = cube;
       best = ranked;
@@ -81,15 +83,32 @@ CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube(const CubeRays& rays
 
 std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
   const auto& board = Get<ShapeDisplayer>();
+  const Node& eye = Get<CameraHandler>().GetCamera().GetNode();
   const View now{.Board = board.Holder().WorldMatrix(),
-                 .Camera = Get<CameraHandler>().GetCamera().GetNode().WorldMatrix(),
+                 .Camera = eye.WorldMatrix(),
                  .Screen = Screen::Size(),
                  .Revision = board.Revision()};
+  // The view of the frame before, however often this is asked in a frame.
+  if (Time::Frame() != _seenInFrame) {
+    _seenBefore = _seen;
+    _seenInFrame = Time::Frame();
+  }
+  _seen = now;
   if (_chosenFor == now && StillFollows()) return _followedAt;
+
+  // While the shape turns, the hint keeps to its cube for as long as that is in sight.
+  const bool turning = _chosenFor && now.Revision == _chosenFor->Revision &&
+                       now.Screen == _chosenFor->Screen &&
+                       (now.Board != _seenBefore.Board || now.Camera != _seenBefore.Camera);
+  if (turning && StillFollows() && (!_followedSeen || board.IsInSight(_followed->Coords(), eye.Position()))) {
+    _followedAt = Get<TooltipManager>().WorldToCanvasPoint(board.GetWorldPosition(_followed->Coords()));
+    return _followedAt;
+  }
 
   const CubeRays rays(board);
   _followed = FindObstacleCube(rays);
   _followedInSight = _followed && TapPoint::On(*_followed, rays);
+  _followedSeen = _followed && board.IsInSight(_followed->Coords(), eye.Position());
   _followedAt = _followed ? std::optional(Get<TooltipManager>().WorldToCanvasPoint(
                                 board.GetWorldPosition(_followed->Coords())))
                           : std::nullopt;
