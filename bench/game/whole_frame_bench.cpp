@@ -26,11 +26,6 @@ std::vector<CubeInstance> BoardCubes() {
   return cubes;
 }
 
-Milliseconds Median(std::vector<Milliseconds> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
 // The two kinds of frame take turns, so that whatever else the machine does slows both alike.
 void WholeFrameAgainstBare(benchmark::State& state) {
   BlockLevel level(kSide);

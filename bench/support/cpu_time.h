@@ -1,8 +1,10 @@
 // Processor time, which unlike the wall clock's doesn't count the waits for a busy machine.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 namespace pluck {
 
@@ -20,6 +22,11 @@ Milliseconds CpuTimeOf(const Work& work) {
   const Milliseconds start = CpuTime();
   work();
   return CpuTime() - start;
+}
+
+inline Milliseconds Median(std::vector<Milliseconds> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
 }
 
 }  // namespace pluck

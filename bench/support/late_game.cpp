@@ -43,4 +43,13 @@ void EnterLevel(Playtest& game) {
   PressOnUntil(game, [](const Sight& sight) { return sight.State == "ActivePlay"; });
 }
 
+void EnterLevelWithLessonDue(Playtest& game, int levelNumber, std::string_view lessonKey) {
+  for (const std::string& key : Vaskel::LessonList().Keys()) {
+    if (key != lessonKey) game.Set(key, 1);
+  }
+  game.Set("LEVEL_INDEX", levelNumber - 1);
+  game.Launch();
+  EnterLevel(game);
+}
+
 }  // namespace pluck

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
+#include "board/shape/cube_rays.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/tap_point.h"
 #include "board/symbols/trio.h"
@@ -52,9 +53,10 @@ SuggestedCubes PrepareClosestSet(const ShapeDisplayer& board) {
 }
 
 std::optional<Vec3> PointToTap(const SuggestedCubes& cubes) {
+  const CubeRays rays(Get<ShapeDisplayer>());
   for (const Handle<CubeElement>& cube : cubes) {
     if (!cube || !cube->IsAvailable()) continue;
-    if (const std::optional<TapPoint> point = TapPoint::On(*cube)) return point->World;
+    if (const std::optional<TapPoint> point = TapPoint::On(*cube, rays)) return point->World;
   }
   return std::nullopt;
 }

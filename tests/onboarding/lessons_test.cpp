@@ -3,6 +3,7 @@
 #include "board/cube/cube_element.h"
 #include "board/obstacles/ice_obstacle_behaviour.h"
 #include "board/obstacles/obstacle_info.h"
+#include "board/obstacles/single_obstacle_behaviour.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/config/levels_db.h"
 #include "core/saved/player_data.h"
@@ -82,6 +83,46 @@ TEST_F(BoardLessons, ATapOnIceIsExplainedTwiceAndOnlyOnTheFirstLevelWithIce) {
   EXPECT_TRUE(isExplained());
   EXPECT_TRUE(isExplained());
   EXPECT_FALSE(isExplained());
+}
+
+// The ice lesson is still to be learnt. It starts by itself only on a level with ice, which this isn't.
+class ObstacleHint : public LetteredBoardTest {
+ protected:
+  ObstacleHint() { _ports.Settings.Delete("Onboarding_learnIce"); }
+};
+
+TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenAndWhenTheShapeComesToRest) {
+  Start({9, 1, 1});
+  for (const int x : {0, 1, 8}) {
+    SingleObstacleBehaviour::ActivateObstacle(At({x, 0, 0}), 3,
+                                              *Config().ShapeDisplayerConfig->IceObstacleConfig);
+  }
+  // The row points straight away from the camera, its first cube in front.
+  Board().Holder().SetRotation(AngleAxis(-90, kUp));
+  Get<OnboardingManager>().GetStep<OnboardingStep59Plus_1LearnIce>()->Activate();
+  RunFor(0.6s);
+  ASSERT_TRUE(IsTooltipShown());
+  // The spotlights stand where the hint points, shown or not.
+  const auto pointsAt = [](int x) {
+    const auto& overlay = Get<TooltipManager>();
+    const Vec3 cell = overlay.WorldToCanvasPoint(Board().GetWorldPosition({x, 0, 0}));
+    return glm::distance(overlay.GetNode().Find("Round")->Position(), cell) < 1e-3f;
+  };
+  EXPECT_TRUE(pointsAt(0));
+
+  Collect(At({0, 0, 0}));
+  RunFor(0.1s);
+  EXPECT_TRUE(pointsAt(1));
+
+  // While the shape turns, the hint keeps to its cube, whose top is still in sight; once it rests, to the
+  // front.
+  for (const float turn : {90.0f, 80.0f}) {
+    Board().Holder().SetRotation(AngleAxis(turn, kUp));
+    RunFrames(1);
+    EXPECT_TRUE(pointsAt(1));
+  }
+  RunFrames(1);
+  EXPECT_TRUE(pointsAt(8));
 }
 
 class GraceLesson : public LetteredBoardTest {

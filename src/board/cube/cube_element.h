@@ -61,6 +61,8 @@ class CubeElement : public Component {
   void InstantiateContent();
   void SetDebugText(std::string_view text, bool active);
 
+  // What a finger's ray hits.
+  const BoxCollider& Collider() const { return *_collider; }
   // A finger can hit it.
   bool IsInteractible() const;
   // A finger can hit it, and no obstacle holds it.

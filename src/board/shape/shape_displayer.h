@@ -76,9 +76,16 @@ class ShapeDisplayer : public Component {
 
   // The grid.
 
-  // Whoever rearranges the cubes keeps each one's Coords and OpenFaces true.
-  CubeGrid& CubesArray() { return _cubesArray; }
+  // Whoever rearranges the cubes keeps each one's Coords and OpenFaces true. Taking the grid to change it
+  // counts as a change.
+  CubeGrid& CubesArray() {
+    ++_revision;
+    return _cubesArray;
+  }
   const CubeGrid& CubesArray() const { return _cubesArray; }
+  // Grows with every change to the grid, so that what was worked out from it can tell when to work it out
+  // again.
+  int Revision() const { return _revision; }
   // Null for an empty cell, or one outside the grid.
   CubeElement* CubeAt(Vec3Int coords) const;
   int CubesLeft() const { return _cubesLeft; }
@@ -107,6 +114,8 @@ class ShapeDisplayer : public Component {
 
   // Space.
 
+  // From the middle of one cell to that of the next, under the holder.
+  float CellPitch() const;
   Vec3 GetLocalPosition(Vec3Int coords) const;
   Vec3 GetWorldPosition(Vec3Int coords) const;
   Vec3 GetPositionRelativeToFakeRotator(Vec3Int coords) const;
@@ -138,7 +147,6 @@ class ShapeDisplayer : public Component {
   void AnimateRadial(const CubeList& cubes);
   void MoveCube(CubeElement& cube, Vec3Int to, int mark);
   void ApplyGravity();
-  float CellPitch() const;
   void OnFingerUpdate(const Finger& finger);
 
   Node* _initialVerticalRotationHolder = nullptr;
@@ -157,6 +165,7 @@ class ShapeDisplayer : public Component {
   int _segmentId = -1;
   int _initialTotalPieces = 0;
   int _cubesLeft = 0;
+  int _revision = 0;
   int _cachedMinY = 0;
   Vec3Int _shapeCenterCoords{0};
   Vec3 _shapeCenterExact{0};

@@ -112,6 +112,7 @@ void ShapeDisplayer::AddCube(Vec3Int coords) {
   _cubesArray[coords] = cube;
   UpdateOpenFaces(cube, true);
   ++_cubesLeft;
+  ++_revision;
 }
 
 void ShapeDisplayer::SetCustomFacesLevel1(CubeList& cubes) {

@@ -75,6 +75,7 @@ void ShapeDisplayer::UpdateOpenFaces(CubeElement& cube, bool added) {
 }
 
 void ShapeDisplayer::RemoveCube(CubeElement& cube) {
+  ++_revision;
   _cubesArray[cube.Coords()] = nullptr;
   _gravityHandler.AppendRemovePosition(cube.Coords());
   UpdateOpenFaces(cube, false);
@@ -83,6 +84,7 @@ void ShapeDisplayer::RemoveCube(CubeElement& cube) {
 }
 
 void ShapeDisplayer::ReparentCube(CubeElement& cube) {
+  ++_revision;
   _cubesArray[cube.Coords()] = cube;
   cube.Tr().SetParent(*_holder);
   cube.SetupForShape();
@@ -91,6 +93,7 @@ void ShapeDisplayer::ReparentCube(CubeElement& cube) {
 }
 
 void ShapeDisplayer::ResetArray() {
+  ++_revision;
   _cubesArray = CubeGrid(_cubesArray.Size());
 }
 
@@ -128,6 +131,7 @@ void ShapeDisplayer::ShiftCubes(Vec3Int toCoords, Direction maxDirection, int ma
 }
 
 void ShapeDisplayer::MoveCube(CubeElement& cube, Vec3Int to, int mark) {
+  ++_revision;
   const Vec3Int from = cube.Coords();
   _cubesArray[from] = nullptr;
   UpdateOpenFaces(cube, false);

@@ -5,13 +5,13 @@
 
 #include "board/cube/cube_element.h"
 #include "board/obstacles/obstacle_info.h"
+#include "board/shape/cube_rays.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
@@ -66,8 +66,11 @@ bool ShapeInputHandler::IsPlaying() const {
 }
 
 CubeElement* ShapeInputHandler::CubeAt(Vec2 screenPosition) const {
-  const std::optional<RaycastHit> hit = Physics::Raycast(_camera.ScreenPointToRay(screenPosition));
-  return hit ? hit->Collider->GetNode().GetComponentInParent<CubeElement>() : nullptr;
+  return CubeAt(screenPosition, CubeRays(Get<ShapeDisplayer>()));
+}
+
+CubeElement* ShapeInputHandler::CubeAt(Vec2 screenPosition, const CubeRays& rays) const {
+  return rays.CubeOn(_camera.ScreenPointToRay(screenPosition));
 }
 
 void ShapeInputHandler::OnFingerUp(const Finger& finger) {

@@ -12,6 +12,7 @@ struct Finger;
 namespace Vaskel {
 
 class CubeElement;
+class CubeRays;
 class StateMachine;
 class ShapeDisplayerConfiguration;
 
@@ -25,6 +26,8 @@ class ShapeInputHandler : public Component {
   void SetAllowRotation(bool allow) { allowRotation = allow; }
   // The cube that a tap at that screen position would hit, or null.
   CubeElement* CubeAt(Vec2 screenPosition) const;
+  // The same, for one of many positions while nothing moves.
+  CubeElement* CubeAt(Vec2 screenPosition, const CubeRays& rays) const;
 
   // Every stage begins with it on.
   bool allowRotation = true;

@@ -4,6 +4,7 @@
 
 #include "board/cube/cube_element.h"
 #include "board/shape/camera_handler.h"
+#include "board/shape/cube_rays.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
 #include "core/services/game_service_locator.h"
@@ -20,14 +21,19 @@ constexpr std::array<Vec2, 5> kFacePoints{
 // The cosine beyond which a face is too nearly edge-on to be aimed at.
 constexpr float kLeastFacing = 0.15f;
 
-bool TapHits(Vec2 pixel, const CubeElement& cube) {
-  return Rect{Vec2(0), Screen::Size()}.Contains(pixel) && Get<ShapeInputHandler>().CubeAt(pixel) == &cube &&
-         !TouchArea::At(pixel);
+bool TapHits(Vec2 pixel, const CubeElement& cube, const CubeRays& rays) {
+  return Rect{Vec2(0), Screen::Size()}.Contains(pixel) &&
+         Get<ShapeInputHandler>().CubeAt(pixel, rays) == &cube && !TouchArea::At(pixel);
 }
 
 }  // namespace
 
 std::optional<TapPoint> TapPoint::On(const CubeElement& cube) {
+  if (!cube.IsInteractible()) return std::nullopt;
+  return On(cube, CubeRays(Get<ShapeDisplayer>()));
+}
+
+std::optional<TapPoint> TapPoint::On(const CubeElement& cube, const CubeRays& rays) {
   if (!cube.IsInteractible()) return std::nullopt;
   const Camera& camera = Get<CameraHandler>().GetCamera();
   const Node& node = cube.Tr();
@@ -45,7 +51,7 @@ std::optional<TapPoint> TapPoint::On(const CubeElement& cube) {
       point[(axis + 2) % 3] = onFace.y;
       const Vec3 world = node.TransformPoint(point);
       const Vec2 pixel = glm::round(Vec2(camera.WorldToScreenPoint(world)));
-      if (TapHits(pixel, cube)) return TapPoint{world, pixel};
+      if (TapHits(pixel, cube, rays)) return TapPoint{world, pixel};
     }
   }
   return std::nullopt;

@@ -9,10 +9,13 @@
 namespace Vaskel {
 
 class CubeElement;
+class CubeRays;
 
 struct TapPoint {
   // Nothing while other cubes or the interface hide the cube, or it takes no taps.
   static std::optional<TapPoint> On(const CubeElement& cube);
+  // For one of many cubes while nothing moves, with the rays made for all of them.
+  static std::optional<TapPoint> On(const CubeElement& cube, const CubeRays& rays);
 
   // On one of its faces.
   Vec3 World;

@@ -8,7 +8,7 @@ namespace pluck {
 Camera* DrawLayer::GetCamera() const {
   if (_camera) return _camera.Get();
   const Node* parent = GetNode().Parent();
-  const DrawLayer* outer = parent ? parent->GetComponentInParent<DrawLayer>() : nullptr;
+  const DrawLayer* outer = parent ? parent->GetTaggedInParent<DrawLayer>() : nullptr;
   return outer ? outer->GetCamera() : nullptr;
 }
 

@@ -11,6 +11,9 @@ namespace pluck {
 // inside another is drawn in its place in the tree: that is how a popup shows cubes of its own.
 class DrawLayer : public Component {
  public:
+  static constexpr ComponentTag kTag = ComponentTag::Layer;
+  ComponentTag Tag() const override { return kTag; }
+
   // A layer without a camera uses that of the layer round it.
   explicit DrawLayer(Handle<Camera> camera = nullptr, int order = 0)
       : Order(order), _camera(std::move(camera)) {}

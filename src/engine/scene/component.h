@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/object.h"
@@ -10,6 +11,10 @@ namespace pluck {
 
 class Node;
 class Painter;
+
+// The kinds of component that every touch asks the nodes above it about. A node keeps the tags of its
+// components, so that those searches look at the components of no other node (Node::GetTagged).
+enum class ComponentTag : std::uint8_t { None = 0, Layer = 1 << 0, Group = 1 << 1, Mask = 1 << 2 };
 
 // The hooks that come round every frame, in the order in which they do.
 enum class Phase { FixedUpdate, Update, LateUpdate, Layout };
@@ -24,6 +29,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Between OnEnable and OnDisable.
   bool IsActiveAndEnabled() const { return _live; }
+  // Read once, as the component is added.
+  virtual ComponentTag Tag() const { return ComponentTag::None; }
 
  protected:
   // At once when the component is added: makes its children and wires them. Nothing that it adds comes

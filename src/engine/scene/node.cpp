@@ -133,6 +133,7 @@ void Node::ExpireAll() {
 void Node::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
   added._node = this;
+  _tags |= static_cast<std::uint8_t>(added.Tag());
   World& world = World::Current();
   world.Build([&] {
     world.Refresh(added);

@@ -1,6 +1,7 @@
 // A place in the scene: a transform and a rectangle that own their children and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -81,7 +82,19 @@ class Node final : public Object {
     }
     return nullptr;
   }
+  // For a T whose class has a kTag: looks at the node's components only if one of them has that tag.
+  template <class T>
+  T* GetTagged() const {
+    return (_tags & static_cast<std::uint8_t>(T::kTag)) != 0 ? GetComponent<T>() : nullptr;
+  }
   // These searches begin with the node itself and include inactive nodes.
+  template <class T>
+  T* GetTaggedInParent() const {
+    for (const Node* node = this; node; node = node->_parent) {
+      if (T* found = node->GetTagged<T>()) return found;
+    }
+    return nullptr;
+  }
   template <class T>
   T* GetComponentInParent() const {
     T* found = GetComponent<T>();
@@ -172,6 +185,8 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   int _layer = 0;
+  // Those of its components.
+  std::uint8_t _tags = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyPending = false;

@@ -7,6 +7,9 @@ namespace pluck {
 
 class CanvasGroup : public Component {
  public:
+  static constexpr ComponentTag kTag = ComponentTag::Group;
+  ComponentTag Tag() const override { return kTag; }
+
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
 

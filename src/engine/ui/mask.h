@@ -6,6 +6,10 @@
 namespace pluck {
 
 class Mask : public Component {
+ public:
+  static constexpr ComponentTag kTag = ComponentTag::Mask;
+  ComponentTag Tag() const override { return kTag; }
+
  private:
   void OnPrepareDraw(Painter& painter) const override;
 };

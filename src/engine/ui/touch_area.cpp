@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kNowhere{1e9f, 1e9f};
 
 const Camera* CameraOf(const Node& node) {
-  const auto* layer = node.GetComponentInParent<DrawLayer>();
+  const auto* layer = node.GetTaggedInParent<DrawLayer>();
   return layer ? layer->GetCamera() : nullptr;
 }
 
@@ -31,7 +31,7 @@ Vec2 LocalPoint(const Node& node, Vec2 screenPoint) {
 
 template <class T>
 const T* EnabledComponent(const Node& node) {
-  const T* component = node.GetComponent<T>();
+  const T* component = node.GetTagged<T>();
   return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -40,7 +40,7 @@ bool IsExposed(const Node& start, Vec2 screenPoint) {
   for (const Node* node = &start; node; node = node->Parent()) {
     if (const auto* group = EnabledComponent<CanvasGroup>(*node); group && !group->BlocksRaycasts)
       return false;
-    if (const auto* layer = node->GetComponent<DrawLayer>(); layer && !layer->IsEnabled()) return false;
+    if (const auto* layer = node->GetTagged<DrawLayer>(); layer && !layer->IsEnabled()) return false;
     if (EnabledComponent<Mask>(*node) && !node->LocalRect().Contains(LocalPoint(*node, screenPoint)))
       return false;
   }
@@ -50,7 +50,7 @@ bool IsExposed(const Node& start, Vec2 screenPoint) {
 int OutermostOrder(const Node& start) {
   int order = 0;
   for (const Node* node = &start; node; node = node->Parent()) {
-    if (const auto* layer = node->GetComponent<DrawLayer>()) order = layer->Order;
+    if (const auto* layer = node->GetTagged<DrawLayer>()) order = layer->Order;
   }
   return order;
 }

@@ -8,6 +8,8 @@
 #include "board/obstacles/ice_obstacle_behaviour.h"
 #include "board/obstacles/obstacle_info.h"
 #include "board/obstacles/sticky_behaviour.h"
+#include "board/shape/camera_handler.h"
+#include "board/shape/cube_rays.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/shape/tap_point.h"
@@ -16,7 +18,10 @@
 #include "core/flow/game_mode_layer.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/sorting.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/localization/script_localization.h"
 
@@ -43,7 +48,8 @@ Task<> OnboardingStep16_1LearnChain::ActivateLater() {
   Listen(GameActionsFlags::NewStageStarted(), [this] { Abandon(); });
   co_await Delay(kPromptDelay);
   // There was no room for the obstacle. A later stage starts the lesson afresh.
-  if (!FindObstacleCube()) co_return;
+  if (!FindObstacleCube(CubeRays(Get<ShapeDisplayer>()))) co_return;
+  _chosenFor.reset();
 
   ShowHint({.Text = TooltipMessage(),
             .At = [this] { return TooltipTarget(); },
@@ -56,28 +62,68 @@ Task<> OnboardingStep16_1LearnChain::ActivateLater() {
   });
 }
 
-CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube() const {
+CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube(const CubeRays& rays) const {
   const auto& board = Get<ShapeDisplayer>();
-  const auto rank = [](const CubeElement& cube) {
-    return std::pair(!TapPoint::On(cube), RestingDepth(cube));
+  const auto rank = [&rays](const CubeElement& cube) {
+    return std::pair(!TapPoint::On(cube, rays), RestingDepth(cube));
   };
+  const ObstacleBehaviour& obstacle = Obstacle();
   CubeElement* frontmost = nullptr;
-  for (const Vec3Int cell : board.CubesArray().Cells()) {
-    CubeElement* cube = board.CubeAt(cell);
-    if (!cube || cube->ObstacleInfo->Obstacle() != &Obstacle()) continue;
-    if (!frontmost || rank(*cube) < rank(*frontmost)) frontmost = cube;
+  std::pair<bool, float> best;
+  for (const Handle<CubeElement>& handle : board.CubesArray()) {
+    CubeElement* cube = handle.Get();
+    if (!cube || cube->ObstacleInfo->Obstacle() != &obstacle) continue;
+    if (const auto ranked = rank(*cube); !frontmost || ranked < best) {
+      frontmost = cube;
+      best = ranked;
+    }
   }
   return frontmost;
 }
 
-std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() const {
-  const CubeElement* cube = FindObstacleCube();
-  if (!cube) return std::nullopt;
-  return Get<TooltipManager>().WorldToCanvasPoint(Get<ShapeDisplayer>().GetWorldPosition(cube->Coords()));
+std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
+  const auto& board = Get<ShapeDisplayer>();
+  const Node& eye = Get<CameraHandler>().GetCamera().GetNode();
+  const View now{.Board = board.Holder().WorldMatrix(),
+                 .Camera = eye.WorldMatrix(),
+                 .Screen = Screen::Size(),
+                 .Revision = board.Revision()};
+  // The view of the frame before, however often this is asked in a frame.
+  if (Time::Frame() != _seenInFrame) {
+    _seenBefore = _seen;
+    _seenInFrame = Time::Frame();
+  }
+  _seen = now;
+  if (_chosenFor == now && StillFollows()) return _followedAt;
+
+  // While the shape turns, the hint keeps to its cube for as long as that is in sight.
+  const bool turning = _chosenFor && now.Revision == _chosenFor->Revision &&
+                       now.Screen == _chosenFor->Screen &&
+                       (now.Board != _seenBefore.Board || now.Camera != _seenBefore.Camera);
+  if (turning && StillFollows() && (!_followedSeen || board.IsInSight(_followed->Coords(), eye.Position()))) {
+    _followedAt = Get<TooltipManager>().WorldToCanvasPoint(board.GetWorldPosition(_followed->Coords()));
+    return _followedAt;
+  }
+
+  const CubeRays rays(board);
+  _followed = FindObstacleCube(rays);
+  _followedInSight = _followed && TapPoint::On(*_followed, rays);
+  _followedSeen = _followed && board.IsInSight(_followed->Coords(), eye.Position());
+  _followedAt = _followed ? std::optional(Get<TooltipManager>().WorldToCanvasPoint(
+                                board.GetWorldPosition(_followed->Coords())))
+                          : std::nullopt;
+  _chosenFor = rays.AllRest() ? std::optional(now) : std::nullopt;
+  return _followedAt;
+}
+
+bool OnboardingStep16_1LearnChain::StillFollows() const {
+  return _followed && Get<ShapeDisplayer>().CubeAt(_followed->Coords()) == _followed.Get() &&
+         _followed->ObstacleInfo->Obstacle() == &Obstacle() &&
+         (!_followedInSight || _followed->IsInteractible());
 }
 
 void OnboardingStep16_1LearnChain::DoHintStage() {
-  const CubeElement* cube = FindObstacleCube();
+  const CubeElement* cube = FindObstacleCube(CubeRays(Get<ShapeDisplayer>()));
   HideOverlay();
   if (!cube) return;
   CubeList free;
