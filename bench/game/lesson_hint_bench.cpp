@@ -19,7 +19,7 @@
 namespace Vaskel {
 namespace {
 
-// Where the issue was seen: 144 cubes, and the glue's lesson.
+// Where the cost was first measured: 144 cubes, and the glue's lesson.
 constexpr int kStickyLevel = 35;
 // Frames of each kind, in turns.
 constexpr int kFramesInTurn = 30;
