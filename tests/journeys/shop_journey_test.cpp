@@ -52,6 +52,13 @@ class ShopJourney : public JourneyTest {
 
   void Confirm() { Press("PopupConfirmation/TriggerHide"); }
 
+  // And lets the popup below settle.
+  void CloseShopOnto(std::string_view popup) {
+    Press("ViewShop/_closeButton");
+    WaitForScreen(popup);
+    Wait(1s);
+  }
+
   void PassTopScreen() {
     const Sight sight = Look();
     if (sight.Screens.empty()) return;
@@ -277,9 +284,7 @@ TEST_F(ShopJourney, InALevelTheShopLeadsBackToThePopupThatLackedTheCoins) {
   Wait(2s);
   EXPECT_EQ(Look().State, "Pause");
 
-  Press("ViewShop/_closeButton");
-  WaitForScreen("PopupOutOfTime");
-  Wait(1s);
+  CloseShopOnto("PopupOutOfTime");
   EXPECT_EQ(Look().State, "Pause");
   Press("PopupOutOfTime/_coinsBuyButton");
   WaitUntil("play to go on", StagePlayer::CanAct);
@@ -362,9 +367,7 @@ TEST_F(ShopJourney, TheClockStandsStillUnderAPopupWhenTheShopOverItCloses) {
   Press("TopBar/OnAddClick");
   WaitForScreen("ViewShop");
   const Seconds timeLeft = Look().TimeLeft;
-  Press("ViewShop/_closeButton");
-  WaitForScreen("PopupGetMorePowerUps");
-  Wait(1s);
+  CloseShopOnto("PopupGetMorePowerUps");
   EXPECT_EQ(Look().TimeLeft, timeLeft);
   EXPECT_EQ(Look().State, "Pause");
 }
