@@ -23,7 +23,8 @@ std::vector<DevOption> DevOptionsOf(GameConfiguration& config) {
 }
 
 std::vector<DevOption> DevOptionsOf(GameManager& manager) {
-  return {IntFromConfiguratorAttribute{"CustomLevel", manager.CustomLevel}};
+  return {IntFromConfiguratorAttribute{
+      {"CustomLevel", manager.CustomLevel}, 1, GameManager::kHighestCustomLevel}};
 }
 
 }  // namespace Vaskel

@@ -1,6 +1,7 @@
 // The descriptors that make a field a developer option, and the options that the game declares.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,13 +24,19 @@ struct ConfiguratorAttribute {
   std::string Name;
 };
 
+// A number outside is refused, as it is typed and as it is loaded.
+template <class T>
+struct NumberConfiguratorAttribute : ConfiguratorAttribute<T> {
+  T Min = std::numeric_limits<T>::lowest(), Max = std::numeric_limits<T>::max();
+};
+
 template <class T>
 struct SliderConfiguratorAttribute : ConfiguratorAttribute<T> {
   T Min = 0, Max = 1;
 };
 
-using FloatFromConfiguratorAttribute = ConfiguratorAttribute<float>;
-using IntFromConfiguratorAttribute = ConfiguratorAttribute<int>;
+using FloatFromConfiguratorAttribute = NumberConfiguratorAttribute<float>;
+using IntFromConfiguratorAttribute = NumberConfiguratorAttribute<int>;
 using BoolFromConfiguratorAttribute = ConfiguratorAttribute<bool>;
 using Vector3FromConfiguratorAttribute = ConfiguratorAttribute<Vec3>;
 using SliderFloatFromConfiguratorAttribute = SliderConfiguratorAttribute<float>;

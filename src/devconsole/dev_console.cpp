@@ -59,7 +59,7 @@ void Save(const std::string& key, T value) {
 template <class Attribute>
 struct RowOf;
 template <class T>
-struct RowOf<ConfiguratorAttribute<T>> : std::type_identity<NumberValue<T>> {};
+struct RowOf<NumberConfiguratorAttribute<T>> : std::type_identity<NumberValue<T>> {};
 template <class T>
 struct RowOf<SliderConfiguratorAttribute<T>> : std::type_identity<SliderValue<T>> {};
 template <>
@@ -96,8 +96,11 @@ void DevConsole::AddOption(const DevOption& option) {
     const auto configured = attribute.Field;
     Load(key, attribute.Field);
     if constexpr (requires { attribute.Max; }) {
-      if (!(attribute.Field >= attribute.Min && attribute.Field <= attribute.Max))
+      if (!(attribute.Field >= attribute.Min && attribute.Field <= attribute.Max)) {
+        Log::Warning(fmt::format("{} holds {}, outside {} to {}: {} is kept", key, attribute.Field,
+                                 attribute.Min, attribute.Max, configured));
         attribute.Field = configured;
+      }
     }
     const auto change = [key, &field = attribute.Field](decltype(configured) value) {
       Save(key, value);

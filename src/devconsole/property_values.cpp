@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/tools/text_parsing.h"
 #include "ui/kit/kit.h"
 
@@ -9,6 +11,8 @@ namespace Vaskel {
 namespace {
 
 constexpr float kTitleWidth = 360;
+// Under the title.
+constexpr float kNoteHeight = 32;
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -37,10 +41,22 @@ void BoolValue::OnBuild() {
 
 template <class T>
 void NumberValue<T>::OnBuild() {
-  TextInput& input = kit::Field(this->AddTitle(), this->_attribute.FieldName, Fill());
-  input.SetText(fmt::to_string(this->_attribute.Field));
-  input.OnValueChanged.Subscribe(this, [this](const std::string& text) {
-    if (const std::optional<T> value = ParseNumber<T>(text)) this->_onValueChange(*value);
+  const auto& attribute = this->_attribute;
+  const bool bounded =
+      attribute.Min != std::numeric_limits<T>::lowest() || attribute.Max != std::numeric_limits<T>::max();
+  Label& refusal =
+      kit::Text(*this, At(Anchor::BottomLeft, {kTitleWidth / 2, kNoteHeight / 2}, {kTitleWidth, kNoteHeight}),
+                kit::Style::Note.Sized(kNoteHeight).Colored(kit::Colors::BadInk),
+                bounded ? fmt::format("Only {} to {}", attribute.Min, attribute.Max) : "Not a number");
+  refusal.GetNode().SetActive(false);
+
+  TextInput& input = kit::Field(this->AddTitle(), attribute.FieldName, Fill());
+  input.SetText(fmt::to_string(attribute.Field));
+  input.OnValueChanged.Subscribe(this, [this, &refusal](const std::string& text) {
+    const std::optional<T> value = ParseNumber<T>(text);
+    const bool taken = value && *value >= this->_attribute.Min && *value <= this->_attribute.Max;
+    refusal.GetNode().SetActive(!taken);
+    if (taken) this->_onValueChange(*value);
   });
 }
 

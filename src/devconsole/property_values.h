@@ -32,10 +32,10 @@ class BoolValue : public PropertyValueBase<BoolFromConfiguratorAttribute> {
   void OnBuild() override;
 };
 
-// Text that isn't such a number is ignored.
+// Text that isn't such a number within the option's range is ignored, and a note under the title says so.
 template <class T>
-class NumberValue : public PropertyValueBase<ConfiguratorAttribute<T>> {
-  using PropertyValueBase<ConfiguratorAttribute<T>>::PropertyValueBase;
+class NumberValue : public PropertyValueBase<NumberConfiguratorAttribute<T>> {
+  using PropertyValueBase<NumberConfiguratorAttribute<T>>::PropertyValueBase;
   void OnBuild() override;
 };
 using FloatValue = NumberValue<float>;

@@ -40,5 +40,18 @@ TEST_F(GameManagerTest, TheDeveloperRestartStartsAClassicLevelNoLowerThanTheFirs
   EXPECT_EQ(Player().LevelStageData.Value(), 0);
 }
 
+TEST_F(GameManagerTest, TheDeveloperRestartRefusesALevelAfterWhichTheLevelsCantBeCounted) {
+  auto& manager = Get<GameManager>();
+  manager.CustomLevel = GameManager::kHighestCustomLevel + 1;
+  manager.OnDevRestartLevel();
+  EXPECT_FALSE(RunUntil([] { return !States().IsIn(States().Menu); }, 2s));
+  EXPECT_EQ(Player().LevelIndexData.Value(), 80);
+
+  manager.CustomLevel = GameManager::kHighestCustomLevel;
+  manager.OnDevRestartLevel();
+  ASSERT_TRUE(LevelStarts());
+  EXPECT_EQ(Player().GetLevelNumber(), GameManager::kHighestCustomLevel);
+}
+
 }  // namespace
 }  // namespace Vaskel

@@ -1,13 +1,20 @@
 #include "devconsole/dev_console.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/config/game_configuration.h"
+#include "core/flow/game_manager.h"
 #include "core/services/game_service_locator.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/ports/data_files.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/screen_guide.h"
 #include "support/journey_test.h"
 
 namespace Vaskel {
@@ -69,6 +76,47 @@ TEST_F(DevConsoleJourney, ClearingTheAccountInALevelLeavesNothingBehind) {
   EXPECT_FALSE(Ports::Current().Files.Read("vaskel_leagues.json"));
 }
 
+// The field first holds what an older build stored, which no level can be.
+TEST_F(DevConsoleJourney, TheLevelFieldTakesOnlyLevelsThatCanBeCountedOnFromAndSaysWhenItRefuses) {
+  Set("CustomLevel1", std::numeric_limits<int>::max());
+  LaunchAsAdministrator();
+  EXPECT_EQ(Get<GameManager>().CustomLevel, 1);
+  Press("DevConsole/ShowConfigurations");
+  Press("DevConsole/CustomLevel");
+  const std::string refusal = fmt::format("Only 1 to {}", GameManager::kHighestCustomLevel);
+  const struct {
+    std::string Typed;
+    bool Taken;
+  } kCases[] = {
+      {"0", false}, {"2147483647", false}, {std::to_string(GameManager::kHighestCustomLevel), true}};
+  for (const auto& [typed, taken] : kCases) {
+    while (!WidgetOf<TextInput>("CustomLevel").Text().empty()) _game.PressKey(Key::Backspace);
+    _game.Type(typed);
+    EXPECT_EQ(Look().HasText(refusal), !taken) << typed;
+    EXPECT_EQ(Get<GameManager>().CustomLevel, taken ? std::stoi(typed) : 1) << typed;
+  }
+
+  Press("DevConsole/RestartLevel");
+  WaitUntil("the level", [&] { return Look().HasScreen("ViewGame"); });
+  EXPECT_EQ(Look().Level, GameManager::kHighestCustomLevel);
+  const int coins = Look().Coins;
+  PlayLevels(_game, 1);
+  // Through the end of the level and the home's popups, without starting another level.
+  int chests = 0;
+  for (int step = 0; step < 20; ++step) {
+    const Sight sight = Look();
+    const std::string& top = sight.Screens.back();
+    chests += top == "PopupGenericRewards" ? 1 : 0;
+    const SeenButton* button = top == "ViewMainMenu" ? nullptr : ChooseButton(top, sight.Buttons);
+    if (button) _game.Press(button->Path);
+    Wait(1s);
+  }
+  EXPECT_EQ(Look().State, "Menu");
+  EXPECT_EQ(Look().Level, GameManager::kHighestCustomLevel + 1);
+  EXPECT_EQ(chests, 0) << "The chapters that the restart skipped give no chests";
+  EXPECT_GT(Look().Coins, coins);
+}
+
 struct Tuning {
   int Count = 3;
   float Speed = 1;
@@ -77,7 +125,7 @@ struct Tuning {
 
 std::vector<DevOption> DevOptionsOf(Tuning& tuning) {
   return {SliderIntFromConfiguratorAttribute{{"Count", tuning.Count}, 0, 10},
-          FloatFromConfiguratorAttribute{"Speed", tuning.Speed},
+          FloatFromConfiguratorAttribute{{"Speed", tuning.Speed}},
           Vector3FromConfiguratorAttribute{"Offset", tuning.Offset}};
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +9,8 @@
 #include "core/services/game_service_locator.h"
 #include "engine/content/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "support/journey_test.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/kit/home_button.h"
@@ -165,6 +169,18 @@ TEST_F(HomeJourney, ThePrivacyButtonOpensTheShippedPageUnlessAHostIsSet) {
   for (const char* told :
        {"settings.sqlite", "stand_ins.log", "content/settings.json", "privacyPolicyAddress"})
     EXPECT_THAT(text, HasSubstr(told));
+  // Each switch of the options is a setting that the page says is kept.
+  const auto lower = [](std::string words) {
+    std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+    return words;
+  };
+  const std::vector<Toggle*> switches =
+      UIManager::GetScreen<PopupOptions>().GetNode().GetComponentsInChildren<Toggle>();
+  ASSERT_FALSE(switches.empty());
+  for (const Toggle* toggle : switches) {
+    const std::string label = toggle->GetNode().GetComponentInChildren<Label>()->Text();
+    EXPECT_NE(lower(text).find(lower(label)), std::string::npos) << label;
+  }
 
   ForgetEvents();
   Get<GameConfiguration>().Web.PrivacyPolicyAddress = "https://pluck.test";

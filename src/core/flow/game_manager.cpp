@@ -1,5 +1,7 @@
 #include "core/flow/game_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/timer/time_system.h"
@@ -112,6 +114,11 @@ void GameManager::OnUserStartCurrentLevel() {
 }
 
 void GameManager::OnDevRestartLevel() {
+  if (CustomLevel > kHighestCustomLevel) {
+    Log::Warning(fmt::format("Level {} isn't started: the levels that can be counted go up to {}",
+                             CustomLevel, kHighestCustomLevel));
+    return;
+  }
   Get<OnboardingManager>().Reset();
   CustomLevel = std::max(CustomLevel, 1);
   Get<StateMachine>().GameMode.Set(GameMode::Classic);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/saved/player_data.h"
 #include "core/services/late_start_system.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
@@ -18,8 +19,10 @@ class GameManager : public Component {
   // Registers the configuration as a service along with itself.
   explicit GameManager(GameConfiguration& configuration) : _configuration(configuration) {}
 
-  // The level number that the developer console's restart starts.
+  // The level number that the developer console's restart starts. A lower one counts as the first.
   int CustomLevel = 1;
+  // The restart refuses a higher one, so that the index of the level after it is still held.
+  static constexpr int kHighestCustomLevel = PlayerData::kHighestCount;
   // Raised before the systems' quit hooks, so that what a handler pays the player still reaches them.
   Signal<> OnQuitting;
 

@@ -15,13 +15,12 @@ namespace Vaskel {
 namespace {
 
 constexpr int kRoadNeverSeen = -3;
-// Leaves room to count on.
-constexpr int kHighestCount = 1'000'000'000;
 
 // A count that damage has put out of range is mended as it is loaded.
 PlayerInt SavedCount(std::string key, int defaultValue) {
   PlayerInt saved(std::move(key), defaultValue);
-  if (const int count = std::clamp(saved.Value(), 0, kHighestCount); count != saved) saved.Set(count);
+  if (const int count = std::clamp(saved.Value(), 0, PlayerData::kHighestCount); count != saved)
+    saved.Set(count);
   return saved;
 }
 

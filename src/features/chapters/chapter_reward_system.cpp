@@ -33,8 +33,12 @@ void ChapterRewardSystem::Register() {
   // The default moves on with the player, so unsaved it would skip the chapters of a run without a visit
   // home.
   _lastLevelNumberDisplayed->Set(LastDisplayed());
-  // Only damaged data is so far behind, and its chests would keep the player from ever playing again.
-  const int finished = Sane(PlayerInt("LEVEL_INDEX", 0));
+  SkipLongBacklog(Sane(PlayerInt("LEVEL_INDEX", 0)));
+}
+
+// Only damaged data, or a jump from the developer console, is so far behind, and its chests would keep the
+// player from ever playing again.
+void ChapterRewardSystem::SkipLongBacklog(int finished) {
   if (finished - LastDisplayed() > kLongestBacklog) _lastLevelNumberDisplayed->Set(finished);
 }
 
@@ -54,6 +58,7 @@ ChapterStanding ChapterRewardSystem::GetInfoForPreviousLevelEnd() const {
 
 Task<> ChapterRewardSystem::VerifyAndClaimRewards(CancellationToken token) {
   if (LastFinishedLevel() == LastDisplayed()) co_return;
+  SkipLongBacklog(LastFinishedLevel());
   VisualUpdatesFinished = false;
   OnStateChanged.Invoke();
   co_await WaitUntil([this, token] { return token.IsCanceled() || VisualUpdatesFinished; });

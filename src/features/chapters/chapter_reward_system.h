@@ -45,6 +45,7 @@ class ChapterRewardSystem : public LateStartSystem {
 
  private:
   int LastDisplayed() const;
+  void SkipLongBacklog(int finished);
 
   const ChapterRewardConfigScriptableObject* _config = nullptr;
   std::optional<PlayerInt> _lastLevelNumberDisplayed;
