@@ -76,6 +76,19 @@ TEST_F(DailyPuzzlesTest, LaysAMonthOutFromSundayAndReadsItsRecordUpToToday) {
   EXPECT_EQ(month.GetLastAvailableDayInMonth()->Date, MakeDate(2025, 3, 15));
 }
 
+// The calendar's grid may be older than a win that was saved since.
+TEST_F(DailyPuzzlesTest, AGridMadeEarlierLowersNoDayWhenItSaves) {
+  MonthData shown(MakeDate(2025, 6, 1), std::array{14, 29});
+  MonthData played(MakeDate(2025, 6, 1), std::array{14, 29});
+  played.GetClampedDayData(12).SetCompleted();
+  played.Save();
+  shown.GetClampedDayData(12).SetTried();
+  shown.GetClampedDayData(13).SetTried();
+  shown.Save();
+  EXPECT_EQ(JuneRecord(12), '2');
+  EXPECT_EQ(JuneRecord(13), '1');
+}
+
 // Every device must deal the same, in every version.
 TEST_F(DailyPuzzlesTest, DealsAKnownSchedule) {
   _remoteConfig = R"({"_daily_base_time_minutes": 4})";
