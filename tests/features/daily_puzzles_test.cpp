@@ -56,7 +56,7 @@ class DailyPuzzlesTest : public LevelTest {
 
 TEST_F(DailyPuzzlesTest, LaysAMonthOutFromSundayAndReadsItsRecordUpToToday) {
   SetToday(2025, 3, 16);
-  // March 2025 begins in cell 6. The 17th is recorded, though it is still to come.
+  // March 2025 begins in cell 6. The 17th is recorded, though it is still to come: the clock was put back.
   _ports.Settings.Set("DAILY_MONTH_2025_3", "2000002x190000000000002");
   MonthData month(MakeDate(2025, 3, 31), std::array{14, 30});
 
@@ -71,8 +71,22 @@ TEST_F(DailyPuzzlesTest, LaysAMonthOutFromSundayAndReadsItsRecordUpToToday) {
 
   month.GetDayData(MakeDate(2025, 3, 16)).SetCompleted();
   month.Save();
-  EXPECT_EQ(_ports.Settings.GetString("DAILY_MONTH_2025_3"), "000000201000000000000200000000000000000000");
+  // The 17th keeps its win for the day that it comes; only what no day can hold is dropped.
+  EXPECT_EQ(_ports.Settings.GetString("DAILY_MONTH_2025_3"), "000000201000000000000220000000000000000000");
   EXPECT_EQ(month.GetLastAvailableDayInMonth()->Date, MakeDate(2025, 3, 15));
+}
+
+// The calendar's grid may be older than a win that was saved since.
+TEST_F(DailyPuzzlesTest, AGridMadeEarlierLowersNoDayWhenItSaves) {
+  MonthData shown(MakeDate(2025, 6, 1), std::array{14, 29});
+  MonthData played(MakeDate(2025, 6, 1), std::array{14, 29});
+  played.GetClampedDayData(12).SetCompleted();
+  played.Save();
+  shown.GetClampedDayData(12).SetTried();
+  shown.GetClampedDayData(13).SetTried();
+  shown.Save();
+  EXPECT_EQ(JuneRecord(12), '2');
+  EXPECT_EQ(JuneRecord(13), '1');
 }
 
 // Every device must deal the same, in every version.

@@ -122,6 +122,44 @@ TEST_F(GiftsJourney, TheDieIsThrownOnceForFreeAndOnceForAnAdInEachPeriod) {
   EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 0);
 }
 
+// The period runs six hours from the free throw.
+TEST_F(GiftsJourney, AScreenLeftOpenOffersTheFreeThrowWhenItIsBackAndAnAdThrowIsAlwaysTheAds) {
+  const auto throwWith = [this](const std::string& button) {
+    Press("ScreenFeatureDice/" + button);
+    WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  };
+  OpenTheDice();
+  throwWith("ThrowButton");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/ThrowButton"));
+
+  _game.Platform().Clock.Set(Time::Now() + 6h + 5min);
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/_adBuyButton"));
+  throwWith("ThrowButton");
+  const std::string freeThrowAt = Saved().GetString("DICE_START_GAIN_AT");
+
+  // The next refill comes while the ad plays: the ad still pays for the ad throw, not the free one.
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
+  Press("ScreenFeatureDice/_adBuyButton");
+  WaitForButton("Sheet/Confirm");
+  _game.Platform().Clock.Set(Time::Now() + 6h + 5min);
+  Wait(1.5s);
+  Press("Sheet/Confirm");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  EXPECT_EQ(Saved().GetString("DICE_START_GAIN_AT"), freeThrowAt);
+  EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 1);
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+
+  // The free throw that is back begins a period with an ad throw of its own.
+  Press("ViewMainMenu/HomeButtonDice");
+  throwWith("ThrowButton");
+  EXPECT_NE(Saved().GetString("DICE_START_GAIN_AT"), freeThrowAt);
+  EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 0);
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+}
+
 TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {
   OpenTheDice();
   auto expected = Holdings();

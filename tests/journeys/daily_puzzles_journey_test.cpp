@@ -128,6 +128,35 @@ TEST_F(DailyPuzzlesJourney, APuzzleBegunInTheOldYearCountsForItWhenWonInTheNew) 
   EXPECT_TRUE(Look().HasText("January 2028"));
 }
 
+TEST_F(DailyPuzzlesJourney, ADayWonStaysWonWhenTheClockIsPutBack) {
+  const auto winDay = [this](int day) {
+    Press(Day(day));
+    WinToEndScreen();
+    Press("PopupEOLPart2Rewards/_buttonNext");
+    OpenCalendar();
+  };
+  SetClock(MakeDate(2027, 3, 12) + 10h);
+  LaunchAndOpenCalendar();
+  winDay(12);
+  winDay(11);
+
+  // March 2027 begins on a Monday, so the 10th is in cell 10.
+  SetClock(MakeDate(2027, 3, 11) + 22h);
+  _game.Back();
+  WaitForScreen("ViewMainMenu");
+  OpenCalendar();
+  EXPECT_FALSE(Look().HasButton(Day(12)));
+  winDay(10);
+  EXPECT_EQ(Saved().GetString("DAILY_MONTH_2027_3").substr(9, 5), "02220");
+
+  SetClock(MakeDate(2027, 3, 12) + 10h + 30min);
+  _game.Back();
+  WaitForScreen("ViewMainMenu");
+  OpenCalendar();
+  EXPECT_TRUE(Look().HasText("3 / 31"));
+  EXPECT_TRUE(Look().HasText("Play MAR 9"));
+}
+
 TEST_F(DailyPuzzlesJourney, AChestOpensOnceAndForTheMonthThatShows) {
   // March is done up to today, so the play button chooses a day of February. There is no life to play it.
   SetClock(MakeDate(2027, 3, 3) + 12h);

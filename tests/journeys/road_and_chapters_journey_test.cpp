@@ -77,10 +77,21 @@ class RoadJourney : public HomeFeatureJourney {
     SettleAtHome();
   }
   // A level of four trios, one of which is the road's.
-  void WinThreeItemsAndGoHome() {
+  void WinThreeItems() {
     ShrinkLevels(Get<GameConfiguration>(), 1);
     Get<GameConfiguration>().SkipHomeUntilLevelNumber = {};
     PlayLevels(_game, 1);
+  }
+  void WinThreeItemsAndGoHome() {
+    WinThreeItems();
+    SettleAtHome();
+  }
+  // The moon's run ends on Thursday at 20:00, and the player was nine items short of its last stage.
+  void WinTheLastStageAndGoHomeAt(int month, int day, std::chrono::seconds time) {
+    SetClock(2027, 3, 11, 19h + 50min);
+    LaunchJoined(kLastStageFrom);
+    WinThreeItems();
+    SetClock(2027, month, day, time);
     SettleAtHome();
   }
   void SetClock(int year, int month, int day, std::chrono::seconds time) {
@@ -204,14 +215,33 @@ TEST_F(RoadJourney, ARoadEndsUnderThePlayersEyesAndTheNextBeginsFromNothing) {
   EXPECT_FALSE(Look().HasButton(kInvitation));
   EXPECT_EQ(Total(), 20);
 
-  // Items of the old run that arrive late neither carry its total over nor pay the new run's stages.
+  // Items of the old run that arrive late pay its fourth stage's 40 coins, and carry nothing into the new
+  // run.
   SetClock(2027, 3, 12, 9h);
   Get<PlayerData>().RoadTotalData.Increment(30);
   Relaunch();
   WaitForScreen("PopupRoadUnlock");
   EXPECT_TRUE(Look().HasText("Tea Time"));
   EXPECT_EQ(Total(), -3);
-  EXPECT_EQ(Coins(), kCoins);
+  EXPECT_EQ(Coins(), kCoins + 40);
+}
+
+TEST_F(RoadJourney, AStageReachedByALevelWonAfterTheRunEndedPaysItsPrize) {
+  WinTheLastStageAndGoHomeAt(3, 11, 20h + 30s);
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_EQ(Total(), kLastStageFrom + RoadSystem::kItemsPerMerge);
+  EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
+  Relaunch();
+  EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
+}
+
+TEST_F(RoadJourney, ANewRunTakesNoneOfTheItemsThatTheOldOneWasOwed) {
+  // The new day's gift, taken already, pays nothing in between.
+  Set("DAILY_KEY", Calendar::DayOfYear(Calendar::MakeDate(2027, 4, 1)));
+  WinTheLastStageAndGoHomeAt(4, 1, 10h);
+  EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_88");
+  EXPECT_LE(Total(), 0);
 }
 
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the

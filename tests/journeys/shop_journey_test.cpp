@@ -434,6 +434,28 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
   EXPECT_FALSE(Look().HasButton(kHomeButton));
 }
 
+// Hiding the button once used to keep it away for the rest of the run.
+TEST_F(ShopJourney, TheWeekendSalesButtonFollowsItsWindowWhileTheGameStaysOpen) {
+  constexpr std::string_view kHomeButton = "ViewMainMenu/ImpulseOfferHomeButton";
+  const DateTime beforeTheSale = std::chrono::local_days(2027y / 4 / 30) + 11h + 58min;
+  ManualClock& clock = _game.Platform().Clock;
+  clock.Set(beforeTheSale);
+  _game.SetRemoteConfig(R"({"_impulse_offer_level": 4})");
+  Launch();
+  Wait(2s);
+  EXPECT_FALSE(Look().HasButton(kHomeButton));
+
+  for (const DateTime inTheSale : {beforeTheSale + 2min + 5s, beforeTheSale + 30min}) {
+    clock.Set(inTheSale);
+    WaitForButton(kHomeButton, 3s);
+    clock.Set(beforeTheSale);
+    Wait(1.5s);
+    EXPECT_FALSE(Look().HasButton(kHomeButton));
+  }
+  clock.Set(beforeTheSale + 7 * 24h + 2min);
+  WaitForButton(kHomeButton, 3s);
+}
+
 TEST_F(ShopJourney, EveryBundleShowsInfiniteLivesAsTheSameDurationInEveryLanguage) {
   for (const char* language : {"en", "fr", "de", "es", "it", "pt"}) {
     Set("LANGUAGE", language);

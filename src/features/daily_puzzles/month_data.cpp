@@ -49,10 +49,16 @@ MonthData::WinsLog MonthData::Load(DateTime searchMonth) {
   return record;
 }
 
+// A day's mark only ever rises. A locked day keeps what it had, since the clock may merely have been put
+// back, and a grid made earlier in the run can't undo what another wrote since.
 void MonthData::Save() const {
+  const WinsLog saved = Load(FirstDay);
   std::string text;
-  for (const DayData& day : Days)
-    text += std::to_string(day.IsCompleted ? kCompleted : day.Tried ? kTried : 0);
+  for (const DayData& day : Days) {
+    const int mark = day.IsCompleted ? kCompleted : day.Tried ? kTried : 0;
+    const int kept = day.State != DayState::Hidden && saved[day.Index] <= kCompleted ? saved[day.Index] : 0;
+    text += std::to_string(std::max(mark, kept));
+  }
   RecordOf(FirstDay).Set(text);
 }
 

@@ -22,7 +22,7 @@ class MonthData {
 
   static std::string GetMonthEncodeKey(int year, int month);
   static WinsLog Load(DateTime searchMonth);
-  // Forgets what was recorded for days that are locked, as after the clock was put back.
+  // Raises the saved marks to the cells' own, and lowers none.
   void Save() const;
 
   int DaysInMonth() const;

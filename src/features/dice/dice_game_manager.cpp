@@ -55,8 +55,9 @@ void DiceGameManager::PrepareLaunch(std::function<void()> onLaunch, std::functio
   _localIdleRotation = true;
 }
 
-void DiceGameManager::Launch() {
+void DiceGameManager::Launch(bool paidWithAd) {
   if (!std::exchange(_localIdleRotation, false)) return;
+  _paidWithAd = paidWithAd;
   _onLaunched();
   _table->Thrower().Launch([this](const FaceReward& won, Node& face, Node& pivot) {
     _presenting = OnRewardPicked(won, face, pivot);
@@ -73,7 +74,7 @@ void DiceGameManager::OnUpdate() {
 }
 
 Task<> DiceGameManager::OnRewardPicked(FaceReward won, Handle<Node> camLookAt, Handle<Node> camFollow) {
-  Get<FeatureDiceSystem>().OnThrowCompleted(won);
+  Get<FeatureDiceSystem>().OnThrowCompleted(won, _paidWithAd);
   Node& die = _table->Die().GetNode();
   _table->SettleFX().GetNode().SetPosition(die.Position());
   _table->SettleFX().Play();

@@ -13,7 +13,7 @@ namespace Vaskel {
 class DiceGameManager : public Component {
  public:
   void PrepareLaunch(std::function<void()> onLaunch, std::function<void()> onLaunchCompleted);
-  void Launch();
+  void Launch(bool paidWithAd);
 
   // Raised at the end of each preparation.
   std::function<void()> OnPrepareLaunch;
@@ -28,6 +28,7 @@ class DiceGameManager : public Component {
   DiceTable* _table = nullptr;
   std::function<void()> _onLaunched, _onLaunchCompleted;
   bool _localIdleRotation = false;
+  bool _paidWithAd = false;
   Task<> _presenting;
   Sequence _closeUp;
 };

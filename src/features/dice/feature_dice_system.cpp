@@ -59,13 +59,15 @@ int FeatureDiceSystem::Today() {
   return Calendar::DayOfYear(Time::Now());
 }
 
-void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won) {
+// A free throw begins a period, whose ad throw is still to come.
+void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won, bool paidWithAd) {
   _cachedCurrentThrowRewards.Add(won.Reward.ToAmount());
   Ports::Current().Settings.Set(kLastPoolKey, won.Pool);
-  if (IsCollectedFree()) {
+  if (paidWithAd || IsCollectedFree()) {
     _collectedAd->Set(1);
   } else {
     _gainStartAt->Set(Time::Now());
+    if (CollectedAd()) _collectedAd->Set(0);
   }
   SetState(CurrentState());
 }

@@ -33,8 +33,9 @@ class FeatureDiceSystem : public LateStartSystem {
   static int Today();
 
   void OnDisplayed() { DisplayedToday = true; }
-  // The reward is owed from here on; the reward popup claims it.
-  void OnThrowCompleted(const FaceReward& won);
+  // The reward is owed from here on; the reward popup claims it. A throw that an ad paid for is the period's
+  // ad throw, whatever the clock has done meanwhile.
+  void OnThrowCompleted(const FaceReward& won, bool paidWithAd);
   RewardsCollection& CachedCurrentThrowRewards() { return _cachedCurrentThrowRewards; }
   // Opens the dice screen after a won level, if it is its turn.
   Task<> CheckAndShowOffer();

@@ -1,6 +1,7 @@
 #include "features/dice/screen_feature_dice.h"
 
 #include "core/bridge/vaskel_manager.h"
+#include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "economy/shop/buy_item_button.h"
 #include "engine/localization/localization.h"
@@ -8,6 +9,18 @@
 #include "features/dice/feature_dice_system.h"
 
 namespace Vaskel {
+
+void ScreenFeatureDice::OnStart() {
+  PopupScreen::OnStart();
+  Get<GameConfiguration>().FeatureDiceConfig->StateUpdatedEvent.Subscribe(this,
+                                                                          &ScreenFeatureDice::OnStateUpdated);
+}
+
+// The free throw may come back while the screen waits with the ad's armed: it is armed in its place.
+void ScreenFeatureDice::OnStateUpdated() {
+  const bool isFreeReady = !Get<FeatureDiceSystem>().IsCollectedFree();
+  if (IsOpen() && _canExit && _buttonsHolder->IsActiveSelf() && isFreeReady != _armedFree) PrepareLaunch();
+}
 
 void ScreenFeatureDice::OnShowScreen() {
   PopupScreen::OnShowScreen();
@@ -27,12 +40,13 @@ void ScreenFeatureDice::PrepareLaunch() {
 
 void ScreenFeatureDice::OnPrepareLaunch() {
   const auto& dice = Get<FeatureDiceSystem>();
+  _armedFree = !dice.IsCollectedFree();
   _buttonsHolder->SetActive(true);
-  _coinsBuyButton->SetActive(!dice.IsCollectedFree() && !dice.CollectedAd());
+  _coinsBuyButton->SetActive(_armedFree);
   _adBuyButton->SetupAdPurchase(nullptr, Translate("Life & Reward/dice_button"), [this] {
-    if (IsOpen()) _diceGameManager->Launch();
+    if (IsOpen()) _diceGameManager->Launch(true);
   });
-  if (!dice.IsCollectedFree()) _adBuyButton->GetNode().SetActive(false);
+  if (_armedFree) _adBuyButton->GetNode().SetActive(false);
 }
 
 void ScreenFeatureDice::OnLaunch() {

@@ -22,7 +22,9 @@ class ScreenFeatureDice : public PopupScreen {
 
  private:
   void OnBuild() override;
+  void OnStart() override;
   void OnShowScreen() override;
+  void OnStateUpdated();
   void PrepareLaunch();
   void OnPrepareLaunch();
   void OnLaunch();
@@ -35,6 +37,8 @@ class ScreenFeatureDice : public PopupScreen {
   BuyItemButton* _adBuyButton = nullptr;
   bool _canExit = true;
   bool _cachedHideAfterFree = false;
+  // What the armed throw is: the free one or the ad's.
+  bool _armedFree = false;
 };
 
 }  // namespace Vaskel

@@ -17,7 +17,7 @@ void ScreenFeatureDice::OnBuild() {
 
   _buttonsHolder = &kit::Group(*this, "Buttons", At(Anchor::Bottom, {0, 290}, {660, 190}));
   auto& free = kit::PushButton(*_buttonsHolder, "ThrowButton", Fill(), kit::Green, "Dice/Throw", "icons/die");
-  free.OnClick.Subscribe(_diceGameManager, &DiceGameManager::Launch);
+  free.OnClick.Subscribe(_diceGameManager, [this] { _diceGameManager->Launch(false); });
   _coinsBuyButton = &free.GetNode();
   kit::Pulse(*_coinsBuyButton, 1.04f);
   _adBuyButton = &_buttonsHolder->AddChild<BuyItemButton>("_adBuyButton", kit::Sized(660, 180));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
@@ -81,17 +82,33 @@ const RoadEventConfig* RoadSystem::HasActiveEvent() const {
   return event && IsJoined(*event) ? event : nullptr;
 }
 
+// Items that a won level has yet to hand over belong to the saved run, so a new one waits until they are in.
 void RoadSystem::FollowLiveEvent() {
   const RoadEventConfig* event = HasAvailableEvent();
   if (!event) return;
   PlayerString& savedRun = PlayerData::RoadActiveEventId();
   if (std::string run = event->UniqueLiveID(); run != savedRun.Value()) {
+    if (Get<LevelManager>().PendingEarnedLevelRewards().HasRoadAccItems()) return;
     savedRun.Set(std::move(run));
     SetStatus(RoadStatus::NeverSaw);
   }
   EconomySourceItem().Icon = event->IconSprite;
   ThemeDataSO& theme = Get<GameConfiguration>().RoadTheme;
   if (theme.Value() != event->RoadTheme) theme.Set(event->RoadTheme);
+}
+
+// "moon_67" is a run of "moon", which may have ended since.
+const RoadEventConfig* RoadSystem::SavedRunEvent() const {
+  const std::string& run = PlayerData::RoadActiveEventId().Value();
+  for (const RoadEventConfig& event : Config().EventsConfigs) {
+    const std::string_view start = std::string_view(run).substr(0, event.ID.size() + 1);
+    const std::string_view rest = std::string_view(run).substr(start.size());
+    if (start == event.ID + '_' && !rest.empty() &&
+        rest.find_first_not_of("0123456789_") == std::string_view::npos) {
+      return &event;
+    }
+  }
+  return nullptr;
 }
 
 bool RoadSystem::IsJoined(const RoadEventConfig& event) const {
@@ -124,12 +141,14 @@ RoadEventInfo RoadSystem::GetActiveEventInfo() const {
   return GetActiveEventInfo(EconomySourceItem().Total());
 }
 
+// Items earned in a run pay its stages, also once it has ended.
 RoadSystem::LevelUpRewards RoadSystem::HasPendingLevelUpRewards(int initialAmount, int increment) {
   LevelUpRewards result;
-  const RoadEventInfo start = GetActiveEventInfo(initialAmount);
-  if (!start) return result;
+  const RoadEventConfig* run = SavedRunEvent();
+  if (!run || initialAmount < 0) return result;
 
-  const RoadEventConfig& event = *start.Event;
+  const RoadEventConfig& event = *run;
+  const RoadEventInfo start = WalkStages(event, initialAmount);
   int index = start.Completed ? event.StageCount() : start.StageIndex;
   std::int64_t items = std::int64_t{start.LeftOverRequirements} + increment;
   for (; index < event.StageCount() && items >= event.Stage(index).TargetAmount; ++index) {
@@ -163,8 +182,9 @@ bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {
   return true;
 }
 
+// They would be paid to the saved run, even if it has ended during the level.
 RoadSystem::AccumulatedItems RoadSystem::HasAccumulatedItems() {
-  const RoadEventConfig* event = HasActiveEvent();
+  const RoadEventConfig* event = GetRoadStatus() == RoadStatus::Active ? SavedRunEvent() : nullptr;
   return {event, event ? Config().AccRoadDataSO.Total() : 0};
 }
 

@@ -4,7 +4,8 @@
 // the road's theme follow the live event at the system's own moments only: as the home view is asked for, as
 // a level starts, and before it invites the player. Everything else only reads, and reads a saved run that is
 // no longer the live one as not joined, until one of those moments starts the player from nothing in the new
-// one. Items of the old run that a launch credits, as owed from a killed run, go to the old run's total.
+// one. Items earned in a run go to that run's total and pay its stages, whenever they are credited: a new run
+// waits for those that a won level still owes.
 #pragma once
 
 #include "economy/rewards/economy_reward_late_start_system.h"
@@ -84,6 +85,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
  private:
   // Starts the player from nothing if the live event is another run than the saved one.
   void FollowLiveEvent();
+  // The event of the saved run, whether or not it is still open.
+  const RoadEventConfig* SavedRunEvent() const;
   bool IsJoined(const RoadEventConfig& event) const;
   void SetStatus(RoadStatus status) const;
   void CreditIfNobodyShows();

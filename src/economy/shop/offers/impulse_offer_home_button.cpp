@@ -24,21 +24,21 @@ void ImpulseOfferHomeButton::OnBuild() {
       "available", kit::Clips::Poke(parts.Icon.GetNode()), "Idle");
 }
 
-Task<> ImpulseOfferHomeButton::ShowIfAvailable() {
+// The checks belong to the button, not to its being shown: hiding it mustn't stop them.
+Task<> ImpulseOfferHomeButton::FollowTheWindow() {
   GetNode().SetActive(false);
   co_await NextFrame();
-  GetNode().SetActive(Get<ImpulseOfferSystem>().HasAvailableOffer());
+  RefreshVisuals();
+  _refreshing = InvokeRepeating(*this, kRefreshInterval, kRefreshInterval, [this] { RefreshVisuals(); });
 }
 
 void ImpulseOfferHomeButton::OnEnable() {
   ShowTimeLeft();
-  _refreshing = InvokeRepeating(*this, kRefreshInterval, kRefreshInterval, [this] { RefreshVisuals(); });
   _beckoning =
       InvokeRepeating(*this, kBeckonInterval, kBeckonInterval, [this] { TriggerVisualAvailableAnimation(); });
 }
 
 void ImpulseOfferHomeButton::OnDisable() {
-  _refreshing.Cancel();
   _beckoning.Cancel();
 }
 

@@ -12,7 +12,7 @@ class Label;
 
 namespace Vaskel {
 
-// Once it has hidden itself, it stays away for the rest of the run.
+// It looks every second, hidden or not, so it comes and goes with the sale's window.
 class ImpulseOfferHomeButton : public Component {
  public:
   void RefreshVisuals();
@@ -21,12 +21,12 @@ class ImpulseOfferHomeButton : public Component {
 
  protected:
   void OnBuild() override;
-  void OnCreate() override { ShowIfAvailable(); }
+  void OnCreate() override { FollowTheWindow(); }
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Task<> ShowIfAvailable();
+  Task<> FollowTheWindow();
   void ShowTimeLeft();
 
   Animator* _visualsAnimator = nullptr;

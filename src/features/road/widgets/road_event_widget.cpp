@@ -94,12 +94,14 @@ void RoadEventWidget::AfterFlyArrived(RewardsCollection& rewards, SourceInt prog
 
 // The ledger may empty `rewards` during any wait.
 Task<> RoadEventWidget::PresentGrowth(RewardsCollection& rewards, SourceInt progress) {
-  if (_holder->IsActiveInHierarchy()) {
+  // A run that has ended still pays, from wherever the counters are.
+  const bool shown = _holder->IsActiveInHierarchy();
+  if (shown) {
     co_await _roadRewardProgress->AnimateAccumulated(progress.Total - progress.IncludedIncrement,
                                                      progress.IncludedIncrement);
   }
   while (!rewards.IsEmpty()) {
-    Node* source = progress.Silent ? nullptr : &_roadRewardProgress->RewardIconTransform();
+    Node* source = progress.Silent || !shown ? nullptr : &_roadRewardProgress->RewardIconTransform();
     rewards.ClaimAndClear(rewards.Items().front(), source, progress.Silent);
     if (!progress.Silent) co_await Delay(kRewardInterval);
   }
