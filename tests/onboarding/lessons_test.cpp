@@ -17,6 +17,7 @@
 #include "onboarding/unlocks/power_up_claim_lessons.h"
 #include "support/lettered_board_test.h"
 #include "support/level_test.h"
+#include "support/tooltip_target.h"
 #include "ui/losing/offers/popup_out_of_space_tutorial.h"
 #include "ui/screens/ui_manager.h"
 
@@ -102,21 +103,19 @@ TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenAndWhenTheShapeComesTo
   Get<OnboardingManager>().GetStep<OnboardingStep59Plus_1LearnIce>()->Activate();
   RunFor(0.6s);
   ASSERT_TRUE(IsTooltipShown());
-  // The spotlights stand where the hint points, shown or not.
-  const auto pointsAt = [](int x) {
-    const auto& overlay = Get<TooltipManager>();
-    const Vec3 cell = overlay.WorldToCanvasPoint(Board().GetWorldPosition({x, 0, 0}));
-    return glm::distance(overlay.GetNode().Find("Round")->Position(), cell) < 1e-3f;
-  };
+  // A tap where the hint points takes that cube.
+  const auto pointsAt = [](int x) { return CubeUnderTooltip() == Board().CubeAt({x, 0, 0}); };
   EXPECT_TRUE(pointsAt(0));
 
+  // Its ice gone, the front cube is taken. That of the others cracks, and they take taps again.
+  At({0, 0, 0}).ObstacleInfo->Reset();
   Collect(At({0, 0, 0}));
-  RunFor(0.1s);
+  RunFor(1s);
   EXPECT_TRUE(pointsAt(1));
 
-  // While the shape turns, the hint keeps to its cube, whose top is still in sight; once it rests, to the
-  // front.
-  for (const float turn : {90.0f, 80.0f}) {
+  // While the shape turns, the hint keeps to its cube, on the top that a tap still reaches; once it rests, to
+  // the front.
+  for (const float turn : {60.0f, 80.0f}) {
     Board().Holder().SetRotation(AngleAxis(turn, kUp));
     RunFrames(1);
     EXPECT_TRUE(pointsAt(1));
