@@ -11,10 +11,12 @@
 #include "economy/power_ups/game_effect_button.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "onboarding/closest_set.h"
+#include "onboarding/detached/glow_lesson.h"
 #include "onboarding/detached/obstacle_lessons.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "onboarding/unlocks/power_up_claim_lessons.h"
+#include "playtest/allocations.h"
 #include "support/lettered_board_test.h"
 #include "support/level_test.h"
 #include "support/tooltip_target.h"
@@ -185,6 +187,29 @@ TEST_F(DueLessons, AnObstacleLessonWaitsForAStageThatReallyHasTheObstacle) {
   EXPECT_FALSE(IsTooltipShown());
   ClearStage();
   EXPECT_TRUE(RunUntil(IsTooltipShown, 5s));
+}
+
+TEST_F(DueLessons, AHandWithNothingToTapLooksAgainOnlyWhenTheBoardChanges) {
+  _ports.Settings.Set("LEVEL_INDEX", 1);
+  Launch();
+  Enter(States().StartingReset);
+  const auto& hand = Get<TooltipManager>().HandIndicator();
+  ASSERT_TRUE(RunUntil([&] { return hand.State() == HandState::Tap; }));
+  const auto switchCubes = [](bool isOn) {
+    for (CubeElement* cube : Get<ShapeDisplayer>().GetCubesList()) cube->SetInteractive(isOn);
+  };
+  switchCubes(false);
+  RunFor(5s);
+  ASSERT_TRUE(Get<OnboardingManager>().GetStep<OnboardingStepGlow>()->GlowActive());
+  EXPECT_EQ(hand.State(), HandState::None);
+
+  const std::uint64_t before = AllocationCount();
+  RunFrames(30);
+  EXPECT_EQ(AllocationCount(), before);
+
+  switchCubes(true);
+  RunFrames(2);
+  EXPECT_EQ(hand.State(), HandState::Tap);
 }
 
 // How often the lesson events of that name went out, whatever their level and number.

@@ -22,7 +22,6 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/localization/script_localization.h"
 
@@ -117,10 +116,7 @@ bool OnboardingStep16_1LearnChain::HasObstacleCube() const {
 std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
   const auto& board = Get<ShapeDisplayer>();
   const Node& eye = Get<CameraHandler>().GetCamera().GetNode();
-  const View now{.Board = board.Holder().WorldMatrix(),
-                 .Camera = eye.WorldMatrix(),
-                 .Screen = Screen::Size(),
-                 .Revision = board.Revision()};
+  const BoardView now = BoardView::Now();
   // The view of the frame before, however often this is asked in a frame.
   if (Time::Frame() != _seenInFrame) {
     _seenBefore = _seen;

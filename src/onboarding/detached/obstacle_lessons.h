@@ -27,14 +27,6 @@ class OnboardingStep16_1LearnChain : public OnboardingStep {
  private:
   Task<> ActivateLater() override;
   void GiveBack() override;
-  // What the followed cube was chosen for.
-  struct View {
-    Mat4 Board{0}, Camera{0};
-    Vec2 Screen{0};
-    int Revision = -1;
-
-    bool operator==(const View&) const = default;
-  };
 
   struct Found {
     CubeElement* Cube = nullptr;
@@ -73,9 +65,9 @@ class OnboardingStep16_1LearnChain : public OnboardingStep {
   bool _followedInSight = false, _followedSeen = false;
   std::optional<Vec3> _followedAt;
   // Empty while cubes move.
-  std::optional<View> _chosenFor;
+  std::optional<BoardView> _chosenFor;
   // The view when last asked, and before the frame of that.
-  View _seen, _seenBefore;
+  BoardView _seen, _seenBefore;
   std::int64_t _seenInFrame = -1;
 };
 
