@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
+#include "board/shape/camera_handler.h"
 #include "board/shape/cube_rays.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/tap_point.h"
@@ -11,6 +12,8 @@
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/sorting.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace Vaskel {
 namespace {
@@ -52,13 +55,56 @@ SuggestedCubes PrepareClosestSet(const ShapeDisplayer& board) {
   return missing;
 }
 
+BoardView BoardView::Now() {
+  const auto& board = Get<ShapeDisplayer>();
+  return {.Board = board.Holder().WorldMatrix(),
+          .Camera = Get<CameraHandler>().GetCamera().GetNode().WorldMatrix(),
+          .Screen = Screen::Size(),
+          .Revision = board.Revision()};
+}
+
 std::optional<Vec3> PointToTap(const SuggestedCubes& cubes) {
-  const CubeRays rays(Get<ShapeDisplayer>());
+  return PointToTap(cubes, CubeRays(Get<ShapeDisplayer>()));
+}
+
+std::optional<Vec3> PointToTap(const SuggestedCubes& cubes, const CubeRays& rays) {
   for (const Handle<CubeElement>& cube : cubes) {
     if (!cube || !cube->IsAvailable()) continue;
     if (const std::optional<TapPoint> point = TapPoint::On(*cube, rays)) return point->World;
   }
   return std::nullopt;
+}
+
+void Suggestion::Clear() {
+  _cubes.clear();
+  _lookedFor.reset();
+}
+
+void Suggestion::Remove(const CubeElement& cube) {
+  std::erase(_cubes, &cube);
+  _lookedFor.reset();
+}
+
+std::uint32_t Suggestion::Available() const {
+  std::uint32_t available = 0;
+  for (std::size_t i = 0; i < _cubes.size() && i < 32; ++i) {
+    if (_cubes[i] && _cubes[i]->IsAvailable()) available |= 1u << i;
+  }
+  return available;
+}
+
+bool Suggestion::Holds(const BoardView& now) const {
+  return _lookedFor == now && _available == Available();
+}
+
+std::optional<Vec3> Suggestion::PointToTap() {
+  const BoardView now = BoardView::Now();
+  if (Holds(now)) return _point;
+  const CubeRays rays(Get<ShapeDisplayer>());
+  _point = Vaskel::PointToTap(_cubes, rays);
+  _available = Available();
+  _lookedFor = rays.AllRest() ? std::optional(now) : std::nullopt;
+  return _point;
 }
 
 float RestingDepth(const CubeElement& cube) {

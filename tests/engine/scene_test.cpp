@@ -5,6 +5,7 @@
 #include "engine/scene/object_pool.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "playtest/allocations.h"
 #include "support/engine_test.h"
 
 namespace pluck {
@@ -34,6 +35,18 @@ class Probe : public Component {
   bool _withChild;
 };
 
+// Switches another node along with its own.
+class Switch : public Component {
+ public:
+  explicit Switch(Node& other) : _other(other) {}
+
+ private:
+  void OnEnable() override { _other.SetActive(true); }
+  void OnDisable() override { _other.SetActive(false); }
+
+  Node& _other;
+};
+
 class SceneTest : public EngineTest {
  protected:
   std::string Notes() { return std::exchange(*_notes, {}); }
@@ -58,6 +71,34 @@ TEST_F(SceneTest, HooksRunInOrderAndNothingComesAliveHalfBuilt) {
   EXPECT_EQ(Notes(), "a.disable child.disable a.destroy child.destroy ");
   EXPECT_FALSE(child);
   EXPECT_THROW(child->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, ASwitchWithinASwitchReachesEveryHookAndAgainAllocatesNothing) {
+  Node& other = Root().AddChild<Probe>("other", {}, _notes).GetNode();
+  Node& node = Root().AddChild("node");
+  node.AddChild<Probe>("a", {}, _notes);
+  node.AddChild<Switch>("switch", {}, other);
+  node.AddChild<Probe>("b", {}, _notes);
+  Notes();
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_EQ(Notes(), "a.disable other.disable b.disable a.enable other.enable b.enable ");
+
+  // Without the probes, which write their notes.
+  Node& quiet = Root().AddChild("quiet");
+  Node& behind = Root().AddChild("behind");
+  for (int i = 0; i < 40; ++i) behind.AddChild<Switch>("switch", {}, quiet);
+  quiet.AddChild<Switch>("switch", {}, behind);
+  const auto switchTwice = [&] {
+    quiet.SetActive(false);
+    quiet.SetActive(true);
+  };
+  switchTwice();
+  RunFrames(2);
+  const std::uint64_t before = AllocationCount();
+  switchTwice();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_TRUE(behind.IsActiveSelf());
 }
 
 TEST_F(SceneTest, AFailingUpdateDoesNotStopTheOthers) {

@@ -2,6 +2,11 @@
 #include <set>
 
 #include "board/blueprint/shape_library.h"
+#include "board/cube/cube_element.h"
+#include "board/obstacles/ice_obstacle_behaviour.h"
+#include "board/obstacles/obstacle_info.h"
+#include "board/obstacles/sticky_behaviour.h"
+#include "board/shape/shape_displayer_configuration.h"
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
@@ -10,6 +15,7 @@
 #include "playtest/bot/bot.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
+#include "support/tooltip_target.h"
 
 namespace pluck {
 namespace {
@@ -211,6 +217,68 @@ TEST_F(LessonsJourney, AnEarlyLeagueScreenGetsAHand) {
   TapHand();
   EXPECT_TRUE(Saved().Has("OnboardingStep4_1LevelWin"));
   EXPECT_FALSE(IsTeaching());
+}
+
+// The shipped levels, on the seed on which the hint was once seen to point past its cube.
+class ObstacleHintJourney : public JourneyTest {
+ protected:
+  ObstacleHintJourney() : JourneyTest({.Seed = 7301}, Lessons::Due) {}
+
+  // As a new player who has got this far, with the tooltip up.
+  void PlayLevel(int level) {
+    Set("LEVEL_INDEX", level - 1);
+    Set("STEP_GRACE", 1);
+    Launch();
+    const auto isInPlay = [&] {
+      const Sight sight = Look();
+      return sight.State == "ActivePlay" && sight.Screens == std::vector<std::string>{"ViewGame"};
+    };
+    for (int tries = 0; tries < 100 && !isInPlay(); ++tries) {
+      const Sight sight = Look();
+      for (const char* button :
+           {"PopupRoadUnlock/_closeButton", "ViewMainMenu/PlayButton", "PopupOfferBooster/_playButton",
+            "PopupOfferBuyPowerUp/_closeButton", "PopupNewObstacle/ClaimButton"}) {
+        if (sight.HasButton(button)) {
+          Press(button);
+          break;
+        }
+      }
+      Wait(0.3s);
+    }
+    WaitUntil("the level", isInPlay);
+    Wait(1.5s);
+  }
+
+  static bool IsTooltipShown() { return Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled(); }
+  static const ObstacleBehaviour* ObstacleUnderTooltip() {
+    const CubeElement* cube = CubeUnderTooltip();
+    return cube ? cube->ObstacleInfo->Obstacle() : nullptr;
+  }
+  static const ShapeDisplayerConfiguration& Board() { return *Get<GameConfiguration>().ShapeDisplayerConfig; }
+};
+
+TEST_F(ObstacleHintJourney, ATapWhereTheHintPointsTakesACubeWithItsObstacle) {
+  PlayLevel(39);
+  ASSERT_TRUE(IsTooltipShown());
+  EXPECT_EQ(ObstacleUnderTooltip(), Board().StickyBehaviourConfig.get());
+
+  _game.Kill();
+  PlayLevel(40);
+  ASSERT_TRUE(IsTooltipShown());
+  EXPECT_EQ(ObstacleUnderTooltip(), Board().IceObstacleConfig.get());
+}
+
+TEST_F(ObstacleHintJourney, TheGlueHintReturnsOnceAShuffleHasGluedItsPairsAgain) {
+  Set("GAME_EFFECT_shuffle", 5);
+  PlayLevel(33);
+  ASSERT_TRUE(IsTooltipShown());
+  Press("ViewGame/shuffle");
+  Wait(0.2s);
+  EXPECT_FALSE(IsTooltipShown());
+  Wait(5s);
+  ASSERT_TRUE(IsTooltipShown());
+  EXPECT_EQ(ObstacleUnderTooltip(), Board().StickyBehaviourConfig.get());
+  EXPECT_FALSE(Saved().Has("Onboarding_learnSticky"));
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include "economy/power_ups/game_effect_button.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "onboarding/closest_set.h"
+#include "onboarding/detached/glow_lesson.h"
 #include "onboarding/detached/obstacle_lessons.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "onboarding/unlocks/power_up_claim_lessons.h"
+#include "playtest/allocations.h"
 #include "support/lettered_board_test.h"
 #include "support/level_test.h"
+#include "support/tooltip_target.h"
 #include "ui/losing/offers/popup_out_of_space_tutorial.h"
 #include "ui/screens/ui_manager.h"
 
@@ -102,21 +105,19 @@ TEST_F(ObstacleHint, MovesToTheFrontCubeWhenItsCubeIsTakenAndWhenTheShapeComesTo
   Get<OnboardingManager>().GetStep<OnboardingStep59Plus_1LearnIce>()->Activate();
   RunFor(0.6s);
   ASSERT_TRUE(IsTooltipShown());
-  // The spotlights stand where the hint points, shown or not.
-  const auto pointsAt = [](int x) {
-    const auto& overlay = Get<TooltipManager>();
-    const Vec3 cell = overlay.WorldToCanvasPoint(Board().GetWorldPosition({x, 0, 0}));
-    return glm::distance(overlay.GetNode().Find("Round")->Position(), cell) < 1e-3f;
-  };
+  // A tap where the hint points takes that cube.
+  const auto pointsAt = [](int x) { return CubeUnderTooltip() == Board().CubeAt({x, 0, 0}); };
   EXPECT_TRUE(pointsAt(0));
 
+  // Its ice gone, the front cube is taken. That of the others cracks, and they take taps again.
+  At({0, 0, 0}).ObstacleInfo->Reset();
   Collect(At({0, 0, 0}));
-  RunFor(0.1s);
+  RunFor(1s);
   EXPECT_TRUE(pointsAt(1));
 
-  // While the shape turns, the hint keeps to its cube, whose top is still in sight; once it rests, to the
-  // front.
-  for (const float turn : {90.0f, 80.0f}) {
+  // While the shape turns, the hint keeps to its cube, on the top that a tap still reaches; once it rests, to
+  // the front.
+  for (const float turn : {60.0f, 80.0f}) {
     Board().Holder().SetRotation(AngleAxis(turn, kUp));
     RunFrames(1);
     EXPECT_TRUE(pointsAt(1));
@@ -186,6 +187,29 @@ TEST_F(DueLessons, AnObstacleLessonWaitsForAStageThatReallyHasTheObstacle) {
   EXPECT_FALSE(IsTooltipShown());
   ClearStage();
   EXPECT_TRUE(RunUntil(IsTooltipShown, 5s));
+}
+
+TEST_F(DueLessons, AHandWithNothingToTapLooksAgainOnlyWhenTheBoardChanges) {
+  _ports.Settings.Set("LEVEL_INDEX", 1);
+  Launch();
+  Enter(States().StartingReset);
+  const auto& hand = Get<TooltipManager>().HandIndicator();
+  ASSERT_TRUE(RunUntil([&] { return hand.State() == HandState::Tap; }));
+  const auto switchCubes = [](bool isOn) {
+    for (CubeElement* cube : Get<ShapeDisplayer>().GetCubesList()) cube->SetInteractive(isOn);
+  };
+  switchCubes(false);
+  RunFor(5s);
+  ASSERT_TRUE(Get<OnboardingManager>().GetStep<OnboardingStepGlow>()->GlowActive());
+  EXPECT_EQ(hand.State(), HandState::None);
+
+  const std::uint64_t before = AllocationCount();
+  RunFrames(30);
+  EXPECT_EQ(AllocationCount(), before);
+
+  switchCubes(true);
+  RunFrames(2);
+  EXPECT_EQ(hand.State(), HandState::Tap);
 }
 
 // How often the lesson events of that name went out, whatever their level and number.

@@ -101,10 +101,18 @@ Node& Node::SetActive(bool active) {
 
 // The flags change first and the hooks run afterwards, since a hook may change the tree.
 void Node::UpdateActivity() {
-  std::vector<Handle<Component>> affected;
+  World& world = World::Current();
+  std::vector<Handle<Component>>& affected = world.ActivityChanges();
+  const auto first = static_cast<std::ptrdiff_t>(affected.size());
+  // A hook may switch another node, which adds to the list and takes its own off again before it returns.
+  const struct TakeOff {
+    std::vector<Handle<Component>>& List;
+    std::ptrdiff_t From;
+    ~TakeOff() { List.erase(List.begin() + From, List.end()); }
+  } takeOff{affected, first};
   PropagateActivity(affected);
-  for (const auto& component : affected) {
-    if (component) World::Current().Refresh(*component);
+  for (auto index = first; index < std::ssize(affected); ++index) {
+    if (Component* component = affected[static_cast<std::size_t>(index)].Get()) world.Refresh(*component);
   }
 }
 

@@ -25,6 +25,9 @@ class World {
   // Runs the hooks that bring a component in line with its switch and its node.
   void Refresh(Component& component);
   void ScheduleDestruction(Node& node) { _doomed.emplace_back(node); }
+  // The components whose activity is changing, for all the switches under way at once. Each takes its own off
+  // the end again, so that switching a node allocates nothing once the list has grown.
+  std::vector<Handle<Component>>& ActivityChanges() { return _activityChanges; }
 
   // For the frame loop.
   void Deliver(std::string_view nodeName, std::string_view method, std::string_view argument);
@@ -45,6 +48,7 @@ class World {
   std::vector<Handle<Component>> _starting;
   std::array<std::vector<Handle<Component>>, kPhaseCount> _phases;
   std::vector<Handle<Node>> _doomed;
+  std::vector<Handle<Component>> _activityChanges;
 };
 
 }  // namespace pluck

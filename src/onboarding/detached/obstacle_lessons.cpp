@@ -1,5 +1,6 @@
 #include "onboarding/detached/obstacle_lessons.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -21,7 +22,6 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "ui/localization/script_localization.h"
 
@@ -45,49 +45,78 @@ bool OnboardingStep16_1LearnChain::CanStart() const {
 
 Task<> OnboardingStep16_1LearnChain::ActivateLater() {
   KeepToThisAttempt();
+  _tooltipDue = _tooltipShown = false;
   Listen(GameActionsFlags::NewStageStarted(), [this] { Abandon(); });
   co_await Delay(kPromptDelay);
   // There was no room for the obstacle. A later stage starts the lesson afresh.
-  if (!FindObstacleCube(CubeRays(Get<ShapeDisplayer>()))) co_return;
-  _chosenFor.reset();
-
-  ShowHint({.Text = TooltipMessage(),
-            .At = [this] { return TooltipTarget(); },
-            .ShowPointer = true,
-            .Type = TooltipType::InstructionsUnder,
-            .ButtonDismiss = [this] { DoHintStage(); }});
+  if (!HasObstacleCube()) co_return;
+  _tooltipDue = true;
+  ShowTooltip();
   co_await Delay(kDeafTime);
   Listen(Input::Current().OnFingerDown, [this](const Finger& finger) {
     if (!finger.StartedOverGui) Complete();
   });
 }
 
-CubeElement* OnboardingStep16_1LearnChain::FindObstacleCube(const CubeRays& rays) const {
+void OnboardingStep16_1LearnChain::Update(Seconds /*dt*/) {
+  if (!_tooltipDue || HasObstacleCube() == _tooltipShown) return;
+  if (_tooltipShown) {
+    HideOverlay();
+    _tooltipShown = false;
+  } else {
+    ShowTooltip();
+  }
+}
+
+void OnboardingStep16_1LearnChain::ShowTooltip() {
+  _chosenFor.reset();
+  _tooltipShown = true;
+  ShowHint({.Text = TooltipMessage(),
+            .At = [this] { return TooltipTarget(); },
+            .ShowPointer = true,
+            .Type = TooltipType::InstructionsUnder,
+            .ButtonDismiss = [this] { DoHintStage(); }});
+}
+
+OnboardingStep16_1LearnChain::Found OnboardingStep16_1LearnChain::FindObstacleCube(
+    const CubeRays& rays) const {
   const auto& board = Get<ShapeDisplayer>();
-  const auto rank = [&rays](const CubeElement& cube) {
-    return std::pair(!TapPoint::On(cube, rays), RestingDepth(cube));
-  };
-  const ObstacleBehaviour& obstacle = Obstacle();
-  CubeElement* frontmost = nullptr;
-  std::pair<bool, float> best;
+  Found frontmost;
+  float frontDepth = 0;
   for (const Handle<CubeElement>& handle : board.CubesArray()) {
     CubeElement* cube = handle.Get();
-    if (!cube || cube->ObstacleInfo->Obstacle() != &obstacle) continue;
-    if (const auto ranked = rank(*cube); !frontmost || ranked < best) {
-      frontmost = cube;
-      best = ranked;
+    if (!HasObstacle(cube)) continue;
+    frontmost.AllTakeTaps = frontmost.AllTakeTaps && cube->IsInteractible();
+    std::optional<TapPoint> tap = TapPoint::On(*cube, rays);
+    const float depth = RestingDepth(*cube);
+    if (!frontmost.Cube || std::pair(!tap, depth) < std::pair(!frontmost.Tap, frontDepth)) {
+      frontmost.Cube = cube;
+      frontmost.Tap = tap;
+      frontDepth = depth;
     }
   }
   return frontmost;
 }
 
+bool OnboardingStep16_1LearnChain::HasObstacle(const CubeElement* cube) const {
+  return cube && cube->ObstacleInfo->Obstacle() == &Obstacle();
+}
+
+bool OnboardingStep16_1LearnChain::FollowedKeepsItsObstacle() const {
+  return HasObstacle(_followed.Get()) && Get<ShapeDisplayer>().CubeAt(_followed->Coords()) == _followed.Get();
+}
+
+// Cheap while the followed cube keeps its obstacle, which is every frame but those that change it.
+bool OnboardingStep16_1LearnChain::HasObstacleCube() const {
+  return FollowedKeepsItsObstacle() ||
+         std::ranges::any_of(Get<ShapeDisplayer>().CubesArray(),
+                             [this](const Handle<CubeElement>& cube) { return HasObstacle(cube.Get()); });
+}
+
 std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
   const auto& board = Get<ShapeDisplayer>();
   const Node& eye = Get<CameraHandler>().GetCamera().GetNode();
-  const View now{.Board = board.Holder().WorldMatrix(),
-                 .Camera = eye.WorldMatrix(),
-                 .Screen = Screen::Size(),
-                 .Revision = board.Revision()};
+  const BoardView now = BoardView::Now();
   // The view of the frame before, however often this is asked in a frame.
   if (Time::Frame() != _seenInFrame) {
     _seenBefore = _seen;
@@ -96,34 +125,40 @@ std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
   _seen = now;
   if (_chosenFor == now && StillFollows()) return _followedAt;
 
-  // While the shape turns, the hint keeps to its cube for as long as that is in sight.
+  const auto onCanvas = [](Vec3 world) { return Get<TooltipManager>().WorldToCanvasPoint(world); };
+  const CubeRays rays(board);
+  // While the shape turns, the hint keeps to its cube for as long as a tap reaches it, or, if none did, for
+  // as long as it is in sight.
   const bool turning = _chosenFor && now.Revision == _chosenFor->Revision &&
                        now.Screen == _chosenFor->Screen &&
                        (now.Board != _seenBefore.Board || now.Camera != _seenBefore.Camera);
-  if (turning && StillFollows() && (!_followedSeen || board.IsInSight(_followed->Coords(), eye.Position()))) {
-    _followedAt = Get<TooltipManager>().WorldToCanvasPoint(board.GetWorldPosition(_followed->Coords()));
-    return _followedAt;
+  if (turning && StillFollows()) {
+    if (_followedInSight) {
+      if (const std::optional<TapPoint> tap = TapPoint::On(*_followed, rays))
+        return _followedAt = onCanvas(tap->World);
+    } else if (!_followedSeen || board.IsInSight(_followed->Coords(), eye.Position())) {
+      return _followedAt = onCanvas(board.GetWorldPosition(_followed->Coords()));
+    }
   }
 
-  const CubeRays rays(board);
-  _followed = FindObstacleCube(rays);
-  _followedInSight = _followed && TapPoint::On(*_followed, rays);
+  const Found found = FindObstacleCube(rays);
+  _followed = found.Cube;
+  _followedInSight = found.Tap.has_value();
   _followedSeen = _followed && board.IsInSight(_followed->Coords(), eye.Position());
-  _followedAt = _followed ? std::optional(Get<TooltipManager>().WorldToCanvasPoint(
-                                board.GetWorldPosition(_followed->Coords())))
-                          : std::nullopt;
-  _chosenFor = rays.AllRest() ? std::optional(now) : std::nullopt;
+  _followedAt = std::nullopt;
+  if (found.Cube)
+    _followedAt = onCanvas(found.Tap ? found.Tap->World : board.GetWorldPosition(found.Cube->Coords()));
+  _chosenFor = rays.AllRest() && found.AllTakeTaps ? std::optional(now) : std::nullopt;
   return _followedAt;
 }
 
 bool OnboardingStep16_1LearnChain::StillFollows() const {
-  return _followed && Get<ShapeDisplayer>().CubeAt(_followed->Coords()) == _followed.Get() &&
-         _followed->ObstacleInfo->Obstacle() == &Obstacle() &&
-         (!_followedInSight || _followed->IsInteractible());
+  return FollowedKeepsItsObstacle() && (!_followedInSight || _followed->IsInteractible());
 }
 
 void OnboardingStep16_1LearnChain::DoHintStage() {
-  const CubeElement* cube = FindObstacleCube(CubeRays(Get<ShapeDisplayer>()));
+  const CubeElement* cube = FindObstacleCube(CubeRays(Get<ShapeDisplayer>())).Cube;
+  _tooltipDue = false;
   HideOverlay();
   if (!cube) return;
   CubeList free;

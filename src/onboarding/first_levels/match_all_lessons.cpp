@@ -1,5 +1,7 @@
 #include "onboarding/first_levels/match_all_lessons.h"
 
+#include <utility>
+
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "core/saved/player_data.h"
@@ -28,7 +30,8 @@ void MatchCountingStep::ReportMatches(std::vector<std::string_view> numbers) {
 
 Task<> OnboardingStep1_2MatchAll::ActivateLater() {
   KeepToThisAttempt();
-  _suggestion.clear();
+  _suggestion.Clear();
+  _sought.Clear();
   Listen(Get<StateMachine>().OnTrayEmpty, [this](int cubesLeft) {
     if (cubesLeft == 0) Own(OnStageCleared());
   });
@@ -41,19 +44,22 @@ Task<> OnboardingStep1_2MatchAll::ActivateLater() {
 
 void OnboardingStep1_2MatchAll::Update(Seconds /*dt*/) {
   const auto& board = Get<ShapeDisplayer>();
-  if (!IsPlaying() || board.CubesLeft() <= kKeepSuggestingUntilCubesLeft || PointToTap(_suggestion)) return;
+  if (!IsPlaying() || board.CubesLeft() <= kKeepSuggestingUntilCubesLeft || _suggestion.PointToTap()) return;
   // The player may have turned the set out of sight.
-  if (!_suggestion.empty()) DropSuggestion();
+  if (!_suggestion.Empty()) DropSuggestion();
   if (!Get<OnboardingManager>().GetStep<OnboardingStepGlow>()->GlowActive()) return;
 
-  SuggestedCubes set = PrepareClosestSet(board);
-  if (!PointToTap(set)) return;
-  _suggestion = std::move(set);
-  PointAtBoard([this] { return PointToTap(_suggestion); });
+  // The set depends on the grid and the tray, both of which a collect changes, and its point on the view.
+  if (_sought.IsUpToDate()) return;
+  _sought = Suggestion(PrepareClosestSet(board));
+  if (!_sought.PointToTap()) return;
+  _suggestion = std::exchange(_sought, {});
+  PointAtBoard([this] { return _suggestion.PointToTap(); });
 }
 
 void OnboardingStep1_2MatchAll::DropSuggestion() {
-  _suggestion.clear();
+  _suggestion.Clear();
+  _sought.Clear();
   HideHand();
 }
 

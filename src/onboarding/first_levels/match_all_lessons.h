@@ -35,7 +35,9 @@ class OnboardingStep1_2MatchAll : public MatchCountingStep {
   Task<> OnStageCleared();
 
   // What the hand is on.
-  SuggestedCubes _suggestion;
+  Suggestion _suggestion;
+  // The last set that was sought, while none of it can be tapped.
+  Suggestion _sought;
 };
 
 // The same, while the swipe indicator invites a first turn of the shape.

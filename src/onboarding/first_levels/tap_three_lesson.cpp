@@ -1,5 +1,7 @@
 #include "onboarding/first_levels/tap_three_lesson.h"
 
+#include <algorithm>
+
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
@@ -26,7 +28,7 @@ Task<> OnboardingStep1_1TapThree::ActivateLater() {
   KeepToThisAttempt();
   co_await Delay(kWelcomeDelay);
 
-  _targetCubes = PrepareClosestSet(Get<ShapeDisplayer>());
+  _targetCubes = Suggestion(PrepareClosestSet(Get<ShapeDisplayer>()));
   Get<ShapeInputHandler>().allowRotation = false;
   Listen(GameActionsFlags::MatchMade(), [this] { OnMatchMade(); });
   Listen(GameActionsFlags::CubeCollected(), [this](const CubeElement& cube) { OnCubeCollected(cube); });
@@ -43,20 +45,25 @@ Task<> OnboardingStep1_1TapThree::GoDirectlyToGamePlay() {
 
 void OnboardingStep1_1TapThree::ShowHandOnNextCube() {
   _delayToShowNextCube.reset();
-  PointAtBoard([this] { return PointToTap(_targetCubes); });
+  PointAtBoard([this] { return _targetCubes.PointToTap(); });
 }
 
 void OnboardingStep1_1TapThree::OnCubeCollected(const CubeElement& cube) {
-  if (_targetCubes.empty()) return DebugLog::MagentaText("probably collected too soon");
-  if (_targetCubes.size() == 3) Report("02", "item_1");
-  if (_targetCubes.size() == 2) Report("03", "item_2");
-  if (_targetCubes.size() == 1) Report("04", "item_3");
+  const SuggestedCubes& targets = _targetCubes.Cubes();
+  if (targets.empty()) return DebugLog::MagentaText("probably collected too soon");
+  if (targets.size() == 3) Report("02", "item_1");
+  if (targets.size() == 2) Report("03", "item_2");
+  if (targets.size() == 1) Report("04", "item_3");
 
-  if (_targetCubes.front() != &cube) {
+  if (targets.front() != &cube) {
     HideOverlay();
     _delayToShowNextCube = kAfterStrayTapTime;
   }
-  if (std::erase(_targetCubes, &cube) == 0) _targetCubes = PrepareClosestSet(Get<ShapeDisplayer>());
+  if (std::ranges::count(targets, &cube, &Handle<CubeElement>::Get) == 0) {
+    _targetCubes = Suggestion(PrepareClosestSet(Get<ShapeDisplayer>()));
+  } else {
+    _targetCubes.Remove(cube);
+  }
 }
 
 void OnboardingStep1_1TapThree::Update(Seconds dt) {

@@ -20,7 +20,7 @@ class OnboardingStep1_1TapThree : public OnboardingStep {
   void OnMatchMade();
   void ShowHandOnNextCube();
 
-  SuggestedCubes _targetCubes;
+  Suggestion _targetCubes;
   // Runs while the hand is away.
   std::optional<Seconds> _delayToShowNextCube;
 };
