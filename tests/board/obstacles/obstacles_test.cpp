@@ -81,11 +81,30 @@ TEST_F(ObstaclesTest, OnlyABreakThatCanBeSeenThrowsParticles) {
   EXPECT_TRUE(throwsParticles({1, 1, 2}));
 }
 
+// Counted as the stage is built: with no cube left free, the ice then melts.
 TEST_F(ObstaclesTest, AShapeWithoutRoomGetsFewer) {
-  Start({1, 3, 1}, {.ChainX1 = 5, .StickyPairs = 2, .Ice = 9});
+  const ShapeBlueprint& column = Keep(BoxShape({1, 3, 1}));
+  Build({.TotalTrios = 1, .ChainX1 = 5, .StickyPairs = 2, .Ice = 9, .Shape = &column});
   EXPECT_EQ(Count(Chain(), true), 1);
   EXPECT_EQ(Count(Ice(), true), 2);
   EXPECT_EQ(Count(Glue(), true), 0);
+}
+
+TEST_F(ObstaclesTest, AStageThatObstaclesHoldWholeStartsWithAMove) {
+  const struct {
+    const char* Name;
+    LevelStageConfiguration Stage;
+  } stages[] = {
+      {"ice", {.Ice = 24}},
+      {"chains and ice", {.ChainX1 = 24, .ChainX2 = 24, .StickyPairs = 24, .Ice = 24}},
+  };
+  for (const auto& [name, stage] : stages) {
+    SCOPED_TRACE(name);
+    Start({2, 3, 4}, stage);
+    Settle();
+    EXPECT_TRUE(std::ranges::any_of(Board().GetCubesList(), &CubeElement::IsAvailable));
+    EXPECT_EQ(Count(Ice(), true) + Count(Ice(), false), 0);
+  }
 }
 
 TEST_F(ObstaclesTest, AChainLosesATierForEachCubeTakenFromBesideIt) {
