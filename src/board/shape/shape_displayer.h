@@ -76,13 +76,15 @@ class ShapeDisplayer : public Component {
 
   // The grid.
 
-  // Whoever rearranges the cubes keeps each one's Coords and OpenFaces true. Taking the grid to change it
-  // counts as a change.
+  // Taking the grid to change it counts as a change.
   CubeGrid& CubesArray() {
     ++_revision;
     return _cubesArray;
   }
   const CubeGrid& CubesArray() const { return _cubesArray; }
+  // Puts the cube in the cell, or empties it. Whoever rearranges the cubes so keeps each one's Coords and
+  // OpenFaces true.
+  void SetCell(Vec3Int coords, Handle<CubeElement> cube);
   // Grows with every change to the grid, so that what was worked out from it can tell when to work it out
   // again.
   int Revision() const { return _revision; }

@@ -112,10 +112,9 @@ void ShapeDisplayer::AddCube(Vec3Int coords) {
   auto& cube = _holder->AddChild<CubeElement>("Cube");
   cube.Tr().SetLocalPosition(GetLocalPosition(coords));
   cube.Setup(coords);
-  _cubesArray[coords] = cube;
+  SetCell(coords, cube);
   UpdateOpenFaces(cube, true);
   ++_cubesLeft;
-  ++_revision;
 }
 
 void ShapeDisplayer::SetCustomFacesLevel1(CubeList& cubes) {

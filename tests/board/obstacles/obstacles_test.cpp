@@ -269,7 +269,7 @@ TEST_F(ObstaclesTest, ThePositionCachePutsObstaclesBackOnWhateverLiesInTheirCell
 
   for (CubeElement* cube : cubes) {
     cube->Place({5 - cube->Coords().x, 0, 0});
-    Board().CubesArray()[cube->Coords()] = cube;
+    Board().SetCell(cube->Coords(), cube);
   }
   for (ObstacleBehaviour* obstacle : obstacles) obstacle->ReactivateCached();
   EXPECT_EQ(Overlay(*cubes[5]), "obstacles/chain_2");
