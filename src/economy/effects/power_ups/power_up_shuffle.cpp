@@ -126,7 +126,7 @@ bool PowerUpShuffleSO::Execute(Node* fromItem, bool free) {
   for (const Move& move : moves) {
     move.Cube->Place(move.To);
     move.Cube->OpenFaces = move.OpenFaces;
-    board.CubesArray()[move.To] = move.Cube;
+    board.SetCell(move.To, move.Cube);
   }
   ShapeAnalyzer::DoSurfaceTest(board.CubesArray());
 
