@@ -76,11 +76,6 @@ class ShapeDisplayer : public Component {
 
   // The grid.
 
-  // Taking the grid to change it counts as a change.
-  CubeGrid& CubesArray() {
-    ++_revision;
-    return _cubesArray;
-  }
   const CubeGrid& CubesArray() const { return _cubesArray; }
   // Puts the cube in the cell, or empties it. Whoever rearranges the cubes so keeps each one's Coords and
   // OpenFaces true.

@@ -73,6 +73,18 @@ TEST_F(ShapeDisplayerTest, CountsFourteenNeighboursAsCubesLeaveAndReturn) {
   ExpectBoardAtRest();
 }
 
+TEST_F(ShapeDisplayerTest, TheRevisionGrowsWithEachChangeToTheGridAndWithNoRead) {
+  ShowBox({3, 3, 3});
+  const int before = Board().Revision();
+  ShapeAnalyzer::DoSurfaceTest(Board().CubesArray());
+  TheTray().CheckGameHasSolution();
+  RunFrames(2);
+  EXPECT_EQ(Board().Revision(), before);
+
+  Collect(At({0, 1, 0}));
+  EXPECT_GT(Board().Revision(), before);
+}
+
 TEST_F(ShapeDisplayerTest, ACubeOnceFirstInItsLineStaysAtTheSurfaceAndOneOnceLastDoesNot) {
   for (const int z : {0, 2}) {
     ShowBox({3, 3, 3});
