@@ -55,7 +55,9 @@ void ShapeDisplayer::OnLayout() {
 
 void ShapeDisplayer::Reset() {
   // They go at the end of the frame, and no finger may find one meanwhile.
-  SetAllCubesInteractive(false);
+  for (const Handle<CubeElement>& cube : _cubesArray) {
+    if (cube) cube->SetInteractive(false);
+  }
   Extentions::DestroyChildren(*_holder);
   ResetArray();
   _cubesLeft = 0;

@@ -100,7 +100,6 @@ class ShapeDisplayer : public Component {
 
   // Play.
 
-  void SetAllCubesInteractive(bool isActive);
   // Sends the cube to the tray and, if it went in, applies gravity.
   Task<> TryCollectCube(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour);
   // `destroyFx` is measured in canvas units.

@@ -100,10 +100,6 @@ void ShapeDisplayer::ResetArray() {
   _cubesArray = CubeGrid(_cubesArray.Size());
 }
 
-void ShapeDisplayer::SetAllCubesInteractive(bool isActive) {
-  for (CubeElement* cube : GetCubesList()) cube->SetInteractive(isActive);
-}
-
 Task<> ShapeDisplayer::TryCollectCube(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour) {
   // A power-up sends its cubes one by one, and the stage may have been left meanwhile.
   if (!cube || CubeAt(cube->Coords()) != cube.Get()) co_return;
