@@ -127,6 +127,7 @@ Task<bool> CubeElement::TryCollect(CubeElement& cube, TrayCollectBehaviour colle
 }
 
 void CubeElement::SwitchHighlight(bool isActive) {
+  StirBoard();
   if (!isActive) {
     _highlightFX.RewindAndKill();
   } else if (!IsHighlighted()) {
@@ -146,14 +147,16 @@ CubePunch CubeElement::DoPunchScale(const Curve& fxDecreaseCurve) {
   const Seconds delay = spread * kPunchDelayShare;
   Node& picture = _renderer->GetNode();
   // The node owns it, so that it is not one of the motions that a flight cuts short.
-  const Sequence punch(GetNode());
-  punch.AppendInterval(delay)
+  StirBoard();
+  _punch = Sequence(GetNode());
+  _punch.AppendInterval(delay)
       .Append(TweenScale(picture, kPunchScale, kPunchIn))
       .Append(TweenScale(picture, 1, kPunchOut + spread - delay).SetEase(fxDecreaseCurve));
-  return {punch, delay};
+  return {_punch, delay};
 }
 
 void CubeElement::DoSmallPunchScale() {
+  StirBoard();
   Node& picture = _renderer->GetNode().SetLocalScale(kSmallPunchScale);
   TweenScale(picture, 1, kSmallPunchTime).SetEase(Ease::OutBack);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
-#include "board/shape/enclosed_cubes.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/symbols/symbols_distributor.h"
 #include "board/tray/tray.h"
@@ -50,7 +49,7 @@ void ShapeDisplayer::OnStart() {
 }
 
 void ShapeDisplayer::OnLayout() {
-  MarkEnclosedCubes(*this);
+  _enclosedCubes.Update(*this);
 }
 
 void ShapeDisplayer::Reset() {

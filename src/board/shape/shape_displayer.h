@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/blueprint/shape_blueprint.h"
+#include "board/shape/enclosed_cubes.h"
 #include "board/shape/gravity_handler.h"
 #include "board/tray/tray_collect_behaviour.h"
 #include "engine/scene/node.h"
@@ -97,6 +98,8 @@ class ShapeDisplayer : public Component {
   void ReparentCube(CubeElement& cube);
   void ResetArray();
   void LogState() const;
+  // A cube in the grid has begun to move, or to change its size, without leaving its cell.
+  void StirCube() { _enclosedCubes.Stir(); }
 
   // Play.
 
@@ -156,6 +159,7 @@ class ShapeDisplayer : public Component {
   CubeGrid _cubesArray{Vec3Int(ShapeBlueprint::MAX_LEN)};
   std::unique_ptr<SymbolsDistributor> _symbolsDistributor;
   Vaskel::GravityHandler _gravityHandler;
+  EnclosedCubes _enclosedCubes;
   GravityType _gravity{};
   int _abTestId = -1;
   int _segmentId = -1;

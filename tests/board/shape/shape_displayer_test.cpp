@@ -120,6 +120,24 @@ TEST_F(ShapeDisplayerTest, LeavesACubeUndrawnOnlyWhileAllRoundItAreAtRest) {
   EXPECT_FALSE(buried.Renderer().Enclosed);
 }
 
+// Neither changes the grid.
+TEST_F(ShapeDisplayerTest, ACubeThatPunchesOrGlowsInItsCellUncoversTheOneBehindIt) {
+  ShowBox({3, 3, 3});
+  const CubeRenderer& middle = At({1, 1, 1}).Renderer();
+  CubeElement& beside = At({1, 1, 0});
+  ASSERT_TRUE(middle.Enclosed);
+  beside.DoPunchScale(Curve{{0, 0}, {1, 1}});
+  EXPECT_TRUE(RunUntil([&] { return !middle.Enclosed; }, 1s));
+  EXPECT_TRUE(RunUntil([&] { return middle.Enclosed; }, 2s));
+
+  beside.SwitchHighlight(true);
+  RunFor(1s);
+  EXPECT_FALSE(middle.Enclosed);
+  beside.SwitchHighlight(false);
+  RunFrames(1);
+  EXPECT_TRUE(middle.Enclosed);
+}
+
 TEST_F(ShapeDisplayerTest, StraightensToTheNearestQuarterTurnAndOnATieTheSmaller) {
   ShowBox({3, 2, 2});
   for (const auto& [turn, straight] :
