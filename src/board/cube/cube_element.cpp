@@ -47,7 +47,11 @@ void CubeElement::OnBuild() {
   _collider = &GetNode().Add<BoxCollider>(kTapSize);
   _rendererHolder = GetNode().AddChild("RendererHolder");
   _renderer = _rendererHolder->AddChild<CubeRenderer>("Renderer");
-  _shaker = _renderer->GetNode().Add<pluck::Shaker>(kShakeReach);
+}
+
+pluck::Shaker& CubeElement::Shaker() {
+  if (!_shaker) _shaker = _renderer->GetNode().Add<pluck::Shaker>(kShakeReach);
+  return *_shaker;
 }
 
 StickyHandler& CubeElement::StickyWrapper() {

@@ -85,7 +85,8 @@ class CubeElement : public Component {
   // cube does.
   Node& RendererHolder() const { return *_rendererHolder; }
   CubeRenderer& Renderer() const { return *_renderer; }
-  pluck::Shaker& Shaker() const { return *_shaker; }
+  // Few cubes are ever refused, so this is made at first use: each would otherwise be called on every frame.
+  pluck::Shaker& Shaker();
   // Few cubes are ever glued, so this is made at first use, switched off.
   StickyHandler& StickyWrapper();
 

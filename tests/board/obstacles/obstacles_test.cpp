@@ -110,9 +110,12 @@ TEST_F(ObstaclesTest, AStageThatObstaclesHoldWholeStartsWithAMove) {
 TEST_F(ObstaclesTest, AChainLosesATierForEachCubeTakenFromBesideIt) {
   Start({3, 3, 1});
   CubeElement& chained = Put(Chain(), 2, {1, 1, 0});
+  const auto shakeOffset = [&] { return glm::length(chained.Renderer().GetNode().LocalPosition()); };
   Pick(chained);
+  EXPECT_TRUE(RunUntil([&] { return shakeOffset() > 0.01f; }, 0.2s));
   Pick(At({0, 0, 0}));
   Settle();
+  EXPECT_EQ(shakeOffset(), 0);
   EXPECT_EQ(Board().CubesLeft(), 8);
   EXPECT_EQ(TimesPlayed("refusal"), 1);
   EXPECT_EQ(Overlay(chained), "obstacles/chain_2");
