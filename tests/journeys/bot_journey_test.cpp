@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
@@ -62,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Feature{"CenterGravity", [](const Stage& s) { return s.Gravity == GravityType::Center; }},
                     Feature{"Regroup", [](const Stage& s) { return 3 * s.TotalTrios >= 138; }}),
     [](const testing::TestParamInfo<Feature>& feature) { return feature.param.Name; });
+
+class BotJourneyHeld : public BotJourney, public testing::WithParamInterface<const char*> {};
+
+// Every cube of the level's only stage is iced, or chained or iced.
+TEST_P(BotJourneyHeld, AStageThatObstaclesHoldWholeIsClearedByTouch) {
+  _game.SetRemoteConfig(fmt::format(R"({{"_L_41": "1_1_0_00:05:00.000_0_0_2_0_0_0_0_0_{}"}})", GetParam()));
+  Set("LEVEL_INDEX", 40);
+  Set("GAME_EFFECT_shuffle", 0);
+  Set("COINS", 0);
+  Launch();
+  EXPECT_EQ(PlayLevels(_game, 1).Won, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Remote, BotJourneyHeld, testing::Values("0_0_0_24", "24_24_24_24"));
 
 TEST_F(BotJourney, ANewPlayerGetsThroughTheFirstLevels) {
   Launch();

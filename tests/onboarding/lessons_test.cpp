@@ -13,6 +13,7 @@
 #include "onboarding/closest_set.h"
 #include "onboarding/detached/glow_lesson.h"
 #include "onboarding/detached/obstacle_lessons.h"
+#include "onboarding/first_levels/swipe_lesson.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "onboarding/unlocks/power_up_claim_lessons.h"
@@ -66,6 +67,21 @@ TEST_F(BoardLessons, TheGlowWaitsForAPauseAndGoesOutAtAStrayTap) {
   EXPECT_EQ(litCubes(), 2);
   Take("B");
   EXPECT_EQ(litCubes(), 0);
+}
+
+// The break of its last tier holds the cube until it has shown.
+TEST_F(BoardLessons, TheSwipeLessonEndsWithoutOpeningACubeThatAnObstacleHolds) {
+  Start({3, 1, 1});
+  OnboardingStep2_0Swipe lesson;
+  lesson.Activate();
+  RunFor(0.5s);
+  const IceObstacleBehaviour& ice = *Config().ShapeDisplayerConfig->IceObstacleConfig;
+  CubeElement& cube = At({0, 0, 0});
+  SingleObstacleBehaviour::ActivateObstacle(cube, 1, ice);
+  ice.BreakTier(*cube.ObstacleInfo);
+  lesson.Abandon();
+  EXPECT_FALSE(cube.IsAvailable());
+  ASSERT_TRUE(RunUntil([&] { return cube.IsAvailable(); }));
 }
 
 TEST_F(BoardLessons, ATapOnIceIsExplainedTwiceAndOnlyOnTheFirstLevelWithIce) {

@@ -47,7 +47,11 @@ void CubeElement::OnBuild() {
   _collider = &GetNode().Add<BoxCollider>(kTapSize);
   _rendererHolder = GetNode().AddChild("RendererHolder");
   _renderer = _rendererHolder->AddChild<CubeRenderer>("Renderer");
-  _shaker = _renderer->GetNode().Add<pluck::Shaker>(kShakeReach);
+}
+
+pluck::Shaker& CubeElement::Shaker() {
+  if (!_shaker) _shaker = _renderer->GetNode().Add<pluck::Shaker>(kShakeReach);
+  return *_shaker;
 }
 
 StickyHandler& CubeElement::StickyWrapper() {
@@ -127,6 +131,7 @@ Task<bool> CubeElement::TryCollect(CubeElement& cube, TrayCollectBehaviour colle
 }
 
 void CubeElement::SwitchHighlight(bool isActive) {
+  StirBoard();
   if (!isActive) {
     _highlightFX.RewindAndKill();
   } else if (!IsHighlighted()) {
@@ -146,14 +151,16 @@ CubePunch CubeElement::DoPunchScale(const Curve& fxDecreaseCurve) {
   const Seconds delay = spread * kPunchDelayShare;
   Node& picture = _renderer->GetNode();
   // The node owns it, so that it is not one of the motions that a flight cuts short.
-  const Sequence punch(GetNode());
-  punch.AppendInterval(delay)
+  StirBoard();
+  _punch = Sequence(GetNode());
+  _punch.AppendInterval(delay)
       .Append(TweenScale(picture, kPunchScale, kPunchIn))
       .Append(TweenScale(picture, 1, kPunchOut + spread - delay).SetEase(fxDecreaseCurve));
-  return {punch, delay};
+  return {_punch, delay};
 }
 
 void CubeElement::DoSmallPunchScale() {
+  StirBoard();
   Node& picture = _renderer->GetNode().SetLocalScale(kSmallPunchScale);
   TweenScale(picture, 1, kSmallPunchTime).SetEase(Ease::OutBack);
 }

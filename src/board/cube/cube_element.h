@@ -85,7 +85,8 @@ class CubeElement : public Component {
   // cube does.
   Node& RendererHolder() const { return *_rendererHolder; }
   CubeRenderer& Renderer() const { return *_renderer; }
-  pluck::Shaker& Shaker() const { return *_shaker; }
+  // Few cubes are ever refused, so this is made at first use: each would otherwise be called on every frame.
+  pluck::Shaker& Shaker();
   // Few cubes are ever glued, so this is made at first use, switched off.
   StickyHandler& StickyWrapper();
 
@@ -109,6 +110,8 @@ class CubeElement : public Component {
   void AnimateGravityMove(Vec3 localPosition, const Curve& flyEase);
   // For the board's own motions: a sequence that stops when the cube takes off for the tray.
   Sequence BeginMotion();
+  // Its latest motion or punch is still under way, or has yet to begin.
+  bool IsInMotion() const { return _motion.IsActive() || _punch.IsActive(); }
   // Into the slot at once.
   void TeleportToTry(TraySlot& availableTray);
 
@@ -137,6 +140,8 @@ class CubeElement : public Component {
   };
 
   void StopMotions();
+  // Tells the board, which goes by where its cubes are.
+  static void StirBoard();
   Sequence TakeOff(TraySlot& slot);
   Tween FlightPath(float lift, Vec3 worldTarget, Seconds duration);
   void InsertHoverAndDrop(const Sequence& flight, const Node& presentationHolder, Seconds at, Seconds hover);
@@ -157,6 +162,7 @@ class CubeElement : public Component {
   Handle<Label> _debugText;
 
   Tween _highlightFX;
+  Sequence _motion, _punch;
   Tween _waitingShift;
   Handle<TraySlot> _cachedTraySlot;
 };

@@ -5,8 +5,10 @@
 #include "board/cube/cube_element.h"
 #include "board/obstacles/obstacle_info_sticky.h"
 #include "board/obstacles/sticky_handler.h"
+#include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/tray/tray_slot.h"
+#include "core/services/game_service_locator.h"
 #include "engine/tween/tweens.h"
 
 namespace Vaskel {
@@ -53,7 +55,12 @@ Vec3 RestPosition(const TraySlot& slot) {
 }  // namespace
 
 Sequence CubeElement::BeginMotion() {
-  return Sequence(*this);
+  StirBoard();
+  return _motion = Sequence(*this);
+}
+
+void CubeElement::StirBoard() {
+  if (Has<ShapeDisplayer>()) Get<ShapeDisplayer>().StirCube();
 }
 
 // All of them, not just the latest: one that outlived a flight would drag the cube out of its slot.

@@ -45,11 +45,19 @@ bool Fills(const CubeElement& cube, Vec3 cellPosition) {
 
 }  // namespace
 
-void MarkEnclosedCubes(const ShapeDisplayer& board) {
+void EnclosedCubes::Update(const ShapeDisplayer& board) {
+  if (_atRest && board.Revision() == _revision) return;
+  _revision = board.Revision();
+  _atRest = true;
   if (board.CubesLeft() == 0) return;
+
   CellBits filled;
   for (const Handle<CubeElement>& cube : board.CubesArray()) {
-    if (cube) filled[BitOf(cube->Coords())] = Fills(*cube, board.GetLocalPosition(cube->Coords()));
+    if (!cube) continue;
+    // A glowing cube swells and shrinks for as long as it glows, and fills its cell at none of those moments.
+    const bool fills = !cube->IsHighlighted() && Fills(*cube, board.GetLocalPosition(cube->Coords()));
+    filled[BitOf(cube->Coords())] = fills;
+    if (cube->IsInMotion() || !(fills || cube->IsHighlighted())) _atRest = false;
   }
   CellBits enclosed = filled;
   for (const Vec3Int step : kSteps) {

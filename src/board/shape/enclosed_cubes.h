@@ -5,8 +5,17 @@ namespace Vaskel {
 
 class ShapeDisplayer;
 
-// Marks each cube whose neighbours all rest in their cells. It goes by where the cubes are in this frame, so
-// that whatever moves them has nothing to report.
-void MarkEnclosedCubes(const ShapeDisplayer& board);
+// Marks each cube whose neighbours all rest in their cells. It goes by where the cubes are, so that whatever
+// moves them need only say that one has begun to: it looks again after the grid has changed or a cube has
+// been stirred, and on every frame until all of them are at rest.
+class EnclosedCubes {
+ public:
+  void Update(const ShapeDisplayer& board);
+  void Stir() { _atRest = false; }
+
+ private:
+  int _revision = -1;
+  bool _atRest = false;
+};
 
 }  // namespace Vaskel

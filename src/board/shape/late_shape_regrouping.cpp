@@ -49,7 +49,7 @@ void Reassign(ShapeDisplayer& board, const CubeList& cubes, const std::vector<Ha
   board.ComputeCenterCoords(shape.SummedCoords, shape.TotalPieces);
   for (CubeElement* cube : cubes) {
     cube->Place(*cell);
-    board.CubesArray()[*cell++] = cube;
+    board.SetCell(*cell++, *cube);
     ShapeDisplayer::UpdateOpenFaces(*cube, true);
   }
   for (const Handle<CubeElement>& cube : trayCubes) cube->Place(*cell++);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "board/cube/cube_element.h"
-#include "board/shape/enclosed_cubes.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/symbols/symbols_distributor.h"
 #include "board/tray/tray.h"
@@ -50,12 +49,14 @@ void ShapeDisplayer::OnStart() {
 }
 
 void ShapeDisplayer::OnLayout() {
-  MarkEnclosedCubes(*this);
+  _enclosedCubes.Update(*this);
 }
 
 void ShapeDisplayer::Reset() {
   // They go at the end of the frame, and no finger may find one meanwhile.
-  SetAllCubesInteractive(false);
+  for (const Handle<CubeElement>& cube : _cubesArray) {
+    if (cube) cube->SetInteractive(false);
+  }
   Extentions::DestroyChildren(*_holder);
   ResetArray();
   _cubesLeft = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/blueprint/shape_blueprint.h"
+#include "board/shape/enclosed_cubes.h"
 #include "board/shape/gravity_handler.h"
 #include "board/tray/tray_collect_behaviour.h"
 #include "engine/scene/node.h"
@@ -76,13 +77,10 @@ class ShapeDisplayer : public Component {
 
   // The grid.
 
-  // Whoever rearranges the cubes keeps each one's Coords and OpenFaces true. Taking the grid to change it
-  // counts as a change.
-  CubeGrid& CubesArray() {
-    ++_revision;
-    return _cubesArray;
-  }
   const CubeGrid& CubesArray() const { return _cubesArray; }
+  // Puts the cube in the cell, or empties it. Whoever rearranges the cubes so keeps each one's Coords and
+  // OpenFaces true.
+  void SetCell(Vec3Int coords, Handle<CubeElement> cube);
   // Grows with every change to the grid, so that what was worked out from it can tell when to work it out
   // again.
   int Revision() const { return _revision; }
@@ -100,10 +98,11 @@ class ShapeDisplayer : public Component {
   void ReparentCube(CubeElement& cube);
   void ResetArray();
   void LogState() const;
+  // A cube in the grid has begun to move, or to change its size, without leaving its cell.
+  void StirCube() { _enclosedCubes.Stir(); }
 
   // Play.
 
-  void SetAllCubesInteractive(bool isActive);
   // Sends the cube to the tray and, if it went in, applies gravity.
   Task<> TryCollectCube(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour);
   // `destroyFx` is measured in canvas units.
@@ -160,6 +159,7 @@ class ShapeDisplayer : public Component {
   CubeGrid _cubesArray{Vec3Int(ShapeBlueprint::MAX_LEN)};
   std::unique_ptr<SymbolsDistributor> _symbolsDistributor;
   Vaskel::GravityHandler _gravityHandler;
+  EnclosedCubes _enclosedCubes;
   GravityType _gravity{};
   int _abTestId = -1;
   int _segmentId = -1;

@@ -10,6 +10,7 @@
 #include "board/shape/shape_input_handler.h"
 #include "board/symbols/symbols_distributor.h"
 #include "board/symbols/trio.h"
+#include "board/tray/tray.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
@@ -64,6 +65,8 @@ void ShapeDisplayer::Display(GeneratedShape shape) {
 
   const CubeList cubes = GetCubesList();
   for (CubeElement* cube : cubes) cube->InstantiateContent();
+  // The obstacles may have taken every cube that a tap could start with.
+  Get<Tray>().CheckGameHasSolution();
   PlayIntro(cubes);
 }
 
@@ -109,10 +112,9 @@ void ShapeDisplayer::AddCube(Vec3Int coords) {
   auto& cube = _holder->AddChild<CubeElement>("Cube");
   cube.Tr().SetLocalPosition(GetLocalPosition(coords));
   cube.Setup(coords);
-  _cubesArray[coords] = cube;
+  SetCell(coords, cube);
   UpdateOpenFaces(cube, true);
   ++_cubesLeft;
-  ++_revision;
 }
 
 void ShapeDisplayer::SetCustomFacesLevel1(CubeList& cubes) {

@@ -75,8 +75,7 @@ void ShapeDisplayer::UpdateOpenFaces(CubeElement& cube, bool added) {
 }
 
 void ShapeDisplayer::RemoveCube(CubeElement& cube) {
-  ++_revision;
-  _cubesArray[cube.Coords()] = nullptr;
+  SetCell(cube.Coords(), nullptr);
   _gravityHandler.AppendRemovePosition(cube.Coords());
   UpdateOpenFaces(cube, false);
   cube.Renderer().Enclosed = false;
@@ -84,21 +83,21 @@ void ShapeDisplayer::RemoveCube(CubeElement& cube) {
 }
 
 void ShapeDisplayer::ReparentCube(CubeElement& cube) {
-  ++_revision;
-  _cubesArray[cube.Coords()] = cube;
+  SetCell(cube.Coords(), cube);
   cube.Tr().SetParent(*_holder);
   cube.SetupForShape();
   UpdateOpenFaces(cube, true);
   ++_cubesLeft;
 }
 
+void ShapeDisplayer::SetCell(Vec3Int coords, Handle<CubeElement> cube) {
+  ++_revision;
+  _cubesArray[coords] = std::move(cube);
+}
+
 void ShapeDisplayer::ResetArray() {
   ++_revision;
   _cubesArray = CubeGrid(_cubesArray.Size());
-}
-
-void ShapeDisplayer::SetAllCubesInteractive(bool isActive) {
-  for (CubeElement* cube : GetCubesList()) cube->SetInteractive(isActive);
 }
 
 Task<> ShapeDisplayer::TryCollectCube(Handle<CubeElement> cube, TrayCollectBehaviour collectBehaviour) {
@@ -131,13 +130,12 @@ void ShapeDisplayer::ShiftCubes(Vec3Int toCoords, Direction maxDirection, int ma
 }
 
 void ShapeDisplayer::MoveCube(CubeElement& cube, Vec3Int to, int mark) {
-  ++_revision;
   const Vec3Int from = cube.Coords();
-  _cubesArray[from] = nullptr;
+  SetCell(from, nullptr);
   UpdateOpenFaces(cube, false);
   _tray->UpdateOccupiedCoords(to, from);
   cube.Place(to);
-  _cubesArray[to] = cube;
+  SetCell(to, cube);
   UpdateOpenFaces(cube, true);
   cube.AnimateGravityMove(GetLocalPosition(to), _config->CubeShapeCubes);
   cube.Mark = mark;

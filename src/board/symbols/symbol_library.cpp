@@ -32,8 +32,7 @@ std::vector<SkinMetadata> FindSkins(const SpriteAtlas& sprites, std::string_view
 }
 
 void ReadExtras(SymbolScriptableObject& symbol, const Json& json, const Assets& assets) {
-  json.Only({"mergeSound", "content"});
-  if (const auto sound = json.Find("mergeSound")) symbol.CustomMergeSound.Clip = &assets.Audio.Read(*sound);
+  json.Only({"content"});
   if (const auto content = json.Find("content")) {
     content->Only({"face", "body"});
     symbol.CustomContent = {&assets.Sprites.Read((*content)["face"]), (*content)["body"].Colour()};

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/sound_clip.h"
 #include "engine/base/math.h"
 
 namespace pluck {
@@ -43,7 +42,6 @@ class SymbolScriptableObject {
 
   std::string Name;
   std::vector<SkinMetadata> FaceImageSkins;
-  SoundClip CustomMergeSound;  // May hold no clip.
   // Shown in place of any skin.
   std::optional<CubeContent> CustomContent;
 };

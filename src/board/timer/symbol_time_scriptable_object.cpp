@@ -2,6 +2,7 @@
 
 #include "board/cube/cube_element.h"
 #include "board/timer/time_system.h"
+#include "core/audio/sound_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/extentions.h"
 #include "economy/fly/reward_fly_settings.h"
@@ -12,6 +13,7 @@
 namespace Vaskel {
 
 void SymbolTimeScriptableObject::OnMerge(CubeElement& fromItem) const {
+  PlaySound(&SoundCatalogue::TimeSymbolMerge);
   SymbolScriptableObject::OnMerge(fromItem);
 
   // The cube is seen through the game's camera, the timer through the interface's.

@@ -22,6 +22,7 @@ constexpr std::pair<std::string_view, SoundClip SoundCatalogue::*> kNamedClips[]
     {"GameplayBarFilling", &SoundCatalogue::GameplayBarFilling},
     {"GamePlayTimeFinishing", &SoundCatalogue::GamePlayTimeFinishing},
     {"GameplayTutorialWin", &SoundCatalogue::GameplayTutorialWin},
+    {"TimeSymbolMerge", &SoundCatalogue::TimeSymbolMerge},
     {"RegroupBegin", &SoundCatalogue::RegroupBegin},
     {"RegroupEnd", &SoundCatalogue::RegroupEnd},
     {"CombobarReward", &SoundCatalogue::CombobarReward},

@@ -33,6 +33,7 @@ class SoundCatalogue {
 
   SoundClip UITap, UIPopupOpen, UIPopupClose, UISmallSuccess, Refusal, AdTrigger, ItemPurchased;
   SoundClip GameplayStart, GameplayTap, GameplayBarFilling, GamePlayTimeFinishing, GameplayTutorialWin;
+  SoundClip TimeSymbolMerge;
   SoundClip RegroupBegin, RegroupEnd, CombobarReward, PowerUpUnlock, UIWin, UILose, UILoseLife;
   SoundClip ChestArrive, ChestOpen, StarsParticles, BarFill, BarFillRoad, UIPresentSmallReward;
   SoundClip UIConArrive, UIStarArrive, UIGemArrive, UIStarsPop, UICoinsPop, UIRewardMove, UISwooshSlide;

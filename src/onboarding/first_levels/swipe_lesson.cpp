@@ -67,7 +67,6 @@ Task<> OnboardingStep2_0Swipe::OnFingerUp() {
 
 void OnboardingStep2_0Swipe::GiveBack() {
   Get<OnboardingManager>().ShowSwipeIndicator(false, false);
-  Get<ShapeDisplayer>().SetAllCubesInteractive(true);
 }
 
 }  // namespace Vaskel

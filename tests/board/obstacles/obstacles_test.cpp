@@ -81,19 +81,41 @@ TEST_F(ObstaclesTest, OnlyABreakThatCanBeSeenThrowsParticles) {
   EXPECT_TRUE(throwsParticles({1, 1, 2}));
 }
 
+// Counted as the stage is built: with no cube left free, the ice then melts.
 TEST_F(ObstaclesTest, AShapeWithoutRoomGetsFewer) {
-  Start({1, 3, 1}, {.ChainX1 = 5, .StickyPairs = 2, .Ice = 9});
+  const ShapeBlueprint& column = Keep(BoxShape({1, 3, 1}));
+  Build({.TotalTrios = 1, .ChainX1 = 5, .StickyPairs = 2, .Ice = 9, .Shape = &column});
   EXPECT_EQ(Count(Chain(), true), 1);
   EXPECT_EQ(Count(Ice(), true), 2);
   EXPECT_EQ(Count(Glue(), true), 0);
 }
 
+TEST_F(ObstaclesTest, AStageThatObstaclesHoldWholeStartsWithAMove) {
+  const struct {
+    const char* Name;
+    LevelStageConfiguration Stage;
+  } stages[] = {
+      {"ice", {.Ice = 24}},
+      {"chains and ice", {.ChainX1 = 24, .ChainX2 = 24, .StickyPairs = 24, .Ice = 24}},
+  };
+  for (const auto& [name, stage] : stages) {
+    SCOPED_TRACE(name);
+    Start({2, 3, 4}, stage);
+    Settle();
+    EXPECT_TRUE(std::ranges::any_of(Board().GetCubesList(), &CubeElement::IsAvailable));
+    EXPECT_EQ(Count(Ice(), true) + Count(Ice(), false), 0);
+  }
+}
+
 TEST_F(ObstaclesTest, AChainLosesATierForEachCubeTakenFromBesideIt) {
   Start({3, 3, 1});
   CubeElement& chained = Put(Chain(), 2, {1, 1, 0});
+  const auto shakeOffset = [&] { return glm::length(chained.Renderer().GetNode().LocalPosition()); };
   Pick(chained);
+  EXPECT_TRUE(RunUntil([&] { return shakeOffset() > 0.01f; }, 0.2s));
   Pick(At({0, 0, 0}));
   Settle();
+  EXPECT_EQ(shakeOffset(), 0);
   EXPECT_EQ(Board().CubesLeft(), 8);
   EXPECT_EQ(TimesPlayed("refusal"), 1);
   EXPECT_EQ(Overlay(chained), "obstacles/chain_2");
@@ -250,7 +272,7 @@ TEST_F(ObstaclesTest, ThePositionCachePutsObstaclesBackOnWhateverLiesInTheirCell
 
   for (CubeElement* cube : cubes) {
     cube->Place({5 - cube->Coords().x, 0, 0});
-    Board().CubesArray()[cube->Coords()] = cube;
+    Board().SetCell(cube->Coords(), cube);
   }
   for (ObstacleBehaviour* obstacle : obstacles) obstacle->ReactivateCached();
   EXPECT_EQ(Overlay(*cubes[5]), "obstacles/chain_2");

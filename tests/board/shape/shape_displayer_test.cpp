@@ -73,6 +73,18 @@ TEST_F(ShapeDisplayerTest, CountsFourteenNeighboursAsCubesLeaveAndReturn) {
   ExpectBoardAtRest();
 }
 
+TEST_F(ShapeDisplayerTest, TheRevisionGrowsWithEachChangeToTheGridAndWithNoRead) {
+  ShowBox({3, 3, 3});
+  const int before = Board().Revision();
+  ShapeAnalyzer::DoSurfaceTest(Board().CubesArray());
+  TheTray().CheckGameHasSolution();
+  RunFrames(2);
+  EXPECT_EQ(Board().Revision(), before);
+
+  Collect(At({0, 1, 0}));
+  EXPECT_GT(Board().Revision(), before);
+}
+
 TEST_F(ShapeDisplayerTest, ACubeOnceFirstInItsLineStaysAtTheSurfaceAndOneOnceLastDoesNot) {
   for (const int z : {0, 2}) {
     ShowBox({3, 3, 3});
@@ -106,6 +118,24 @@ TEST_F(ShapeDisplayerTest, LeavesACubeUndrawnOnlyWhileAllRoundItAreAtRest) {
   CubeElement& buried = At({1, 1, 1});
   Collect(buried);
   EXPECT_FALSE(buried.Renderer().Enclosed);
+}
+
+// Neither changes the grid.
+TEST_F(ShapeDisplayerTest, ACubeThatPunchesOrGlowsInItsCellUncoversTheOneBehindIt) {
+  ShowBox({3, 3, 3});
+  const CubeRenderer& middle = At({1, 1, 1}).Renderer();
+  CubeElement& beside = At({1, 1, 0});
+  ASSERT_TRUE(middle.Enclosed);
+  beside.DoPunchScale(Curve{{0, 0}, {1, 1}});
+  EXPECT_TRUE(RunUntil([&] { return !middle.Enclosed; }, 1s));
+  EXPECT_TRUE(RunUntil([&] { return middle.Enclosed; }, 2s));
+
+  beside.SwitchHighlight(true);
+  RunFor(1s);
+  EXPECT_FALSE(middle.Enclosed);
+  beside.SwitchHighlight(false);
+  RunFrames(1);
+  EXPECT_TRUE(middle.Enclosed);
 }
 
 TEST_F(ShapeDisplayerTest, StraightensToTheNearestQuarterTurnAndOnATieTheSmaller) {

@@ -87,6 +87,7 @@ TEST_F(LevelTimer, MergedTimeCubesCountAtOnceButShowWhenTheirIconLands) {
   EXPECT_EQ(Clock().Text(), "01:40");
   RunFor(2s);
   EXPECT_EQ(Clock().Text(), "02:20");
+  EXPECT_EQ(std::ranges::count(_ports.Audio.Played, "effect_extra_time"), 2);
 }
 
 TEST_F(LevelTimer, StarsFollowTheTimeLeftAndDoubleOnAHardLevel) {

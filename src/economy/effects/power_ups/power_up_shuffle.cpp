@@ -84,11 +84,17 @@ Tween Fly(const Move& move, const ShapeDisplayer& board) {
       .Append(TweenLocalMove(node, board.GetLocalPosition(move.To), in).SetEase(Config().CubeFlyEase));
 }
 
+void SetInteractive(const std::vector<Move>& moves, bool isOn) {
+  for (const Move& move : moves) {
+    if (move.Cube) move.Cube->SetInteractive(isOn);
+  }
+}
+
 // No cube is interactive until the obstacles are back, so that lightning can't pick one that is to be held.
 Task<> Explode(const Object& /*attempt*/, std::vector<Move> moves) {
   auto& board = Get<ShapeDisplayer>();
   const TapGate::Hold noTaps = Get<ShapeInputHandler>().AllowCubeInteraction.Block();
-  board.SetAllCubesInteractive(false);
+  SetInteractive(moves, false);
   EffectVisuals::Show(EffectVisuals::ShuffleBurst(), board.Holder().Position());
   std::vector<Task<>> flights;
   for (const Move& move : moves) flights.push_back(Fly(move, board).Finished());
@@ -96,7 +102,7 @@ Task<> Explode(const Object& /*attempt*/, std::vector<Move> moves) {
 
   const bool isSameBoard = moves.front().Cube.Get() != nullptr;
   if (!isSameBoard) co_return;
-  board.SetAllCubesInteractive(true);
+  SetInteractive(moves, true);
   for (ObstacleBehaviour* obstacle : Obstacles()) obstacle->ReactivateCached();
   // They may have come down on a cube of every trio that is left.
   Get<Tray>().CheckGameHasSolution();
@@ -126,7 +132,7 @@ bool PowerUpShuffleSO::Execute(Node* fromItem, bool free) {
   for (const Move& move : moves) {
     move.Cube->Place(move.To);
     move.Cube->OpenFaces = move.OpenFaces;
-    board.CubesArray()[move.To] = move.Cube;
+    board.SetCell(move.To, move.Cube);
   }
   ShapeAnalyzer::DoSurfaceTest(board.CubesArray());
 
