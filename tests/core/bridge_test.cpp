@@ -1,8 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 #include "core/bridge/vaskel_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/remote_int.h"
 #include "core/time/calendar.h"
+#include "engine/content/json.h"
 #include "support/services_test.h"
 
 namespace Vaskel {
@@ -94,6 +99,33 @@ TEST_F(BridgeTest, OnlyIntegersStayAsTheyWereFirstRead) {
   EXPECT_EQ(Proxy::RemoteConfigGetInt("n", 2), 1);
   EXPECT_EQ(Proxy::RemoteConfigGetFloat("n", 1), 5);
   EXPECT_EQ(Proxy::RemoteConfigGetInt("", 2), 2);
+}
+
+TEST_F(BridgeTest, ARemoteCountBelowItsLeastIsTheShippedOneAndAHugeOneIsCut) {
+  VaskelManager::SetRemoteConfigJson(
+      R"({"minus": -5, "most_negative": -2147483648, "zero": 0, "seven": 7, "huge": 2147483647})");
+  struct Case {
+    const char* Key;
+    int Least;
+    int Expected;
+  };
+  // Each ships 20.
+  const Case cases[] = {
+      {"minus", 0, 20},
+      {"minus", std::numeric_limits<int>::min(), 20},
+      {"most_negative", 0, 20},
+      {"zero", 0, 0},
+      // A level number.
+      {"zero", 1, 20},
+      {"seven", 1, 7},
+      {"huge", 0, 1'000'000},
+  };
+  for (const auto& [key, least, expected] : cases) {
+    SCOPED_TRACE(key);
+    const Json shipped =
+        Json::Parse(fmt::format(R"({{"value": 20, "remoteKey": "{}"}})", key), "remote.json");
+    EXPECT_EQ(RemoteInt::Read(shipped, least).Get(), expected);
+  }
 }
 
 TEST_F(BridgeTest, FakeValuesReplaceAllButTheBooleans) {

@@ -136,6 +136,49 @@ TEST_F(ComboTest, ARewardOnItsWayDoesNotReachTheNextAttempt) {
   EXPECT_THAT(Meter(), Pair(0, 0));
 }
 
+// A level of four trios, whose first tier takes four matches. Its coins are paid once the level is won if
+// they were earned before the last match; otherwise they aren't shown either.
+class ComboOfALevelsEndTest : public ComboTest {
+ protected:
+  ComboOfALevelsEndTest() {
+    UseSmallLevels(1);
+    _remoteConfig = R"({"_CB_1": "30_4"})";
+  }
+
+  // Returns the coins paid for the tier, having checked that the reward was shown only if so.
+  int PlayWithTheTierCompletedBy(bool theLastMatch) {
+    StartLevel(11);
+    const int coins = PromisedCoins();
+    for (int match = 0; match < 2; ++match) {
+      MatchTrio();
+      RunFor(1s);
+    }
+    if (theLastMatch) {
+      MatchTrio();
+      RunFor(1s);
+    } else {
+      ShowMatches(1);
+      MatchTrio();
+      RunFor(0.5s);
+    }
+    MatchTrio();
+    RunFor(0.5s);
+    EXPECT_TRUE(Levels().IsWinBooked());
+    RunFor(0.4s);
+    const int paid = Levels().PendingEarnedLevelRewards().HasCoins()->Value - coins;
+    EXPECT_EQ(std::ranges::count(_ports.Audio.Played, "combobar_reward"), paid > 0 ? 1 : 0);
+    return paid;
+  }
+};
+
+TEST_F(ComboOfALevelsEndTest, ATierCompletedByTheLastMatchShowsNothing) {
+  EXPECT_EQ(PlayWithTheTierCompletedBy(true), 0);
+}
+
+TEST_F(ComboOfALevelsEndTest, ATierCompletedJustBeforeTheLastMatchIsPaid) {
+  EXPECT_EQ(PlayWithTheTierCompletedBy(false), Config().ComboBarConfig->GetLevelInfo(0).Reward.Value);
+}
+
 TEST_F(ComboTest, TiersBeyondTheTableRepeatItsRewardsAndHaveRemoteKeysOfTheirOwn) {
   _remoteConfig = R"({"_CB_2": "5_3", "_CB_7": "1.5_20"})";
   Launch();

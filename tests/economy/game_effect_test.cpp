@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/config/content_reader.h"
+#include "core/saved/saved_values.h"
 #include "core/services/game_actions_flags.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/rewards/rewards_collection.h"
@@ -72,14 +73,24 @@ TEST_F(GameEffectTest, OnlyAPaidUseOfAPositiveCountIsSpentAndReported) {
   EXPECT_THAT(_ports.Analytics.Events, ElementsAre(testing::Pair("level_bonus_used:0:1:undo", 1)));
 }
 
-TEST_F(GameEffectTest, TheFirstTimeClaimNeverTakesAwayWhatThePlayerOwns) {
-  const std::array<int, 3> cases[] = {{0, 3, 3},  {2, 3, 3},  {7, 3, 7}, {0, -1, -1},
-                                      {2, -1, 2}, {-1, 0, 0}, {2, 0, 2}, {-1, -1, -1}};
-  for (const auto& [owned, grant, after] : cases) {
-    Undo().Set(owned);
-    Undo().RewardBOP = grant;
-    Undo().OnFirstTimeClaim();
-    EXPECT_EQ(Undo().Total(), after) << "owned " << owned << ", granted " << grant;
+// The first claim adds to what was bought before; any later one, at another start of the level, tops up.
+TEST_F(GameEffectTest, AClaimNeverTakesAwayWhatThePlayerOwns) {
+  struct Case {
+    int Owned, Granted, AfterFirst, AfterLater;
+  };
+  const Case cases[] = {
+      {0, 3, 3, 3},  {2, 3, 5, 3},     {7, 3, 10, 7}, {-1, 3, 3, 3}, {0, -1, -1, -1},
+      {2, -1, 2, 2}, {-1, -1, -1, -1}, {-1, 0, 0, 0}, {2, 0, 2, 2},
+  };
+  for (const auto& [owned, granted, afterFirst, afterLater] : cases) {
+    SCOPED_TRACE(testing::Message() << "owned " << owned << ", granted " << granted);
+    _ports.Settings.Set("EFFECT_CLAIMED_undo", 0);
+    Undo().RewardBOP = granted;
+    for (const int after : {afterFirst, afterLater}) {
+      Undo().Set(owned);
+      Undo().OnFirstTimeClaim();
+      EXPECT_EQ(Undo().Total(), after);
+    }
   }
 }
 

@@ -78,23 +78,26 @@ TEST_F(LivesTest, TimeAwayCountsForAPlayerWhoHasNeverLostALife) {
   EXPECT_FALSE(Lives().GetNextLifeProgress().IsRefilling);
 }
 
-// Its start lies ahead, as it does once the device's clock has been set back.
-TEST_F(LivesTest, APeriodThatHasNotBegunCountsDownToItsEndAndThenBringsALife) {
+// Its start lies ahead, as it does once the device's clock has been set back: at launch, or while the game
+// runs.
+TEST_F(LivesTest, APeriodThatHasNotBegunIsTakenBackToNow) {
   _ports.Settings.Set("LIVES", 3);
-  _ports.Settings.Set("GAIN_LIFE_START_AT", Calendar::ToText(_ports.Clock.Now() + 2h));
+  _ports.Settings.Set("GAIN_LIFE_START_AT", Calendar::ToText(_ports.Clock.Now() + 68 * 24h));
   Launch();
   RunFor(10s);
-  const std::chrono::seconds left = NextLifeIn();
-  EXPECT_NEAR(static_cast<double>(left.count()), (2h + 30min - 10s).count(), 1);
-  EXPECT_LT(Lives().GetNextLifeProgress().Progress, 0);
+  EXPECT_NEAR(static_cast<double>(NextLifeIn().count()), std::chrono::seconds(30min - 10s).count(), 1);
+  EXPECT_GE(Lives().GetNextLifeProgress().Progress, 0);
+  Relaunch();
+  EXPECT_NEAR(static_cast<double>(NextLifeIn().count()), std::chrono::seconds(30min - 10s).count(), 1);
 
-  _ports.Clock.Advance(left - 2s);
-  RunFor(1.5s);
-  EXPECT_EQ(Lives().Lives(), 3);
-  EXPECT_LE(NextLifeIn(), 2s);
   _ports.Clock.Advance(NextLifeIn());
   EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 4; }, 1.1s));
-  EXPECT_GT(NextLifeIn(), 29min);
+  _ports.Clock.Advance(-3h);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 4);
+  EXPECT_LE(NextLifeIn(), 30min);
+  _ports.Clock.Advance(NextLifeIn());
+  EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 5; }, 1.1s));
 }
 
 TEST_F(LivesTest, ExtremeSavedValuesDoNotOverflow) {

@@ -251,6 +251,18 @@ TEST_F(EffectsTest, LightningSparesHeldCubesAndLeavesNoDeadEnd) {
   EXPECT_EQ(ObstacleMap(), "------");
 }
 
+TEST_F(EffectsTest, LightningSeesTheFacesOfAPackedShape) {
+  // A 3x3x3 block: the only trio lies in the middles of three sides, each with an open face but hemmed in by
+  // many neighbours; every other kind is a pair.
+  Start({3, 3, 3});
+  Deal("BBCCADDEEFAFAGGHHIIJJKKLLMM");
+  ASSERT_TRUE(Use("lightning"));
+  Settle();
+  EXPECT_EQ(Board().CubesLeft(), 24);
+  EXPECT_THROW(Find('A'), std::exception);
+  EXPECT_EQ(TimesPlayed("effect_lightning"), 1);
+}
+
 TEST_F(EffectsTest, FreezesAddUpAndExtraTimeLengthensTheLevel) {
   const auto& timer = Get<TimeSystem>();
   const Seconds before = timer.RemainingTime();

@@ -116,8 +116,10 @@ TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   }
 }
 
+// A negative amount can't be meant: the shipped one stands.
 TEST_F(AbuseJourney, ARemoteAmountIsNeitherNegativeNorLargeEnoughToOverflow) {
-  for (const auto& [amount, coins] : {std::pair("-2147483648", 0), std::pair("2147483647", 1'000'000)}) {
+  for (const auto& [amount, coins] :
+       {std::pair("-2147483648", 100), std::pair("-5", 100), std::pair("2147483647", 1'000'000)}) {
     _game.SetRemoteConfig(fmt::format(R"({{"_initial_coins": {}}})", amount));
     Launch();
     EXPECT_EQ(Look().Coins, coins);

@@ -18,7 +18,9 @@ using testing::Not;
 
 constexpr int kMagnetLevel = 6;
 constexpr int kUndoLevel = 8;
+constexpr int kShuffleLevel = 12;
 constexpr int kExtraSlotLevel = 16;
+constexpr int kLightningLevel = 19;
 constexpr int kLateLevel = 27;
 
 class PowerUpsJourney : public JourneyTest {
@@ -85,6 +87,37 @@ TEST_F(PowerUpsJourney, TheMagnetIsIntroducedAtHomeAndToppedUpAtEachStartOfItsLe
   PlayLevels(_game, 1);
   Relaunch();
   EXPECT_EQ(Count("magnet"), 4);
+}
+
+TEST_F(PowerUpsJourney, UnitsBoughtBeforeTheUnlockAreAddedToByItsGrant) {
+  Set("COINS", 1000);
+  LaunchAt(kShuffleLevel - 1);
+  Press("BottomNavigationMenu/_shopToggle");
+  WaitForScreen("ViewShop");
+  for (int pull = 0; pull < 20 && !Look().HasButton("ViewShop/bundle_toolbox"); ++pull) {
+    _game.Drag({270, 700}, {270, 450}, 0.5s);
+    Wait(1s);
+  }
+  Press("ViewShop/bundle_toolbox");
+  Wait(1s);
+  ASSERT_EQ(Count("shuffle"), 3);
+  Press("BottomNavigationMenu/_homeToggle");
+
+  PlayLevels(_game, 1);
+  GoOn("PopupNewPowerUp");
+  GoOn();
+  EXPECT_EQ(Count("shuffle"), 6);
+  Restart();
+  EXPECT_EQ(Count("shuffle"), 6);
+}
+
+TEST_F(PowerUpsJourney, BoostersHeldBeforeTheUnlockAreAddedToOnceByItsGrant) {
+  Give("lightning", 2);
+  LaunchAt(kLightningLevel);
+  GoOn();
+  EXPECT_EQ(Count("lightning"), 5);
+  Restart();
+  EXPECT_EQ(Count("lightning"), 5);
 }
 
 TEST_F(PowerUpsJourney, UnlimitedUsesEndWithTheirLevel) {

@@ -16,14 +16,15 @@ constexpr int kLargestRemoteValue = 1'000'000;
 }  // namespace
 
 RemoteInt RemoteInt::Read(const Json& json, int min) {
-  if (!json.IsObject()) return {json.Int(min), ""};
+  if (!json.IsObject()) return {json.Int(min), "", min};
   json.Only({"value", "remoteKey"});
-  return {json["value"].Int(min), json["remoteKey"].Text()};
+  return {json["value"].Int(min), json["remoteKey"].Text(), min};
 }
 
 int RemoteInt::Get() const {
   const int value = VaskelManagerProxy::RemoteConfigGetInt(Key, Default);
-  return value == Default ? value : std::clamp(value, 0, kLargestRemoteValue);
+  if (value == Default) return value;
+  return value < std::max(Min, 0) ? Default : std::min(value, kLargestRemoteValue);
 }
 
 UnlockState RemoteConfigStartingLevelNumber::IsUnlocked() const {

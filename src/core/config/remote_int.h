@@ -16,11 +16,13 @@ struct RemoteInt {
   int Default = 0;
   // Empty for none.
   std::string Key;
+  // A remote value below it can't be meant, and gives way to Default.
+  int Min = 0;
 
   // Either a number, or {"value": 100, "remoteKey": "_initial_coins"}.
   static RemoteInt Read(const Json& json, int min = std::numeric_limits<int>::min());
 
-  // Stays as it was first read for the rest of the run.
+  // Stays as it was first read for the rest of the run. A value that is too large is cut down to the largest.
   int Get() const;
 };
 

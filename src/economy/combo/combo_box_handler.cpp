@@ -109,6 +109,8 @@ void ComboBoxHandler::OnMatch() {
 
 Task<> ComboBoxHandler::CountMatch(const Object& attempt, ComboBoxHandler& meter) {
   co_await Delay(kCountDelay);
+  // The level's last match: a reward that it completed could no longer be paid, so the meter stands still.
+  if (Get<LevelManager>().IsWinBooked()) co_return;
   const float segments = static_cast<float>(meter._comboState.MatchesCounted) + kNewSegment;
   meter.SetDuration(meter.SegmentDuration() * segments, true, false, true);
   meter._rewardDisplay->DisplayChange(true);

@@ -10,6 +10,14 @@
 
 namespace Vaskel {
 
+bool CubesSet::ShowsAFace(const CubeElement& cube) {
+  // OpenFaces also counts the cubes that share only an edge, and so reads 0 or less for most of a packed
+  // shape's surface.
+  int covered = 0;
+  ShapeDisplayer::IterateNeighbours(cube.Coords(), [&covered](const CubeElement&) { ++covered; }, true);
+  return covered < CubeElement::kFaceCount;
+}
+
 std::vector<CubesSet> CubesSet::Group(const std::vector<CubeElement*>& cubes) {
   std::vector<CubesSet> sets;
   for (CubeElement* cube : cubes) {
@@ -17,7 +25,7 @@ std::vector<CubesSet> CubesSet::Group(const std::vector<CubeElement*>& cubes) {
     auto set = std::ranges::find(sets, key, &CubesSet::Key);
     if (set == sets.end()) set = sets.insert(set, {.Key = key});
     set->Cubes.push_back(cube);
-    if (cube->OpenFaces > 0) ++set->VisiblesAmount;
+    if (ShowsAFace(*cube)) ++set->VisiblesAmount;
   }
   return sets;
 }

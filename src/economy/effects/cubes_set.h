@@ -13,11 +13,14 @@ struct CubesSet {
   // Of the board's cubes that can be tapped, carry no obstacle and are not promised to a match.
   static std::vector<CubesSet> GroupFreeCubes();
 
+  // No cube of the board lies against at least one of its six faces.
+  static bool ShowsAFace(const CubeElement& cube);
+
   int Size() const { return static_cast<int>(Cubes.size()); }
   bool HasTrio() const;
 
   CubeSetKey Key;
-  // How many have an open face.
+  // How many show a face.
   int VisiblesAmount = 0;
   std::vector<CubeElement*> Cubes;
 };

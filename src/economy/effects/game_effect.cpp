@@ -3,6 +3,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/content_reader.h"
+#include "core/saved/saved_values.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 
@@ -31,8 +32,16 @@ bool GameEffectSO::Execute(Node* /*fromItem*/, bool free) {
 
 void GameEffectSO::OnFirstTimeClaim(Node* source) {
   if (Total() <= 0) Set(0);
-  const bool raisesCount = RewardBOP == kUnlimited ? Total() == 0 : RewardBOP > Total();
-  if (raisesCount) Set(RewardBOP, source);
+  PlayerFlag claimed(std::string(kClaimedKeyPrefix).append(Id), false);
+  const bool isFirst = !claimed;
+  if (isFirst) claimed.Set(true);
+  // The first claim comes on top of what was bought before the unlock; a later start of the level only tops
+  // the count up to the grant. Unlimited uses would end with the level, so units held are kept instead.
+  if (isFirst && RewardBOP > 0) {
+    Increment(RewardBOP, source);
+  } else if (RewardBOP == kUnlimited ? Total() == 0 : RewardBOP > Total()) {
+    Set(RewardBOP, source);
+  }
 }
 
 void GameEffectSO::PlayEffectSound() const {

@@ -32,6 +32,8 @@ class GameEffectSO : public EconomySourceIntDataSO {
  public:
   // A count that no use lowers.
   static constexpr int kUnlimited = -1;
+  // With the id: set once the unlock level's grant has first been claimed.
+  static constexpr std::string_view kClaimedKeyPrefix = "EFFECT_CLAIMED_";
 
   // Shown while it is locked.
   const Sprite* IconGray = nullptr;
@@ -56,7 +58,8 @@ class GameEffectSO : public EconomySourceIntDataSO {
   // Returns whether the effect acted. An override calls this once, at the point where the use is spent;
   // checking that there is one to spend is up to the caller. A flight of the effect starts at `fromItem`.
   virtual bool Execute(Node* fromItem, bool free);
-  // The grant at the unlock level, flying from `source`. What the player already owns stays.
+  // The grant at the unlock level, flying from `source`. It never lowers what the player holds: the first
+  // adds to it, and each later one only tops it up.
   void OnFirstTimeClaim(Node* source = nullptr);
 
  protected:

@@ -52,9 +52,8 @@ NextLifeProgress LivesSystem::GetNextLifeProgress() const {
   if (HasMaxLives()) return {};
   const seconds period = _config->RefillMinutes;
   const seconds since = Since(*_gainLifeStartAt);
-  // A start that lies ahead, after the device's clock went back, brings nothing until it is reached: the
-  // whole wait is shown, so that a countdown that ends always brings a life.
-  const seconds elapsed = since < 0s ? since : since % period;
+  // A start that lies ahead, after the device's clock went back, is taken back to now at the next check.
+  const seconds elapsed = std::max(since, 0s) % period;
   return {.IsRefilling = true, .Progress = Seconds(elapsed) / period, .TotalSecondsLeft = period - elapsed};
 }
 
@@ -80,6 +79,8 @@ Task<> LivesSystem::RunRefill() {
 
 void LivesSystem::CreditElapsedPeriods() {
   SavePeriodStart();
+  // A clock that went back never makes the next life more than one period away.
+  if (Since(*_gainLifeStartAt) < 0s) _gainLifeStartAt->Set(Time::Now());
   const seconds elapsed = Since(*_gainLifeStartAt);
   const std::int64_t gained = elapsed / _config->RefillMinutes;
   if (gained <= 0) return;

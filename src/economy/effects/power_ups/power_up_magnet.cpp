@@ -28,7 +28,7 @@ CubeList MostVisible(CubeList cubes, int amount) {
   const Vec3 origin = Get<ShapeDisplayer>().CachedStartLocalPosition;
   StableSortBy(cubes, [origin](const CubeElement* cube) {
     const Vec3 away = Vec3(cube->Coords()) - origin;
-    return -((cube->OpenFaces > 0 ? 1.0f : 0.0f) + glm::dot(away, away));
+    return -((CubesSet::ShowsAFace(*cube) ? 1.0f : 0.0f) + glm::dot(away, away));
   });
   cubes.resize(amount);
   return cubes;
