@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,10 @@ class LevelManager : public Component {
 
   void OnLosingOutOfSpaceContinuePress();
   void OnLosingOutOfTimeExtendPress(Seconds seconds);
+  // Books what giving the level up costs, in the frame in which the player confirms it: a life, if one is
+  // left and no infinite lives run, and the win streak. Once an attempt: true when it took a life, then and
+  // whenever it is asked again.
+  bool GiveUp();
   Task<> DropGameGoHome();
   void DropGameTryReset();
 
@@ -163,6 +168,9 @@ class LevelManager : public Component {
   // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
   PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
   Tally _tally;
+  // Whether giving the attempt up took a life, once it is given up; and the stage at which it was.
+  std::optional<bool> _givenUpLife;
+  int _givenUpStage = 0;
   RewardsCollection _pendingPromisedLevelRewards;
   OwedRewards _pendingEarnedLevelRewards;
 };
