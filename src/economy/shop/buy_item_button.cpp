@@ -41,13 +41,13 @@ void BuyItemButton::OnBuild() {
   _buttonAd->GetNode().SetActive(false);
 }
 
-void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick,
+void BuyItemButton::Setup(const Sprite* icon, std::string_view amount, Action onClick,
                           std::string_view mainLabel, bool showAmountIcon, bool isAd) {
-  Show(icon, mainLabel, showAmountIcon, multiplier, std::move(onClick), isAd);
+  Show(icon, mainLabel, showAmountIcon, amount, std::move(onClick), isAd);
 }
 
-void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick, int coins) {
-  Show(icon, multiplier, true, std::to_string(coins), std::move(onClick), false);
+void BuyItemButton::Setup(const Sprite* icon, std::string_view count, Action onClick, int coins) {
+  Show(icon, count, true, std::to_string(coins), std::move(onClick), false);
 }
 
 void BuyItemButton::Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount,
