@@ -46,6 +46,7 @@ bool LevelManager::ForgetWin() {
 }
 
 void LevelManager::OnGameEndedPrepare() {
+  _leavingWonLevel.reset();
   EndAttempt();
   _tally.LevelNumber = _playerData->GetLevelNumber();
 }
@@ -165,17 +166,33 @@ Task<> LevelManager::OfferBeforeNextLevel() {
     co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
 }
 
-Task<> LevelManager::EndLevelGoToNext() {
-  if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) {
-    if (CloseWonLevel()) UIManager::ShowScreen<ScreenDailyPuzzles>();
-    co_return;
-  }
-  co_await OfferBeforeNextLevel();
-  if (CloseWonLevel()) _stateMachine->GoToState(_stateMachine->StartingReset);
+void LevelManager::LeaveWonLevel(AfterWin next) {
+  if (!_isWinBooked || _leavingWonLevel) return;
+  _leavingWonLevel = std::make_unique<FlowScope>();
+  _leavingWonLevel->Own(RunLeaveWonLevel(next));
 }
 
-void LevelManager::EndClassicLevelGoToDailyPuzzle() {
-  if (CloseWonLevel()) GoToDailyPuzzle();
+Task<> LevelManager::RunLeaveWonLevel(AfterWin next) {
+  co_await VerifyShowRateApp();
+  co_await OfferBeforeNextLevel();
+  const bool isDaily = _stateMachine->GameMode.Value() == GameMode::DailyPuzzle;
+  switch (next) {
+    case AfterWin::ByLevel:
+      EndLevel(_playerData->GetLevelNumber() <= Get<GameConfiguration>().GetSkipBackHomeUntilLevelNumber());
+      break;
+    case AfterWin::NextLevel:
+      if (!CloseWonLevel()) break;
+      if (isDaily) {
+        UIManager::ShowScreen<ScreenDailyPuzzles>();
+      } else {
+        _stateMachine->GoToState(_stateMachine->StartingReset);
+      }
+      break;
+    case AfterWin::Home: EndLevel(false); break;
+    case AfterWin::DailyPuzzles:
+      if (CloseWonLevel()) GoToDailyPuzzle();
+      break;
+  }
 }
 
 void LevelManager::GoToDailyPuzzle() {
