@@ -228,10 +228,11 @@ TEST_F(LosingJourney, TheOptionsRestartOrLeaveALevelForALife) {
   Press("ViewGame/OnOptionsClick");
   Press("PopupOptions/OnRestartPress");
   Press("PopupConfirmEndGame/OnHomePress");
-  // Once the heart is breaking there is no way back.
+  // The life is paid as the heart breaks, and from then on there is no way back.
+  EXPECT_EQ(Look().Lives, 3);
   _game.Back();
   Wait(0.5s);
-  EXPECT_EQ(Look().Lives, 4);
+  EXPECT_THAT(Look().Screens, Contains("PopupConfirmEndGame"));
   Wait(0.4s);
   EXPECT_EQ(Look().Lives, 3);
   GetToPlay();
@@ -241,6 +242,91 @@ TEST_F(LosingJourney, TheOptionsRestartOrLeaveALevelForALife) {
   Press("PopupConfirmEndGame/OnHomePress");
   ExpectHome();
   EXPECT_EQ(Look().Lives, 2);
+}
+
+// Once the loss is shown it is saved: a quit and a kill leave the same, and the ending is not charged again.
+TEST_F(LosingJourney, AGivenUpLevelCostsTheSameWhetherTheGameIsThenQuitOrKilled) {
+  Set("LEVEL_INDEX", 40);
+  for (const bool kill : {true, false}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    Set("LIVES", 4);
+    Set("WIN_STREAK", 2);
+    StartLevel();
+    FailLevel();
+    Wait(1s);
+    EXPECT_TRUE(Look().HasText("-1"));
+    EXPECT_EQ(Look().Lives, 3);
+    if (kill) {
+      _game.Kill();
+    } else {
+      _game.Quit();
+    }
+    Launch();
+    Wait(1s);
+    EXPECT_EQ(Look().Lives, 3);
+    EXPECT_EQ(Saved().GetInt("WIN_STREAK"), 0);
+    _game.Kill();
+  }
+  // Either way out of the popup costs nothing more.
+  Set("LIVES", 4);
+  for (const char* button : {"PopupLevelFailed/OnRestartClick", "PopupLevelFailed/OnEndClick"}) {
+    if (!_game.IsRunning()) {
+      StartLevel();
+    } else {
+      GetToPlay();
+    }
+    FailLevel();
+    Press(button);
+    Wait(2s);
+  }
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 2);
+}
+
+// A warning names a life only when giving up will take one.
+TEST_F(LosingJourney, WarningsThreatenNoLifeThatWillNotBeTaken) {
+  const auto infiniteLives = [&](int seconds) {
+    Set("AMOUNT_START_INFINITE", seconds);
+    Set("INFINITE_LIFE_START_AT", "2027-03-10T12:00:00");
+  };
+  Set("LEVEL_INDEX", 32);
+  Set("WIN_STREAK", 1);
+  infiniteLives(3600);
+  StartLevel();
+  FillTray();
+  Press("PopupOutOfSpace/OnEndPress");
+  WaitForScreen("PopupConfirmLoseLife");
+  EXPECT_TRUE(Look().HasText("You will lose your progress!"));
+  EXPECT_FALSE(Look().HasText("You will lose a life and your progress!"));
+  const int lives = Look().Lives;
+  Press("PopupConfirmLoseLife/OnEndPress");
+  WaitForScreen("PopupLevelFailed");
+  EXPECT_FALSE(Look().HasText("-1"));
+  Press("PopupLevelFailed/OnEndClick");
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, lives);
+  _game.Kill();
+
+  // Infinite lives that end during the level leave none to lose.
+  Set("LEVEL_INDEX", 40);
+  Set("LIVES", 0);
+  infiniteLives(150);
+  StartLevel();
+  WaitUntil("the infinite lives to end", [] { return !Get<LivesSystem>().HasInfiniteLives(); }, 3min);
+  Press("ViewGame/OnOptionsClick");
+  Press("PopupOptions/OnHomePress");
+  WaitForScreen("PopupConfirmEndGame");
+  EXPECT_TRUE(Look().HasText("You will lose your progress!"));
+  EXPECT_FALSE(Look().HasText("-1"));
+  Press("PopupConfirmEndGame/OnKeepPlayingPress");
+  ExpectPlainPlay();
+  FailLevel();
+  Wait(1s);
+  EXPECT_FALSE(Look().HasText("-1"));
+  EXPECT_THAT(Events("sound"), testing::Not(Contains("ui_lose_life")));
+  Press("PopupLevelFailed/OnEndClick");
+  ExpectHome();
+  EXPECT_EQ(Look().Lives, 0);
 }
 
 TEST_F(LosingJourney, LivesRunOutAndComeBackWhileTheGameIsClosed) {

@@ -228,12 +228,17 @@ TEST_F(PowerUpsJourney, NothingIsSpentBetweenTheLastMatchAndTheWin) {
   }
   WaitUntil("the last match", [&] { return Look().Cubes.empty() && Look().Tray.empty(); });
   ForgetEvents();
+  // A unit of the extra slot that arrives now, as an ad's or a purchase's would, is kept for the next level.
+  Get<GameConfiguration>().PowerUpsDB->PowerUpExtraSlot->Increment(1);
+  const int slots = Look().TraySlots;
   while (Look().State == "ActivePlay") {
     _game.Press("ViewGame/freeze");
     _game.RunFrames(4);
   }
   EXPECT_EQ(Look().State, "GameEnded");
   EXPECT_EQ(Count("freeze"), 3);
+  EXPECT_EQ(Count("extra_slot"), 1);
+  EXPECT_EQ(Look().TraySlots, slots);
   EXPECT_THAT(Events("sound"), Contains("refusal"));
 }
 

@@ -503,5 +503,30 @@ TEST_F(ShopJourney, TheFreeCoinsPopupPaysItsAmountOnlyForAWholeAdAndThenCloses) 
   EXPECT_EQ(Look().Coins, 50 + amount);
 }
 
+// However often it is tapped meanwhile, an offer plays one ad, which pays once.
+TEST_F(ShopJourney, EveryOfferOfFreeCoinsIsWithdrawnWhileItsAdPlays) {
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(1s);
+  const int amount = Get<GameConfiguration>().ShopConfig->FreeCoinsItem()->AmountReward();
+  const std::function<void()> openers[] = {[] {}, [] { UIManager::ShowScreen<PopupFreeCoins>(); }};
+  const char* buttons[] = {"ViewMainMenu/FreeCoinsAdHomeButton", "PopupFreeCoins/ButtonAd"};
+  for (int offer = 0; offer < 2; ++offer) {
+    SCOPED_TRACE(buttons[offer]);
+    const int coins = Coins();
+    openers[offer]();
+    WaitForButton(buttons[offer]);
+    _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+    Press(buttons[offer]);
+    Wait(0.5s);
+    EXPECT_FALSE(Look().HasButton(buttons[offer]));
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+    _game.Message("OnRewardedCompleted", "");
+    Wait(3s);
+    EXPECT_EQ(Coins(), coins + amount);
+    WaitForScreen("ViewMainMenu");
+  }
+}
+
 }  // namespace
 }  // namespace Vaskel

@@ -252,5 +252,39 @@ TEST_F(WinningJourney, TheOneScreenEndingDoublesTheCoinsAndLeadsHome) {
   EXPECT_EQ(Look().Level, 8);
 }
 
+// Every way out of an end screen passes the request for a rating, when it is due, before the level is closed.
+TEST_F(WinningJourney, EveryWayOutOfTheOneScreenEndingAsksForTheRatingFirst) {
+  struct Way {
+    const char* Button;
+    std::function<bool(const Sight&)> IsThere;
+  };
+  const Way ways[] = {
+      {"ScreenEndWin/_buttonNext", [](const Sight& sight) { return sight.State == "ActivePlay"; }},
+      {"ScreenEndWin/_buttonHome",
+       [](const Sight& sight) { return sight.Screens == std::vector<std::string>{"ViewMainMenu"}; }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.Button);
+    // Not the first day, and today's gift is taken.
+    Set("APP_FIST_DAY", 1);
+    Set("DAILY_KEY", Calendar::DayOfYear(_game.Platform().Clock.Now()));
+    Set("RATE_LAST_DAY", -1);
+    Set("RATE_COUNT_DISPLAYS", 0);
+    LaunchAndClear(14);
+    WaitForButton(kContinue);
+    UIManager::ShowScreen<ScreenEndWin>();
+    WaitForScreen("ScreenEndWin");
+    Press(way.Button);
+    _game.Press(way.Button);
+    WaitForScreen("PopupRateApp");
+    EXPECT_EQ(Look().Level, 14);
+    Press("PopupRateApp/_closeButton");
+    WaitUntil("the way out", [&] { return way.IsThere(Look()); });
+    EXPECT_EQ(Look().Level, 15);
+    EXPECT_EQ(Saved().GetInt("RATE_COUNT_DISPLAYS"), 1);
+    _game.Kill();
+  }
+}
+
 }  // namespace
 }  // namespace Vaskel

@@ -84,9 +84,9 @@ void GameModeGetterClassic::TrackLevelLostReason(std::string_view reason) const 
   VaskelManagerProxy::GameAnalyticsRange("level_lost_reason", reason);
 }
 
-void GameModeGetterClassic::TrackLevelLost() const {
+void GameModeGetterClassic::TrackLevelLost(int stageIndex) const {
   const auto& player = Get<PlayerData>();
-  const std::string stageNumber = std::to_string(player.LevelStageData.Value() + 1);
+  const std::string stageNumber = std::to_string(stageIndex + 1);
   VaskelManagerProxy::GameAnalyticsRange("level_lost", stageNumber);
   if (IsFirstTime("FistTimeFailed", player.GetLevelNumber())) {
     VaskelManagerProxy::GameAnalyticsRange("level_lost_unique", stageNumber);

@@ -60,7 +60,7 @@ void GameModeGetterDailyPuzzles::TrackLevelLostReason(std::string_view reason) c
   Track("daily_lost_reason", reason);
 }
 
-void GameModeGetterDailyPuzzles::TrackLevelLost() const {
+void GameModeGetterDailyPuzzles::TrackLevelLost(int /*stageIndex*/) const {
   Track("daily_lost");
 }
 

@@ -13,7 +13,7 @@ class GameModeGetterDailyPuzzles final : public IGameModeGetters {
   void TrackLevelStart() const override;
   void TrackLevelComplete(int levelNumber) const override;
   void TrackLevelLostReason(std::string_view reason) const override;
-  void TrackLevelLost() const override;
+  void TrackLevelLost(int stageIndex) const override;
   void UpdateDifficultyTheme() const override;
 };
 

@@ -36,7 +36,8 @@ class IGameModeGetters {
   // By then the level may have been closed, so its number is handed in.
   virtual void TrackLevelComplete(int levelNumber) const = 0;
   virtual void TrackLevelLostReason(std::string_view reason) const = 0;
-  virtual void TrackLevelLost() const = 0;
+  // The stage at which the level was given up.
+  virtual void TrackLevelLost(int stageIndex) const = 0;
   virtual void UpdateDifficultyTheme() const = 0;
 };
 

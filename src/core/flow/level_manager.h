@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,10 @@ class LevelManager : public Component {
 
   void OnLosingOutOfSpaceContinuePress();
   void OnLosingOutOfTimeExtendPress(Seconds seconds);
+  // Books what giving the level up costs, in the frame in which the player confirms it: a life, if one is
+  // left and no infinite lives run, and the win streak. Once an attempt: true when it took a life, then and
+  // whenever it is asked again.
+  bool GiveUp();
   Task<> DropGameGoHome();
   void DropGameTryReset();
 
@@ -83,12 +88,20 @@ class LevelManager : public Component {
   // From the level's last match until it is closed. Nothing that the player does then changes the level.
   bool IsWinBooked() const { return _isWinBooked; }
 
+  // Where the player leaves a won level for. `ByLevel`: the next level at once after the first levels'
+  // wins, else home.
+  enum class AfterWin { ByLevel, NextLevel, Home, DailyPuzzles };
+
   Task<> VerifyShowRateApp();
   // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
   Task<> OfferBeforeNextLevel();
+  // Every way out of the end screens: the request for a rating if it is due, the die's offer on its turns,
+  // then the level is closed towards `next`. Once a win; it belongs to the manager until the next state.
+  void LeaveWonLevel(AfterWin next);
+  // Closes the level at once, without the rating or the die.
   void EndLevel(bool skipToNextLevel);
-  Task<> EndLevelGoToNext();
-  void EndClassicLevelGoToDailyPuzzle();
+  void EndLevelGoToNext() { LeaveWonLevel(AfterWin::NextLevel); }
+  void EndClassicLevelGoToDailyPuzzle() { LeaveWonLevel(AfterWin::DailyPuzzles); }
   void GoToDailyPuzzle();
 
   // Home.
@@ -129,6 +142,7 @@ class LevelManager : public Component {
   void OnQuit();
   void SettleLastRun();
   bool CloseWonLevel();
+  Task<> RunLeaveWonLevel(AfterWin next);
   AbTestLevel TestedLevel(int levelNumber) const;
 
   // level_manager_home.cpp
@@ -152,6 +166,8 @@ class LevelManager : public Component {
 
   std::unique_ptr<FlowScope> _attempt;
   std::unique_ptr<FlowScope> _homeSequence;
+  // From the first way out of a won level's end screens until the next state begins.
+  std::unique_ptr<FlowScope> _leavingWonLevel;
   CancellationToken _levelCollectRewardsToken;
   // Between a stage's start and the tray's report that it is cleared.
   bool _isStageRunning = false;
@@ -163,6 +179,9 @@ class LevelManager : public Component {
   // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
   PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
   Tally _tally;
+  // Whether giving the attempt up took a life, once it is given up; and the stage at which it was.
+  std::optional<bool> _givenUpLife;
+  int _givenUpStage = 0;
   RewardsCollection _pendingPromisedLevelRewards;
   OwedRewards _pendingEarnedLevelRewards;
 };

@@ -29,6 +29,7 @@ namespace Vaskel {
 void LevelManager::EndAttempt() {
   if (!_attempt) return;
   _attempt.reset();
+  _givenUpLife.reset();
   _isStageRunning = false;
   _pendingPromisedLevelRewards.Clear();
   if (ForgetWin()) _pendingEarnedLevelRewards.Clear();
@@ -45,6 +46,7 @@ bool LevelManager::ForgetWin() {
 }
 
 void LevelManager::OnGameEndedPrepare() {
+  _leavingWonLevel.reset();
   EndAttempt();
   _tally.LevelNumber = _playerData->GetLevelNumber();
 }
@@ -85,24 +87,35 @@ void LevelManager::OnLosingOutOfTimeExtendPress(Seconds seconds) {
   GameActionsFlags::ContinueUsed().Invoke();
 }
 
+// A kill or a quit after this leaves the same: the loss is saved with the frame.
+bool LevelManager::GiveUp() {
+  if (!_attempt || _isWinBooked) return false;
+  if (!_givenUpLife) {
+    auto& lives = Get<LivesSystem>();
+    _givenUpLife = lives.WouldLoseLife();
+    lives.LoseLife();
+    Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
+    _givenUpStage = _playerData->LevelStageData.Value();
+    _playerData->LevelStageData.Set(0);
+  }
+  return *_givenUpLife;
+}
+
 Task<> LevelManager::DropGameGoHome() {
   if (!_attempt) co_return;
+  GiveUp();
   EndAttempt();
-  Get<LivesSystem>().LoseLife();
   co_await _stateMachine->GoToState(_stateMachine->GameEnded, false);
-  _playerData->LevelStageData.Set(0);
   _stateMachine->GoToState(_stateMachine->Menu);
 }
 
 void LevelManager::DropGameTryReset() {
   if (!_attempt) return;
+  GiveUp();
   EndAttempt();
-  auto& lives = Get<LivesSystem>();
-  lives.LoseLife();
-  GameModeLayer::Get().TrackLevelLost();
-  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
-  _playerData->LevelStageData.Set(0);
-  _stateMachine->GoToState(lives.HasLives() ? _stateMachine->StartingReset : _stateMachine->Menu);
+  GameModeLayer::Get().TrackLevelLost(_givenUpStage);
+  _stateMachine->GoToState(Get<LivesSystem>().HasLives() ? _stateMachine->StartingReset
+                                                         : _stateMachine->Menu);
 }
 
 void LevelManager::OnQuit() {
@@ -111,8 +124,7 @@ void LevelManager::OnQuit() {
   if (_isWinBooked) {
     CloseWonLevel();
   } else if (_attempt && isPlaying) {
-    Get<LivesSystem>().LoseLife();
-    _playerData->LevelStageData.Set(0);
+    GiveUp();
   } else if (_stateMachine->IsIn(_stateMachine->GameEnded)) {
     _playerData->LevelStageData.Set(0);
   }
@@ -154,17 +166,33 @@ Task<> LevelManager::OfferBeforeNextLevel() {
     co_await Get<FeatureDiceSystem>().CheckAndShowOffer();
 }
 
-Task<> LevelManager::EndLevelGoToNext() {
-  if (_stateMachine->GameMode.Value() == GameMode::DailyPuzzle) {
-    if (CloseWonLevel()) UIManager::ShowScreen<ScreenDailyPuzzles>();
-    co_return;
-  }
-  co_await OfferBeforeNextLevel();
-  if (CloseWonLevel()) _stateMachine->GoToState(_stateMachine->StartingReset);
+void LevelManager::LeaveWonLevel(AfterWin next) {
+  if (!_isWinBooked || _leavingWonLevel) return;
+  _leavingWonLevel = std::make_unique<FlowScope>();
+  _leavingWonLevel->Own(RunLeaveWonLevel(next));
 }
 
-void LevelManager::EndClassicLevelGoToDailyPuzzle() {
-  if (CloseWonLevel()) GoToDailyPuzzle();
+Task<> LevelManager::RunLeaveWonLevel(AfterWin next) {
+  co_await VerifyShowRateApp();
+  co_await OfferBeforeNextLevel();
+  const bool isDaily = _stateMachine->GameMode.Value() == GameMode::DailyPuzzle;
+  switch (next) {
+    case AfterWin::ByLevel:
+      EndLevel(_playerData->GetLevelNumber() <= Get<GameConfiguration>().GetSkipBackHomeUntilLevelNumber());
+      break;
+    case AfterWin::NextLevel:
+      if (!CloseWonLevel()) break;
+      if (isDaily) {
+        UIManager::ShowScreen<ScreenDailyPuzzles>();
+      } else {
+        _stateMachine->GoToState(_stateMachine->StartingReset);
+      }
+      break;
+    case AfterWin::Home: EndLevel(false); break;
+    case AfterWin::DailyPuzzles:
+      if (CloseWonLevel()) GoToDailyPuzzle();
+      break;
+  }
 }
 
 void LevelManager::GoToDailyPuzzle() {

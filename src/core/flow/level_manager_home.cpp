@@ -30,6 +30,7 @@ ViewMainMenu& HomeView() {
 }  // namespace
 
 void LevelManager::OnMenuPrepare() {
+  _leavingWonLevel.reset();
   EndAttempt();
   CloseWonLevel();
   Reset();

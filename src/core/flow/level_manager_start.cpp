@@ -45,6 +45,7 @@ bool IsSameAmount(const RewardsCollection::Entry& reward, const LevelManager::Bo
 }  // namespace
 
 void LevelManager::OnStartingResetPrepare() {
+  _leavingWonLevel.reset();
   EndHomeSequence();
   EndAttempt();
   // Only the developer console's restart leaves a won level unclosed.

@@ -87,9 +87,9 @@ void PopupEOLPart1Stars::MoveOn() {
   UIManager::ShowScreen<PopupEOLPart2Rewards>(&PopupEOLPart2Rewards::DoDisplayFlow);
 }
 
-Task<> PopupEOLPart1Stars::FlagCollectedAndExitScreen() {
+void PopupEOLPart1Stars::FlagCollectedAndExitScreen() {
   GameActionsFlags::EndRewardsCollected().Invoke();
-  return LeaveWonLevel();
+  _levelManager->LeaveWonLevel(LevelManager::AfterWin::ByLevel);
 }
 
 }  // namespace Vaskel

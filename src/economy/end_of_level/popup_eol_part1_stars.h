@@ -16,7 +16,7 @@ class PopupEOLPart1Stars : public PopupScreen {
   void OnBuild() override;
   void OnShowScreen() override;
   void OnClosed() override;
-  virtual Task<> FlagCollectedAndExitScreen();
+  void FlagCollectedAndExitScreen();
 
  private:
   Task<> Celebrate();

@@ -1,9 +1,7 @@
 #include "economy/end_of_level/popup_eol_rewards_base.h"
 
 #include "core/bridge/vaskel_manager_proxy.h"
-#include "core/config/game_configuration.h"
 #include "core/flow/level_manager.h"
-#include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "economy/reward_displays/rewards_displayer.h"
@@ -91,16 +89,8 @@ Task<> PopupEOLRewardsBase::DoubleShownRewards() {
   co_await Delay(turn);
 }
 
-Task<> PopupEOLRewardsBase::ExitScreen() {
-  return LeaveWonLevel();
-}
-
-Task<> LeaveWonLevel() {
-  auto& levelManager = Get<LevelManager>();
-  co_await levelManager.VerifyShowRateApp();
-  co_await levelManager.OfferBeforeNextLevel();
-  levelManager.EndLevel(Get<PlayerData>().GetLevelNumber() <=
-                        Get<GameConfiguration>().GetSkipBackHomeUntilLevelNumber());
+void PopupEOLRewardsBase::ExitScreen() {
+  _levelManager->LeaveWonLevel(LevelManager::AfterWin::ByLevel);
 }
 
 }  // namespace Vaskel

@@ -25,7 +25,7 @@ class PopupEOLRewardsBase : public PopupScreen {
 
   // After a completed ad. The amounts are doubled before its first wait.
   virtual Task<> DoubleRewards();
-  virtual Task<> ExitScreen();
+  virtual void ExitScreen();
 
   // For OnBuild. The buttons stand side by side, and are best 860 by 170.
   void BuildRewards(Node& parent, const Placement& placement);
@@ -45,9 +45,5 @@ class PopupEOLRewardsBase : public PopupScreen {
   Button* _buttonNext = nullptr;
   RewardsCollection::VisualSources _visualRewardsSources;
 };
-
-// The request for a rating if it is due, the die's offer on its turns, then the next level or, past the first
-// levels, home.
-Task<> LeaveWonLevel();
 
 }  // namespace Vaskel

@@ -35,7 +35,7 @@ void ScreenEndWin::OnBuild() {
 void ScreenEndWin::BuildButtons() {
   LayoutGroup& row = kit::Row(*this, Centered({0, -780}, {1020, 180}));
   auto& home = kit::PushButton(row, "_buttonHome", kit::Sized(190, 180), kit::Purple, {}, "icons/house");
-  home.OnClick.Subscribe(this, [this] { _levelManager->EndLevel(false); });
+  home.OnClick.Subscribe(this, [this] { _levelManager->LeaveWonLevel(LevelManager::AfterWin::Home); });
   SetBackButton(home);
   _buttonNext = &kit::PushButton(row, "_buttonNext", kit::Sized(520, 180), kit::Green,
                                  ScriptTerms::Game_board::gameboard_nextbutton);

@@ -37,6 +37,8 @@ class LivesSystem : public LateStartSystem {
 
   // Costs nothing under infinite lives.
   void LoseLife();
+  // Whether LoseLife would take one now: a warning names a life only then.
+  bool WouldLoseLife() const { return Lives() > 0 && !HasInfiniteLives(); }
   // Up to the maximum.
   void TryGainLives(int amount);
 

@@ -8,9 +8,11 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "economy/rewards/rewards_ledger.h"
+#include "economy/shop/rewarded_offer.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
 #include "ui/kit/buttons.h"
+#include "ui/screens/base_menu_screen.h"
 
 namespace Vaskel {
 namespace {
@@ -41,13 +43,13 @@ void BuyItemButton::OnBuild() {
   _buttonAd->GetNode().SetActive(false);
 }
 
-void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick,
+void BuyItemButton::Setup(const Sprite* icon, std::string_view amount, Action onClick,
                           std::string_view mainLabel, bool showAmountIcon, bool isAd) {
-  Show(icon, mainLabel, showAmountIcon, multiplier, std::move(onClick), isAd);
+  Show(icon, mainLabel, showAmountIcon, amount, std::move(onClick), isAd);
 }
 
-void BuyItemButton::Setup(const Sprite* icon, std::string_view multiplier, Action onClick, int coins) {
-  Show(icon, multiplier, true, std::to_string(coins), std::move(onClick), false);
+void BuyItemButton::Setup(const Sprite* icon, std::string_view count, Action onClick, int coins) {
+  Show(icon, count, true, std::to_string(coins), std::move(onClick), false);
 }
 
 void BuyItemButton::Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount,
@@ -110,14 +112,12 @@ void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLab
   Setup(icon, {}, [this, onSuccess, onClick] { PlayAd(onSuccess, onClick); }, mainLabel, true, true);
 }
 
-// The answer belongs to the player's data: a row of the shop may be gone before its ad has ended.
+// The ad's end belongs to the screen that offers it, which outlives its rows: the shop may rebuild a row
+// before the row's ad has ended. A button on no screen leaves it to the player's data.
 void BuyItemButton::PlayAd(const Action& onSuccess, const Action& onClick) {
-  SwitchButton(false);
   PlaySound(&SoundCatalogue::AdTrigger);
-  VaskelManager::PlayRewarded({&Get<PlayerData>(), [button = Handle(this), onSuccess](bool completed) {
-                                 if (button) button->SwitchButton(VaskelManager::RewardedAvailable());
-                                 if (completed && onSuccess) onSuccess();
-                               }});
+  const Object* owner = GetNode().GetComponentInParent<BaseMenuScreen>();
+  PlayRewardedOffer(owner ? *owner : Get<PlayerData>(), *_activeButton, onSuccess);
   if (onClick) onClick();
 }
 

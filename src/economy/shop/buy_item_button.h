@@ -39,12 +39,13 @@ class BuyItemButton : public Component {
   BuyItemButton() = default;
   explicit BuyItemButton(Details details) : _detailsIcon(details.Icon), _detailsText(details.MainText) {}
 
-  // Reads "[icon] mainLabel [coin] multiplier", less what is null or empty. With the ad face, the whole
-  // widget is hidden unless an ad is ready.
-  void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, std::string_view mainLabel,
+  // Reads "[icon] mainLabel [coin] amount", less what is null or empty. The amount is whatever the offer
+  // costs or counts: a price, a number of coins, a count such as "x3". With the ad face, the whole widget is
+  // hidden unless an ad is ready.
+  void Setup(const Sprite* icon, std::string_view amount, Action onClick, std::string_view mainLabel,
              bool showAmountIcon, bool isAd);
-  // Units for coins, with the coins face: "[icon] multiplier [coin] coins", as in "x3 [coin] 150".
-  void Setup(const Sprite* icon, std::string_view multiplier, Action onClick, int coins);
+  // Units for coins, with the coins face: "[icon] count [coin] coins", as in "x3 [coin] 150".
+  void Setup(const Sprite* icon, std::string_view count, Action onClick, int coins);
   // The item flies from `source` once it is paid for and confirmed.
   void SetupStorePurchase(const EconomyPurchasableItemSO& item, Node* source, Action onClick = {});
   // An ad that is watched to its end grants the item, which flies from `source`.

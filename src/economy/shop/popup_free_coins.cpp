@@ -1,5 +1,6 @@
 #include "economy/shop/popup_free_coins.h"
 
+#include "core/bridge/vaskel_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "economy/reward_displays/icon_amount_reward.h"

@@ -4,6 +4,7 @@
 
 #include "core/bridge/vaskel_manager.h"
 #include "engine/scene/node.h"
+#include "engine/ui/selectable.h"
 
 namespace Vaskel {
 
@@ -22,6 +23,19 @@ void PlayRewardedOffer(const Object& owner, Node& button, std::function<void()> 
                        std::function<void()> onClosed) {
   PlayRewardedOffer(
       owner, [&button] { button.SetActive(false); }, std::move(onCompleted), std::move(onClosed));
+}
+
+void PlayRewardedOffer(const Object& owner, Selectable& button, std::function<void()> onCompleted) {
+  const auto restore = [button = Handle(&button)] {
+    if (button) button->SetInteractable(VaskelManager::RewardedAvailable());
+  };
+  PlayRewardedOffer(
+      owner, [&button] { button.SetInteractable(false); },
+      [restore, onCompleted = std::move(onCompleted)] {
+        restore();
+        if (onCompleted) onCompleted();
+      },
+      restore);
 }
 
 }  // namespace Vaskel

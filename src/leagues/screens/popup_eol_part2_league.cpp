@@ -69,10 +69,9 @@ Task<> PopupEOLPart2League::DoubleRewards() {
   co_await Delay(kAfterDoublingTime);
 }
 
-Task<> PopupEOLPart2League::ExitScreen() {
-  Task<> leaving = PopupEOLRewardsBase::ExitScreen();
+void PopupEOLPart2League::ExitScreen() {
+  PopupEOLRewardsBase::ExitScreen();
   LeagueController::TrySetPreventScoresUpdates(true);
-  return leaving;
 }
 
 }  // namespace Vaskel

@@ -21,7 +21,7 @@ class PopupEOLPart2League : public PopupEOLRewardsBase {
   void OnShowScreen() override;
   void OnBaseScreenHidden(BaseScreen& screen) override;
   Task<> DoubleRewards() override;
-  Task<> ExitScreen() override;
+  void ExitScreen() override;
 
  private:
   void OnStarsAccChanged(const SourceInt& stars);

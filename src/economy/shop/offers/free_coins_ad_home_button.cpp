@@ -5,6 +5,7 @@
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "economy/shop/rewarded_offer.h"
 #include "economy/shop/shop_config.h"
 #include "ui/kit/home_button.h"
 #include "ui/kit/kit.h"
@@ -20,6 +21,7 @@ void FreeCoinsAdHomeButton::OnBuild() {
   const kit::HomeButtonParts parts = kit::HomeButton(*this, "FreeCoinsAdHomeButton", "icons/coins_1");
   kit::Picture(parts.Button, At(Anchor::TopRight, {-36, -34}, {84, 84}), "icons/video");
   parts.Button.OnClick.Subscribe(this, &FreeCoinsAdHomeButton::OnButtonPress);
+  _button = &parts.Button;
   _amountText = &parts.Caption;
 }
 
@@ -39,16 +41,17 @@ void FreeCoinsAdHomeButton::OnMenuBegin() {
 Task<> FreeCoinsAdHomeButton::RefreshAfter(Seconds delay) {
   co_await Delay(delay);
   _amountText->SetText(_freeCoinsStoreItem->GetPresentationAmount());
+  // An ad that ended when no other was ready left the button off.
+  _button->SetInteractable(true);
   GetNode().SetActive(VaskelManager::RewardedAvailable());
 }
 
 void FreeCoinsAdHomeButton::OnButtonPress() {
   PlaySound(&SoundCatalogue::AdTrigger);
-  VaskelManager::PlayRewarded({this, &FreeCoinsAdHomeButton::OnAdEnded});
+  PlayRewardedOffer(*this, *_button, [this] { OnAdCompleted(); });
 }
 
-void FreeCoinsAdHomeButton::OnAdEnded(bool completed) {
-  if (!completed) return;
+void FreeCoinsAdHomeButton::OnAdCompleted() {
   _freeCoinsStoreItem->Grant(&GetNode());
   RefreshAfter(kAfterAdTime);
 }

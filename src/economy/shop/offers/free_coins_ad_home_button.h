@@ -7,7 +7,8 @@
 
 namespace pluck {
 class Label;
-}
+class Selectable;
+}  // namespace pluck
 
 namespace Vaskel {
 
@@ -24,9 +25,10 @@ class FreeCoinsAdHomeButton : public Component {
 
  private:
   void OnMenuBegin();
-  void OnAdEnded(bool completed);
+  void OnAdCompleted();
   Task<> RefreshAfter(Seconds delay);
 
+  Selectable* _button = nullptr;
   Label* _amountText = nullptr;
   const EconomyAdItemSO* _freeCoinsStoreItem = nullptr;
 };

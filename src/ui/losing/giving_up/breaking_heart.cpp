@@ -49,11 +49,11 @@ void BreakingHeart::OnBuild() {
       .Animate(body, Channel::Turn, {{0, 0}, {0.05f, 7}, {0.1f, -7}, {0.15f, 6}, {kCrack, 0}})
       .Event(Seconds(kCrack), [&splinters] { splinters.Play(); });
 
-  Label& cost = kit::Text(body, Centered({0, 0}, Vec2(size * 0.7f)),
-                          kit::Style::Title.Sized(size * kCostLetters), "-1");
-  cost.SetMaterial(kit::Outlined(kit::Red.Line));
-  breaking.Animate(cost.GetNode(), Channel::Y, {{0, 0}, {kCrack, 0}, {kRest, kCostRise * size}})
-      .Animate(cost.GetNode(), Channel::Scale, {{0, 1}, {kCrack, 1}, {kRest, 0.75f}});
+  _cost = &kit::Text(body, Centered({0, 0}, Vec2(size * 0.7f)), kit::Style::Title.Sized(size * kCostLetters),
+                     "-1");
+  _cost->SetMaterial(kit::Outlined(kit::Red.Line));
+  breaking.Animate(_cost->GetNode(), Channel::Y, {{0, 0}, {kCrack, 0}, {kRest, kCostRise * size}})
+      .Animate(_cost->GetNode(), Channel::Scale, {{0, 1}, {kCrack, 1}, {kRest, 0.75f}});
 
   _animator = &GetNode()
                    .Add<Animator>()
@@ -61,7 +61,8 @@ void BreakingHeart::OnBuild() {
                    .AddState("break_heart", std::move(breaking));
 }
 
-void BreakingHeart::Mend() {
+void BreakingHeart::Mend(bool showsCost) {
+  _cost->GetNode().SetActive(showsCost);
   _animator->Play("before_break_heart");
 }
 

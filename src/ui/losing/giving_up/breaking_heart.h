@@ -6,14 +6,16 @@
 
 namespace pluck {
 class Animator;
-}
+class Label;
+}  // namespace pluck
 
 namespace Vaskel {
 
 // It fills its node, which should be square. Broken, it is about half as wide again.
 class BreakingHeart : public Component {
  public:
-  void Mend();
+  // Without its cost the heart only beats: it stands for a life that nothing takes.
+  void Mend(bool showsCost);
   // With its sound.
   void Break();
 
@@ -22,6 +24,7 @@ class BreakingHeart : public Component {
 
  private:
   Animator* _animator = nullptr;
+  Label* _cost = nullptr;
 };
 
 }  // namespace Vaskel

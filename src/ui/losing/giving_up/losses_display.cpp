@@ -17,9 +17,9 @@
 namespace Vaskel {
 
 void LossesDisplay::Setup() {
-  const bool losesLife = !Get<LivesSystem>().HasInfiniteLives();
+  const bool losesLife = Get<LivesSystem>().WouldLoseLife();
   Node& life = _breakHeartAnimation->GetNode();
-  _breakHeartAnimation->Mend();
+  _breakHeartAnimation->Mend(true);
   Extentions::DestroyChildren(*_basicsHolder, {&life});
   life.SetActive(losesLife);
   const RoadSystem::AccumulatedItems roadItems = Get<RoadSystem>().HasAccumulatedItems();
@@ -39,8 +39,9 @@ void LossesDisplay::Setup() {
   const bool hasPages = _basicsHolder->IsActiveSelf() || _winStreakHolder->IsActiveSelf();
   _holder->SetActive(hasPages);
   _progressOnly->SetActive(!hasPages);
-  _detailsText->SetTerm(losesLife || streak ? ScriptTerms::Quit___Last_chance::quit_confirm_progress_life
-                                            : ScriptTerms::Quit___Last_chance::quit_confirm_progress);
+  // The streak's page speaks for itself: the words name a life only when one will be taken.
+  _detailsText->SetTerm(losesLife ? ScriptTerms::Quit___Last_chance::quit_confirm_progress_life
+                                  : ScriptTerms::Quit___Last_chance::quit_confirm_progress);
   _horizontalPresenter->Setup();
 }
 

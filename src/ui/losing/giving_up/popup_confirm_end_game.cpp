@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "economy/boosters/boosters_and_win_streak_system.h"
 #include "economy/boosters/sop_boosters_display.h"
-#include "economy/lives/lives_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "ui/bars/top_bar.h"
@@ -40,10 +40,11 @@ void PopupConfirmEndGame::OnKeepPlayingPress() {
   TriggerHide();
 }
 
-// The heart breaks before the level is left, so that the player sees what leaving costs.
+// The loss is booked at the press, and the heart breaks before the level is left, so that the player sees
+// what leaving costs.
 Task<> PopupConfirmEndGame::OnHomePress() {
   SwitchButtons(false);
-  if (!Get<LivesSystem>().HasInfiniteLives()) {
+  if (Get<LevelManager>().GiveUp()) {
     _losses->BreakHeart();
     Get<TopBar>().ScheduleShow(false, true, true, false);
     co_await Delay(kHeartBreakTime);

@@ -1,5 +1,7 @@
 #include "ui/losing/giving_up/popup_confirm_lose_life.h"
 
+#include "core/flow/level_manager.h"
+#include "core/services/game_service_locator.h"
 #include "ui/losing/giving_up/losses_display.h"
 #include "ui/losing/giving_up/popup_level_failed.h"
 #include "ui/losing/offers/continue_buttons.h"
@@ -31,6 +33,7 @@ void PopupConfirmLoseLife::OnKeepPlayingPress() {
 
 void PopupConfirmLoseLife::OnEndPress() {
   if (!IsOpen()) return;
+  Get<LevelManager>().GiveUp();
   // Both give way to the failed level's popup, which holds the level's pause in their place.
   PopupContinueOffer::For(_cachedLooseReason).Dismiss();
   Dismiss();

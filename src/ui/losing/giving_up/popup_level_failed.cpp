@@ -22,11 +22,13 @@ Task<> PopupLevelFailed::Setup(LooseReason loseReason) {
   if (hasBoosters) _boostersDisplay->Setup();
   FitFrame();
 
-  const bool isInfinite = Get<LivesSystem>().HasInfiniteLives();
+  // The level was given up as this popup was asked for; the heart breaks only for a life that it took.
+  const bool tookLife = Get<LevelManager>().GiveUp();
+  const bool isInfinite = !tookLife && Get<LivesSystem>().HasInfiniteLives();
   _lifeAnimation->GetNode().SetActive(!isInfinite);
   _infiniteLife->SetActive(isInfinite);
-  _lifeAnimation->Mend();
-  if (isInfinite) co_return;
+  _lifeAnimation->Mend(tookLife);
+  if (!tookLife) co_return;
   co_await Delay(kBeforeBreakTime);
   if (IsOpen()) _lifeAnimation->Break();
 }

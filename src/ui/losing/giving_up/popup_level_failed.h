@@ -1,4 +1,4 @@
-// The level is lost: try again, or go home. Either takes the life.
+// The level is lost, and its life paid: try again, or go home.
 #pragma once
 
 #include "ui/losing/loose_reason.h"
