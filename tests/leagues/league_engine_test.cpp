@@ -149,9 +149,13 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
 
   LeagueController::TrySetPreventScoresUpdates(false);
   _ports.Clock.Advance(24h);
+  LeagueController::PreventLeagueCompletion() = true;
+  Pass(1s);
+  EXPECT_EQ(opponent(), 1439) << "Past its end, a league's opponents are where they end, frozen or not";
+  LeagueController::PreventLeagueCompletion() = false;
   LeagueController::TrySetPreventScoresUpdates(true);
   Pass(1s);
-  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 741) << "A league that ends frozen ends as it stood";
+  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "A league that ends frozen is ranked there";
   const auto opponentsTotal = [] {
     int total = 0;
     for (const LeaderboardEntry& row : Current().Leaderboard) total += row.IsPlayer ? 0 : row.DisplayScore();

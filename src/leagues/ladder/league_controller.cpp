@@ -78,12 +78,12 @@ void LeagueController::LeagueTimer() {
 // However long ago a league ended, only one follows it, and that starts now.
 void LeagueController::CheckCurrentLeagueStatus() {
   const LeagueProgressController& current = _userLeagues.Current;
+  ReachEndScores();
   if (!current.IsCompleted() || PreventLeagueCompletion()) {
     OnLeagueResumed().Invoke(current);
     RunCurrentLeagueTimer();
     return;
   }
-  GrowOpponents(ForceUpdates::All);
   OnLeagueCompleted().Invoke(current);
   _userLeagues.Previous = current;
   StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank));
@@ -92,6 +92,14 @@ void LeagueController::CheckCurrentLeagueStatus() {
 void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
   if (PreventScoresUpdates) return;
   _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
+}
+
+// Frozen or not: so the board that the player sees once the end has passed is the one that is ranked, however
+// the level in which it passed was left.
+void LeagueController::ReachEndScores() {
+  LeagueProgressController& current = _userLeagues.Current;
+  if (current.Exists() && current.IsCompleted())
+    current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All);
 }
 
 // A freeze that held through the end of the last league is over with it.
@@ -181,8 +189,9 @@ std::string LeagueController::GetTimeLeftString(std::chrono::milliseconds timeLe
 
 void LeagueController::TrySetPreventScoresUpdates(bool allow) {
   LeagueController* engine = Instance();
-  if (engine && (!allow || !engine->_userLeagues.Current.IsCompleted()))
-    engine->PreventScoresUpdates = !allow;
+  if (!engine) return;
+  if (!allow) engine->ReachEndScores();
+  if (!allow || !engine->_userLeagues.Current.IsCompleted()) engine->PreventScoresUpdates = !allow;
 }
 
 }  // namespace VaskelLeagues

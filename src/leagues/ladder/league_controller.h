@@ -32,9 +32,9 @@ class LeagueController : public Component {
 
   // "02d 03h", "01h 00m" or "59:59".
   static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
-  // Freezes the opponents, or with `allow` lets them grow again. A league that has reached its end stays
-  // frozen, so that the rank which the player saw last is the final one; the league that follows it starts
-  // unfrozen.
+  // Freezes the opponents, or with `allow` lets them grow again. Once a league's end has passed, its
+  // opponents are on their end scores, frozen or not, and it is ranked on those. The league that follows
+  // starts unfrozen.
   static void TrySetPreventScoresUpdates(bool allow);
   static bool IsLeagueInitialized(const LeagueProgressData& league) { return league.Exists(); }
 
@@ -75,6 +75,8 @@ class LeagueController : public Component {
   void LeagueTimer();
   void CheckCurrentLeagueStatus();
   void GrowOpponents(ForceUpdates forceUpdates);
+  // Once the current league's end has passed, brings its opponents to where they end.
+  void ReachEndScores();
   void StartLeague(int index);
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;
