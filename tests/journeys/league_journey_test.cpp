@@ -95,6 +95,31 @@ TEST_F(LeagueJourney, NeitherButtonOpensAnythingWhileTheLeaguesAreLocked) {
   EXPECT_FALSE(Saved().Has(kLeagueRecordKey));
 }
 
+TEST_F(LeagueJourney, ThePlayersRowFollowsTheLanguage) {
+  _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+  Set("LEVEL_INDEX", 7);
+  Launch();
+  OpenTheBoard();
+  EXPECT_TRUE(Look().HasText("You"));
+  for (const auto& [language, you] :
+       std::vector<std::pair<std::string, std::string>>{{"German", "Du"},
+                                                        {"French", "Toi"},
+                                                        {"Spanish", "Tú"},
+                                                        {"Italian", "Tu"},
+                                                        {"Portuguese", "Você"}}) {
+    SCOPED_TRACE(language);
+    Press("BottomNavigationMenu/_homeToggle");
+    Press("ViewMainMenu/OnOptionsClick");
+    Press("PopupOptions/OnLanguagesClick");
+    Press("PopupLanguages/" + language);
+    Press("PopupLanguages/_closeButton");
+    _game.Back();
+    OpenTheBoard();
+    EXPECT_TRUE(Look().HasText(you));
+    EXPECT_FALSE(Look().HasText("You"));
+  }
+}
+
 TEST_F(LeagueJourney, ALeagueThatEndedWhileTheGameWasClosedPromotesAndPaysCoinsAndChest) {
   LaunchInLeague(0, kSecond);
   _game.Quit();
