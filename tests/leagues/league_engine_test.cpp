@@ -97,6 +97,24 @@ TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
   EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
 }
 
+TEST_F(LeagueEngine, ALeagueAtTheCalendarsEndIsKeptAndTheOneAfterItStays) {
+  _ports.Clock.Set(Calendar::MakeDate(9999, 12, 31) + 12h);
+  Start();
+  EXPECT_EQ(Current().EndTime, "9999-12-31T23:59:59.000");
+  const std::string uid = Current().Uid;
+  Start();
+  EXPECT_EQ(Current().Uid, uid) << "The record reads back";
+
+  Pass(12h);
+  EXPECT_EQ(Previous().Uid, uid);
+  const std::string last = Current().Uid;
+  EXPECT_EQ(Current().StartTime, Current().EndTime);
+  Pass(24h * 400);
+  Start();
+  EXPECT_EQ(Previous().Uid, uid) << "A league with no time in it never ends";
+  EXPECT_EQ(Current().Uid, last);
+}
+
 TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
   LeagueConfigScriptable ladder;
   ladder.Leagues.assign(3, {.AllowPromotion = true,
