@@ -130,11 +130,11 @@ TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
 
 TEST_F(LeagueEngine, OneLeagueFollowsAnEndedOneAsSoonAsTheHoldIsLifted) {
   StartFrom(StillLeague(0, 59, Now() + 1h));
-  LeagueController::PreventLeagueCompletion() = true;
+  LeagueController::HoldCompletion(true);
   Pass(24h * 400);
   EXPECT_EQ(Current().Uid, "still");
 
-  LeagueController::PreventLeagueCompletion() = false;
+  LeagueController::HoldCompletion(false);
   RunFrames(1);
   EXPECT_EQ(Previous().Uid, "still");
   EXPECT_FALSE(Previous().ResultClaimed);
@@ -158,20 +158,20 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   Pass(24h * 365 * 100 + 10min);
   EXPECT_EQ(opponent(), 731);
 
-  LeagueController::TrySetPreventScoresUpdates(false);
+  Leagues().FreezeOpponents();
   Pass(10min);
   EXPECT_EQ(opponent(), 731);
-  LeagueController::TrySetPreventScoresUpdates(true);
+  Leagues().ReleaseOpponents();
   Pass(1s);
   EXPECT_EQ(opponent(), 741);
 
-  LeagueController::TrySetPreventScoresUpdates(false);
+  Leagues().FreezeOpponents();
   _ports.Clock.Advance(24h);
-  LeagueController::PreventLeagueCompletion() = true;
+  LeagueController::HoldCompletion(true);
   Pass(1s);
   EXPECT_EQ(opponent(), 1439) << "Past its end, a league's opponents are where they end, frozen or not";
-  LeagueController::PreventLeagueCompletion() = false;
-  LeagueController::TrySetPreventScoresUpdates(true);
+  LeagueController::HoldCompletion(false);
+  Leagues().ReleaseOpponents();
   Pass(1s);
   EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "A league that ends frozen is ranked there";
   const auto opponentsTotal = [] {

@@ -79,7 +79,7 @@ void LeagueController::LeagueTimer() {
 void LeagueController::CheckCurrentLeagueStatus() {
   const LeagueProgressController& current = _userLeagues.Current;
   ReachEndScores();
-  if (!current.IsCompleted() || PreventLeagueCompletion()) {
+  if (!current.IsCompleted() || AppLocal<Shared>().CompletionHeld) {
     OnLeagueResumed().Invoke(current);
     RunCurrentLeagueTimer();
     return;
@@ -90,7 +90,7 @@ void LeagueController::CheckCurrentLeagueStatus() {
 }
 
 void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
-  if (PreventScoresUpdates) return;
+  if (_opponentsFrozen) return;
   _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
 }
 
@@ -104,7 +104,7 @@ void LeagueController::ReachEndScores() {
 
 // A freeze that held through the end of the last league is over with it.
 void LeagueController::StartLeague(int index) {
-  PreventScoresUpdates = false;
+  _opponentsFrozen = false;
   _userLeagues.Current = GenerateNewLeague(index);
   SaveProgress();
   RunCurrentLeagueTimer();
@@ -187,11 +187,9 @@ std::string LeagueController::GetTimeLeftString(std::chrono::milliseconds timeLe
   return {};
 }
 
-void LeagueController::TrySetPreventScoresUpdates(bool allow) {
-  LeagueController* engine = Instance();
-  if (!engine) return;
-  if (!allow) engine->ReachEndScores();
-  if (!allow || !engine->_userLeagues.Current.IsCompleted()) engine->PreventScoresUpdates = !allow;
+void LeagueController::FreezeOpponents() {
+  ReachEndScores();
+  _opponentsFrozen = true;
 }
 
 }  // namespace VaskelLeagues
