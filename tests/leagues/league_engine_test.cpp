@@ -18,8 +18,9 @@ using testing::StartsWith;
 
 class LeagueEngine : public ServicesTest {
  protected:
-  // Anew, over the saved data.
+  // Anew, over what the last frame saved.
   void StartIdentity() {
+    RunFrames(1);
     StartServices();
     Root().AddChild<PlayerIdentity>("Identity", {}, Config().LeagueConfig->Identities);
   }
@@ -94,7 +95,18 @@ TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
   _ports.Settings.Set(kLeagueRecordKey, damaged);
   Start();
   EXPECT_EQ(Current().LeagueIndex, 0);
+  RunFrames(1);
   EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
+}
+
+TEST_F(LeagueEngine, TheRecordIsWrittenOnceAtTheEndOfTheFrameOfItsChanges) {
+  StartFrom(StillLeague(0, 0, Now() + 1h));
+  RunFrames(1);
+  const std::string before = _ports.Settings.GetString(kLeagueRecordKey);
+  for (int star = 0; star < 3; ++star) Leagues().SubmitScoreToCurrentLeague(1);
+  EXPECT_EQ(_ports.Settings.GetString(kLeagueRecordKey), before);
+  RunFrames(1);
+  EXPECT_EQ(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4)->Current.Score, 3);
 }
 
 TEST_F(LeagueEngine, ALeagueAtTheCalendarsEndIsKeptAndTheOneAfterItStays) {

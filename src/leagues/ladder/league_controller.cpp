@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/ports/data_files.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
@@ -30,6 +33,7 @@ LeagueController* LeagueController::Instance() {
 
 void LeagueController::OnCreate() {
   GameServiceLocator::Register(*this);
+  Engine::Current().OnBeforeCommit.Subscribe(this, &LeagueController::WriteProgress);
 }
 
 const LeagueConfigScriptable& LeagueController::Config() const {
@@ -130,9 +134,10 @@ std::optional<UserLeagues> LeagueController::LoadProgress() const {
   return leagues;
 }
 
-// The store isn't committed here: at the end of the frame the record is kept together with the rewards and
-// flags that the same change touched.
-void LeagueController::SaveProgress() const {
+// Just before the store's commit, so that the record is kept together with the rewards and flags that the
+// same change touched.
+void LeagueController::WriteProgress() {
+  if (!std::exchange(_unsaved, false)) return;
   const LeagueConfigScriptable& config = Config();
   const Ports& ports = Ports::Current();
   if (config.UseSettingsStore) {

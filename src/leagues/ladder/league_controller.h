@@ -79,13 +79,16 @@ class LeagueController : public Component {
   void StartLeague(int index);
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;
-  void SaveProgress() const;
+  // The record is written once, at the end of the frame, however often it changed in it.
+  void SaveProgress() { _unsaved = true; }
+  void WriteProgress();
 
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
   Seconds _untilTick{};
   bool _initialized = false;
   bool _opponentsFrozen = false;
+  bool _unsaved = false;
 };
 
 }  // namespace VaskelLeagues
