@@ -51,7 +51,7 @@ LeagueProgressController ReadLeague(const Json& json, int tierCount) {
 }
 
 // Writes the record as the JSON library's dump would, straight into one string: a record is written whenever
-// a star is handed in, and its tree would cost a thousand allocations each time.
+// a star is handed in, and its tree cost some 1,500 allocations each time.
 class RecordWriter {
  public:
   RecordWriter(std::string& out, UserLeagues::Form form)
