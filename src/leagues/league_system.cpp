@@ -47,7 +47,7 @@ void LeagueSystem::OnStart() {
   EconomyRewardLateStartSystem::OnStart();
   auto& states = Get<StateMachine>();
   states.Menu.SubscribePrepare(this, &LeagueSystem::OnMenuPrepare);
-  states.StartingReset.SubscribeBegin(this, [] { LeagueController::PreventLeagueCompletion() = true; });
+  states.StartingReset.SubscribeBegin(this, &LeagueSystem::OnLevelStarting);
   Get<LevelManager>().OnBeforeSafetyPendingRewardsCollect.Subscribe(this,
                                                                     &LeagueSystem::OnBeforeSafetyCollect);
   EconomySourceItem().Subscribe(this, &LeagueSystem::OnStarsChanged);
@@ -80,7 +80,6 @@ bool LeagueSystem::CheckInitialized() {
   if (!IsUnlocked()) return false;
   if (Leagues().Initialized()) return true;
   Leagues().Initialize();
-  LeagueController::PreventLeagueCompletion() = false;
   EconomySourceItem().Set(Leagues().CurrentLeagueProgressData().Score);
   OnInitialized.Invoke();
   return true;

@@ -81,6 +81,7 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   void OnLeagueStarted(const LeagueProgressData& league);
 
   // league_system_stars.cpp
+  void OnLevelStarting();
   void OnMenuPrepare();
   void OnBeforeSafetyCollect(RewardsCollection& rewards);
   void OnStarsChanged(const SourceInt& stars);

@@ -18,10 +18,15 @@ int PendingStars() {
 
 }  // namespace
 
-// A level's stars count for the league in which it began, so they go in before that may end.
+// A level's stars count for the league that was running when it began, so that league is held past its end
+// until they are in, back at home.
+void LeagueSystem::OnLevelStarting() {
+  LeagueController::HoldCompletion(Leagues().Initialized());
+}
+
 void LeagueSystem::OnMenuPrepare() {
   HandInUpTo(PendingStars());
-  LeagueController::PreventLeagueCompletion() = false;
+  LeagueController::HoldCompletion(false);
   CheckInitialized();
 }
 

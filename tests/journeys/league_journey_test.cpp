@@ -11,8 +11,11 @@
 namespace Vaskel {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -90,6 +93,31 @@ TEST_F(LeagueJourney, NeitherButtonOpensAnythingWhileTheLeaguesAreLocked) {
   EXPECT_FALSE(Look().HasScreen("ViewLeagueHome"));
   EXPECT_TRUE(Look().HasText("Level 32"));
   EXPECT_FALSE(Saved().Has(kLeagueRecordKey));
+}
+
+TEST_F(LeagueJourney, ThePlayersRowFollowsTheLanguage) {
+  _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+  Set("LEVEL_INDEX", 7);
+  Launch();
+  OpenTheBoard();
+  EXPECT_TRUE(Look().HasText("You"));
+  for (const auto& [language, you] :
+       std::vector<std::pair<std::string, std::string>>{{"German", "Du"},
+                                                        {"French", "Toi"},
+                                                        {"Spanish", "Tú"},
+                                                        {"Italian", "Tu"},
+                                                        {"Portuguese", "Você"}}) {
+    SCOPED_TRACE(language);
+    Press("BottomNavigationMenu/_homeToggle");
+    Press("ViewMainMenu/OnOptionsClick");
+    Press("PopupOptions/OnLanguagesClick");
+    Press("PopupLanguages/" + language);
+    Press("PopupLanguages/_closeButton");
+    _game.Back();
+    OpenTheBoard();
+    EXPECT_TRUE(Look().HasText(you));
+    EXPECT_FALSE(Look().HasText("You"));
+  }
 }
 
 TEST_F(LeagueJourney, ALeagueThatEndedWhileTheGameWasClosedPromotesAndPaysCoinsAndChest) {
@@ -211,6 +239,60 @@ TEST_F(LeagueJourney, ALeagueThatEndsDuringALevelWaitsForItsStars) {
   EXPECT_EQ(Record().Current.Score, 0);
   EXPECT_EQ(Record().Current.LeagueIndex, 1);
 }
+
+enum class Ending { GiveUp, Win, WinAndKill };
+
+class LeagueEndingJourney : public LeagueJourney, public testing::WithParamInterface<Ending> {};
+
+// The phone slept through the league's end, in a level that began hours after the opponents last moved.
+TEST_P(LeagueEndingJourney, ALeagueThatEndsDuringALevelIsRankedOnItsOpponentsEndScores) {
+  const Ending way = GetParam();
+  _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+  Set("LEVEL_INDEX", 7);
+  Set(kLeagueRecordKey, RecordOf(GrowingLeague(0, 13, _game.Platform().Clock.Now(), 24h)));
+  Launch();
+  ShrinkLevels(Get<GameConfiguration>(), 1);
+  SettleAtHome();
+  _game.Platform().Clock.Advance(18h);
+  Wait(2s);
+  Press("ViewMainMenu/PlayButton");
+  Reach("ViewGame/OnOptionsClick");
+  _game.Platform().Clock.Advance(6h + 30min);
+  Wait(1s);
+
+  int shownRank = 0;
+  if (way == Ending::GiveUp) {
+    Press("ViewGame/OnOptionsClick");
+    Press("PopupOptions/OnHomePress");
+    Press("PopupConfirmEndGame/OnHomePress");
+  } else {
+    PlayLevels(_game, 1);
+    WaitForButton(kContinue);
+    Wait(2s);
+    EXPECT_TRUE(Look().HasText("Finished"));
+    shownRank = Record().Current.PlayerRank;
+    if (way == Ending::Win) Press(kContinue);
+    if (way == Ending::WinAndKill) KillAndLaunch();
+  }
+  SettleAtHome();
+
+  const LeagueProgressController ended = Record().Previous;
+  ASSERT_EQ(ended.Uid, "growing");
+  EXPECT_EQ(ended.Score, way == Ending::GiveUp ? 13 : 13 + kStarsOfAWin);
+  EXPECT_THAT(ended.Leaderboard, Each(Field(&LeaderboardEntry::ScoreUpdatedAt, AnyOf(0, 1439 * 60))))
+      << "Each opponent grew to the league's end";
+
+  const auto ahead = std::ranges::count_if(ended.Leaderboard, [&](const LeaderboardEntry& row) {
+    return !row.IsPlayer && row.DisplayScore() > ended.Score;
+  });
+  EXPECT_EQ(ended.PlayerRank, ahead + 1);
+  if (way != Ending::GiveUp)
+    EXPECT_EQ(shownRank, ended.PlayerRank) << "The board at the end of the level is the final one";
+  EXPECT_EQ(Record().Current.LeagueIndex, 0) << "Only the top ten move up";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueEndingJourney,
+                         testing::Values(Ending::GiveUp, Ending::Win, Ending::WinAndKill));
 
 enum class Leaving { WithoutScreens, ToNextLevel, ToHome, Quit, KillAtOnce, KillAfterClimb, DoubleAndLeave };
 

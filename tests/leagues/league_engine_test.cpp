@@ -18,8 +18,9 @@ using testing::StartsWith;
 
 class LeagueEngine : public ServicesTest {
  protected:
-  // Anew, over the saved data.
+  // Anew, over what the last frame saved.
   void StartIdentity() {
+    RunFrames(1);
     StartServices();
     Root().AddChild<PlayerIdentity>("Identity", {}, Config().LeagueConfig->Identities);
   }
@@ -94,7 +95,36 @@ TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
   _ports.Settings.Set(kLeagueRecordKey, damaged);
   Start();
   EXPECT_EQ(Current().LeagueIndex, 0);
+  RunFrames(1);
   EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
+}
+
+TEST_F(LeagueEngine, TheRecordIsWrittenOnceAtTheEndOfTheFrameOfItsChanges) {
+  StartFrom(StillLeague(0, 0, Now() + 1h));
+  RunFrames(1);
+  const std::string before = _ports.Settings.GetString(kLeagueRecordKey);
+  for (int star = 0; star < 3; ++star) Leagues().SubmitScoreToCurrentLeague(1);
+  EXPECT_EQ(_ports.Settings.GetString(kLeagueRecordKey), before);
+  RunFrames(1);
+  EXPECT_EQ(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4)->Current.Score, 3);
+}
+
+TEST_F(LeagueEngine, ALeagueAtTheCalendarsEndIsKeptAndTheOneAfterItStays) {
+  _ports.Clock.Set(Calendar::MakeDate(9999, 12, 31) + 12h);
+  Start();
+  EXPECT_EQ(Current().EndTime, "9999-12-31T23:59:59.000");
+  const std::string uid = Current().Uid;
+  Start();
+  EXPECT_EQ(Current().Uid, uid) << "The record reads back";
+
+  Pass(12h);
+  EXPECT_EQ(Previous().Uid, uid);
+  const std::string last = Current().Uid;
+  EXPECT_EQ(Current().StartTime, Current().EndTime);
+  Pass(24h * 400);
+  Start();
+  EXPECT_EQ(Previous().Uid, uid) << "A league with no time in it never ends";
+  EXPECT_EQ(Current().Uid, last);
 }
 
 TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
@@ -112,11 +142,11 @@ TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
 
 TEST_F(LeagueEngine, OneLeagueFollowsAnEndedOneAsSoonAsTheHoldIsLifted) {
   StartFrom(StillLeague(0, 59, Now() + 1h));
-  LeagueController::PreventLeagueCompletion() = true;
+  LeagueController::HoldCompletion(true);
   Pass(24h * 400);
   EXPECT_EQ(Current().Uid, "still");
 
-  LeagueController::PreventLeagueCompletion() = false;
+  LeagueController::HoldCompletion(false);
   RunFrames(1);
   EXPECT_EQ(Previous().Uid, "still");
   EXPECT_FALSE(Previous().ResultClaimed);
@@ -140,18 +170,22 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   Pass(24h * 365 * 100 + 10min);
   EXPECT_EQ(opponent(), 731);
 
-  LeagueController::TrySetPreventScoresUpdates(false);
+  Leagues().FreezeOpponents();
   Pass(10min);
   EXPECT_EQ(opponent(), 731);
-  LeagueController::TrySetPreventScoresUpdates(true);
+  Leagues().ReleaseOpponents();
   Pass(1s);
   EXPECT_EQ(opponent(), 741);
 
-  LeagueController::TrySetPreventScoresUpdates(false);
+  Leagues().FreezeOpponents();
   _ports.Clock.Advance(24h);
-  LeagueController::TrySetPreventScoresUpdates(true);
+  LeagueController::HoldCompletion(true);
   Pass(1s);
-  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 741) << "A league that ends frozen ends as it stood";
+  EXPECT_EQ(opponent(), 1439) << "Past its end, a league's opponents are where they end, frozen or not";
+  LeagueController::HoldCompletion(false);
+  Leagues().ReleaseOpponents();
+  Pass(1s);
+  EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "A league that ends frozen is ranked there";
   const auto opponentsTotal = [] {
     int total = 0;
     for (const LeaderboardEntry& row : Current().Leaderboard) total += row.IsPlayer ? 0 : row.DisplayScore();

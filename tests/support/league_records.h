@@ -27,6 +27,25 @@ inline LeagueProgressController StillLeague(int tier, int playerScore, DateTime 
   return league;
 }
 
+// A league as it begins, whose opponents grow from nothing to 28 down to 7.
+inline LeagueProgressController GrowingLeague(int tier, int playerScore, DateTime start,
+                                              std::chrono::seconds length) {
+  LeagueProgressController league;
+  league.Uid = "growing";
+  league.LeagueIndex = tier;
+  league.StartTime = Calendar::ToText(start);
+  league.EndTime = Calendar::ToText(start + length);
+  league.InitializeData();
+  for (int i = 0; i < 30; ++i) {
+    league.Leaderboard.push_back(
+        {.PlayerName = "Bo", .CountryCode = "PT", .FinalDeterminedScore = 28 - i * 21 / 29});
+  }
+  league.Leaderboard.push_back({.PlayerName = "Me", .IsPlayer = true});
+  league.UpdateLeaderboard();
+  league.SubmitScore(playerScore);
+  return league;
+}
+
 inline std::string RecordOf(const LeagueProgressController& current,
                             const LeagueProgressController& previous = {}) {
   return UserLeagues{.Previous = previous, .Current = current}.ToJson(UserLeagues::Form::Compact);

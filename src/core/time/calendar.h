@@ -13,6 +13,9 @@ namespace Vaskel::inline Tools::Calendar {
 
 // Stands for "never".
 inline constexpr DateTime kMinDateTime = std::chrono::local_days(1y / 1 / 1);
+// The last second that ToText writes in its four-digit years.
+inline constexpr DateTime kMaxDateTime =
+    std::chrono::local_days(9999y / 12 / 31) + std::chrono::seconds(86'399);
 
 // Months and days count from 1. A day past the month's end runs on into the next month.
 DateTime MakeDate(int year, int month, int day);

@@ -5,6 +5,7 @@
 #include "core/services/game_service_locator.h"
 #include "leagues/ladder/player_identity.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/script_localization.h"
 
 namespace Vaskel {
 namespace {
@@ -60,9 +61,15 @@ void CellLeagueLeaderboardEntry::Initialize(const LeaderboardEntry& row, int coi
   _labelRank->GetNode().SetActive(!podium);
   _labelRank->SetText(std::to_string(row.Rank));
   _labelRank->SetColor(row.IsPlayer ? kPlayerFontColor : kDefaultFontColor);
-  _flag->SetSprite(Get<PlayerIdentity>().GetCountryData(row.CountryCode).Flag);
+  const PlayerIdentity& identity = Get<PlayerIdentity>();
+  _flag->SetSprite(identity.GetCountryData(row.CountryCode).Flag);
   _labelName->GetNode().Place(NameRoom(coinsReward > 0));
-  _labelName->SetText(row.PlayerName);
+  // A board keeps the name in the language of the day it began.
+  if (row.IsPlayer && identity.ChosenName().empty()) {
+    _labelName->SetTerm(ScriptTerms::Leagues::Username_default);
+  } else {
+    _labelName->SetText(row.PlayerName);
+  }
   _labelName->SetColor(row.IsPlayer ? kPlayerFontColor : podium ? kRankedFontColor : kDefaultFontColor);
 
   _rewardHolder->SetActive(coinsReward > 0);

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/ports/data_files.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
@@ -30,6 +33,7 @@ LeagueController* LeagueController::Instance() {
 
 void LeagueController::OnCreate() {
   GameServiceLocator::Register(*this);
+  Engine::Current().OnBeforeCommit.Subscribe(this, &LeagueController::WriteProgress);
 }
 
 const LeagueConfigScriptable& LeagueController::Config() const {
@@ -78,25 +82,33 @@ void LeagueController::LeagueTimer() {
 // However long ago a league ended, only one follows it, and that starts now.
 void LeagueController::CheckCurrentLeagueStatus() {
   const LeagueProgressController& current = _userLeagues.Current;
-  if (!current.IsCompleted() || PreventLeagueCompletion()) {
+  ReachEndScores();
+  if (!current.IsCompleted() || AppLocal<Shared>().CompletionHeld) {
     OnLeagueResumed().Invoke(current);
     RunCurrentLeagueTimer();
     return;
   }
-  GrowOpponents(ForceUpdates::All);
   OnLeagueCompleted().Invoke(current);
   _userLeagues.Previous = current;
   StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank));
 }
 
 void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
-  if (PreventScoresUpdates) return;
+  if (_opponentsFrozen) return;
   _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
+}
+
+// Frozen or not: so the board that the player sees once the end has passed is the one that is ranked, however
+// the level in which it passed was left.
+void LeagueController::ReachEndScores() {
+  LeagueProgressController& current = _userLeagues.Current;
+  if (current.Exists() && current.IsCompleted())
+    current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All);
 }
 
 // A freeze that held through the end of the last league is over with it.
 void LeagueController::StartLeague(int index) {
-  PreventScoresUpdates = false;
+  _opponentsFrozen = false;
   _userLeagues.Current = GenerateNewLeague(index);
   SaveProgress();
   RunCurrentLeagueTimer();
@@ -122,9 +134,10 @@ std::optional<UserLeagues> LeagueController::LoadProgress() const {
   return leagues;
 }
 
-// The store isn't committed here: at the end of the frame the record is kept together with the rewards and
-// flags that the same change touched.
-void LeagueController::SaveProgress() const {
+// Just before the store's commit, so that the record is kept together with the rewards and flags that the
+// same change touched.
+void LeagueController::WriteProgress() {
+  if (!std::exchange(_unsaved, false)) return;
   const LeagueConfigScriptable& config = Config();
   const Ports& ports = Ports::Current();
   if (config.UseSettingsStore) {
@@ -179,10 +192,9 @@ std::string LeagueController::GetTimeLeftString(std::chrono::milliseconds timeLe
   return {};
 }
 
-void LeagueController::TrySetPreventScoresUpdates(bool allow) {
-  LeagueController* engine = Instance();
-  if (engine && (!allow || !engine->_userLeagues.Current.IsCompleted()))
-    engine->PreventScoresUpdates = !allow;
+void LeagueController::FreezeOpponents() {
+  ReachEndScores();
+  _opponentsFrozen = true;
 }
 
 }  // namespace VaskelLeagues

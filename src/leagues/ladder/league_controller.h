@@ -27,15 +27,11 @@ class LeagueController : public Component {
   // Once a second, with the time left.
   static TimerSignal& OnLeagueTimerUpdated() { return AppLocal<Shared>().OnLeagueTimerUpdated; }
   static Signal<>& OnPlayerNameUpdated() { return AppLocal<Shared>().OnPlayerNameUpdated; }
-  // While it is set, a league stays the current one past its end.
-  static bool& PreventLeagueCompletion() { return AppLocal<Shared>().PreventLeagueCompletion; }
+  // While it is held, a league stays the current one past its end.
+  static void HoldCompletion(bool held) { AppLocal<Shared>().CompletionHeld = held; }
 
   // "02d 03h", "01h 00m" or "59:59".
   static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
-  // Freezes the opponents, or with `allow` lets them grow again. A league that has reached its end stays
-  // frozen, so that the rank which the player saw last is the final one; the league that follows it starts
-  // unfrozen.
-  static void TrySetPreventScoresUpdates(bool allow);
   static bool IsLeagueInitialized(const LeagueProgressData& league) { return league.Exists(); }
 
   void Initialize();
@@ -53,19 +49,22 @@ class LeagueController : public Component {
   std::optional<Leaderboard> GetPreviousLeagueLeaderboard(int topUsersAmount, int aboveMe, int belowMe) const;
   std::chrono::milliseconds GetCurrentLeagueTimeLeft() const;
 
+  // The opponents stand still from the one to the other. Once a league's end has passed, they are on their
+  // end scores, frozen or not, and it is ranked on those. The league that follows starts unfrozen.
+  void FreezeOpponents();
+  void ReleaseOpponents() { _opponentsFrozen = false; }
+
   // Gives the new score.
   int SubmitScoreToCurrentLeague(int score);
   void MarkPreviousLeagueResultAsClaimed();
   void SetNewPlayerName(const std::string& newName);
-
-  bool PreventScoresUpdates = false;
 
  private:
   struct Shared {
     LeagueSignal OnLeagueStarted, OnLeagueCompleted, OnLeagueResumed;
     TimerSignal OnLeagueTimerUpdated;
     Signal<> OnPlayerNameUpdated;
-    bool PreventLeagueCompletion = false;
+    bool CompletionHeld = false;
   };
 
   void OnCreate() override;
@@ -75,15 +74,21 @@ class LeagueController : public Component {
   void LeagueTimer();
   void CheckCurrentLeagueStatus();
   void GrowOpponents(ForceUpdates forceUpdates);
+  // Once the current league's end has passed, brings its opponents to where they end.
+  void ReachEndScores();
   void StartLeague(int index);
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;
-  void SaveProgress() const;
+  // The record is written once, at the end of the frame, however often it changed in it.
+  void SaveProgress() { _unsaved = true; }
+  void WriteProgress();
 
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
   Seconds _untilTick{};
   bool _initialized = false;
+  bool _opponentsFrozen = false;
+  bool _unsaved = false;
 };
 
 }  // namespace VaskelLeagues

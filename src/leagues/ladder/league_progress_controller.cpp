@@ -32,10 +32,16 @@ std::string NewGuid() {
   return guid;
 }
 
+DateTime WithinCalendar(DateTime time) {
+  return std::clamp(time, Calendar::kMinDateTime, Calendar::kMaxDateTime);
+}
+
 }  // namespace
 
+// A league that would end past the last time that the record can hold ends then, so that it reads back.
 LeagueProgressController::LeagueProgressController(int leagueIndex, DateTime start, DateTime end)
-    : StartDateTime(std::chrono::floor<seconds>(start)), EndDateTime(std::chrono::floor<seconds>(end)) {
+    : StartDateTime(std::chrono::floor<seconds>(WithinCalendar(start))),
+      EndDateTime(std::chrono::floor<seconds>(WithinCalendar(end))) {
   Uid = NewGuid();
   LeagueIndex = leagueIndex;
   StartTime = Calendar::ToText(StartDateTime);

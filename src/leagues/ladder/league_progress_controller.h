@@ -26,7 +26,8 @@ class LeagueProgressController : public LeagueProgressData {
 
   // Reads the start and the end from their texts. False when one of them isn't a time.
   bool InitializeData();
-  bool IsCompleted() const { return Time::Now() >= EndDateTime; }
+  // One that has no time in it, which begins at the calendar's last second, never ends.
+  bool IsCompleted() const { return EndDateTime > StartDateTime && Time::Now() >= EndDateTime; }
   std::chrono::milliseconds GetRemainingTime() const;
 
   void CreateInitialLeagueLeaderboard(const LeagueConfig& tier, const PlayerIdentity& playerIdentity);

@@ -55,8 +55,7 @@ void PlayerIdentity::OnCreate() {
 
 void PlayerIdentity::Initialize() {
   if (std::exchange(_initialized, true)) return;
-  _playerName =
-      Ports::Current().Settings.GetString(kNameKey, ScriptLocalization::Leagues::Username_default());
+  _chosenName = Ports::Current().Settings.GetString(kNameKey);
   if (_data.ForceCountry.empty()) {
     DetectCountry();
   } else {
@@ -64,9 +63,13 @@ void PlayerIdentity::Initialize() {
   }
 }
 
+std::string PlayerIdentity::PlayerName() const {
+  return _chosenName.empty() ? ScriptLocalization::Leagues::Username_default() : _chosenName;
+}
+
 void PlayerIdentity::SetPlayerName(const std::string& name) {
-  if (name == _playerName) return;
-  _playerName = name;
+  if (name == PlayerName()) return;
+  _chosenName = name;
   Ports::Current().Settings.Set(kNameKey, name);
 }
 

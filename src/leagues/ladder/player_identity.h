@@ -17,7 +17,10 @@ class PlayerIdentity : public Component {
 
   void Initialize();
 
-  const std::string& PlayerName() const { return _playerName; }
+  // The name that the player chose, or else the default in the language of the moment.
+  std::string PlayerName() const;
+  // Empty while the player has chosen none.
+  const std::string& ChosenName() const { return _chosenName; }
   void SetPlayerName(const std::string& name);
   const CountryData& PlayerCountry() const { return *_playerCountry; }
   bool IsCountryDeterminated() const { return _isCountryDetected; }
@@ -35,7 +38,7 @@ class PlayerIdentity : public Component {
   void AdoptCountry(std::string_view countryCode);
 
   const PlayerIdentityScriptable& _data;
-  std::string _playerName;
+  std::string _chosenName;
   const CountryData* _playerCountry = &_data.UnknownCountry;
   bool _isCountryDetected = false;
   bool _initialized = false;

@@ -1,5 +1,10 @@
 #include "leagues/ladder/user_leagues.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/json.h"
@@ -45,26 +50,112 @@ LeagueProgressController ReadLeague(const Json& json, int tierCount) {
   return league;
 }
 
-Written WriteLeague(const LeagueProgressData& league) {
-  Written rows = Written::array();
-  for (const LeaderboardEntry& entry : league.Leaderboard) {
-    rows.push_back({{"rank", entry.Rank},
-                    {"playerName", entry.PlayerName},
-                    {"countryCode", entry.CountryCode},
-                    {"score", entry.Score},
-                    {"finalDeterminedScore", entry.FinalDeterminedScore},
-                    {"scoreUpdatedAt", entry.ScoreUpdatedAt},
-                    {"coinsReward", entry.CoinsReward},
-                    {"isPlayer", entry.IsPlayer}});
+// Writes the record as the JSON library's dump would, straight into one string: a record is written whenever
+// a star is handed in, and its tree cost some 1,500 allocations each time.
+class RecordWriter {
+ public:
+  RecordWriter(std::string& out, UserLeagues::Form form)
+      : _out(out), _indent(form == UserLeagues::Form::Indented ? kIndent : 0) {}
+
+  RecordWriter& Open(char bracket) {
+    _out += bracket;
+    ++_depth;
+    _first = true;
+    return *this;
   }
-  return {{"_uid", league.Uid},
-          {"_leagueIndex", league.LeagueIndex},
-          {"_startTime", league.StartTime},
-          {"_endTime", league.EndTime},
-          {"_resultClaimed", league.ResultClaimed},
-          {"_score", league.Score},
-          {"_playerRank", league.PlayerRank},
-          {"_leaderboard", std::move(rows)}};
+  RecordWriter& Close(char bracket) {
+    --_depth;
+    if (!_first) NewLine();
+    _out += bracket;
+    _first = false;
+    return *this;
+  }
+  RecordWriter& Key(std::string_view key) {
+    Next();
+    _out += '"';
+    _out += key;
+    _out += _indent ? "\": " : "\":";
+    return *this;
+  }
+  RecordWriter& Member(std::string_view key, const auto& value) {
+    Key(key);
+    Value(value);
+    return *this;
+  }
+  // An item of an array.
+  RecordWriter& Item() {
+    Next();
+    return *this;
+  }
+
+  void Value(int value) { fmt::format_to(std::back_inserter(_out), "{}", value); }
+  void Value(bool value) { _out += value ? "true" : "false"; }
+  // As a double, since that is how the library keeps a number; an integral one keeps its ".0".
+  void Value(float value) {
+    if (!std::isfinite(value)) {
+      _out += "null";
+      return;
+    }
+    const std::size_t begin = _out.size();
+    fmt::format_to(std::back_inserter(_out), "{}", static_cast<double>(value));
+    if (_out.find_first_of(".e", begin) == std::string::npos) _out += ".0";
+  }
+  // The player's saved name may be any bytes: the library escapes it, and replaces what isn't UTF-8.
+  void Value(std::string_view text) {
+    const bool plain =
+        std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (plain) {
+      _out += '"';
+      _out += text;
+      _out += '"';
+    } else {
+      _out += Written(text).dump(-1, ' ', false, Written::error_handler_t::replace);
+    }
+  }
+
+ private:
+  void Next() {
+    if (!_first) _out += ',';
+    _first = false;
+    NewLine();
+  }
+  void NewLine() {
+    if (!_indent) return;
+    _out += '\n';
+    _out.append(static_cast<std::size_t>(_depth * _indent), ' ');
+  }
+
+  std::string& _out;
+  int _indent;
+  int _depth = 0;
+  bool _first = true;
+};
+
+void WriteLeague(RecordWriter& writer, const LeagueProgressData& league) {
+  writer.Open('{')
+      .Member("_uid", league.Uid)
+      .Member("_leagueIndex", league.LeagueIndex)
+      .Member("_startTime", league.StartTime)
+      .Member("_endTime", league.EndTime)
+      .Member("_resultClaimed", league.ResultClaimed)
+      .Member("_score", league.Score)
+      .Member("_playerRank", league.PlayerRank)
+      .Key("_leaderboard")
+      .Open('[');
+  for (const LeaderboardEntry& entry : league.Leaderboard) {
+    writer.Item()
+        .Open('{')
+        .Member("rank", entry.Rank)
+        .Member("playerName", entry.PlayerName)
+        .Member("countryCode", entry.CountryCode)
+        .Member("score", entry.Score)
+        .Member("finalDeterminedScore", entry.FinalDeterminedScore)
+        .Member("scoreUpdatedAt", entry.ScoreUpdatedAt)
+        .Member("coinsReward", entry.CoinsReward)
+        .Member("isPlayer", entry.IsPlayer)
+        .Close('}');
+  }
+  writer.Close(']').Close('}');
 }
 
 }  // namespace
@@ -80,9 +171,14 @@ std::optional<UserLeagues> UserLeagues::FromJson(std::string_view text, int tier
 }
 
 std::string UserLeagues::ToJson(Form form) const {
-  const Written record{{"previous", WriteLeague(Previous)}, {"current", WriteLeague(Current)}};
-  // The player's saved name may be any bytes.
-  return record.dump(form == Form::Indented ? kIndent : -1, ' ', false, Written::error_handler_t::replace);
+  // About 250 characters a row, indented.
+  std::string text;
+  text.reserve((Previous.Leaderboard.size() + Current.Leaderboard.size() + 2) * 256);
+  RecordWriter writer(text, form);
+  WriteLeague(writer.Open('{').Key("previous"), Previous);
+  WriteLeague(writer.Key("current"), Current);
+  writer.Close('}');
+  return text;
 }
 
 }  // namespace VaskelLeagues

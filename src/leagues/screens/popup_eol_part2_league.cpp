@@ -51,7 +51,7 @@ void PopupEOLPart2League::OnBaseScreenHidden(BaseScreen& screen) {
 // The opponents stand still while the player looks at the board.
 Task<> PopupEOLPart2League::DoDisplayFlow() {
   PrepareDisplay();
-  LeagueController::TrySetPreventScoresUpdates(false);
+  Get<LeagueController>().FreezeOpponents();
   co_await Delay(kPrepareTime);
   DisplayRewards([](const EconomyItemAmount& reward) { return reward.IsCoins() || reward.IsStars(); }, false);
   co_await Delay(kBeforeButtonsTime);
@@ -71,7 +71,7 @@ Task<> PopupEOLPart2League::DoubleRewards() {
 
 void PopupEOLPart2League::ExitScreen() {
   PopupEOLRewardsBase::ExitScreen();
-  LeagueController::TrySetPreventScoresUpdates(true);
+  Get<LeagueController>().ReleaseOpponents();
 }
 
 }  // namespace Vaskel
