@@ -14,6 +14,8 @@
 #include "engine/localization/localization.h"
 #include "features/chapters/chapter_reward_system.h"
 #include "features/road/road_system.h"
+#include "features/road/screens/cell_road_vertical_info.h"
+#include "features/road/screens/popup_road_details.h"
 #include "features/road/screens/popup_road_reward_open.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/screen_guide.h"
@@ -131,9 +133,28 @@ TEST_F(RoadJourney, ItemsWonByTouchPayAStageOnce) {
   EXPECT_EQ(Coins(), kCoins + kLevelCoins + kFirstPrize);
 }
 
-TEST_F(RoadJourney, TheLastStagePaysWhileTheBannerIsHiddenAndNothingPaysAfterIt) {
+TEST_F(RoadJourney, TheLastStageIsShownUntilItPaysAndNothingPaysAfterIt) {
   LaunchJoined(kLastStageFrom);
-  EXPECT_FALSE(Look().HasButton(kBanner));
+  ASSERT_TRUE(Look().HasButton(kBanner));
+  EXPECT_TRUE(Look().HasText("0 / 1"));
+  EXPECT_TRUE(Look().HasText(fmt::format("x{}", kLastPrize)));
+  Press(kBanner);
+  WaitForScreen("PopupRoadDetails");
+  EXPECT_FALSE(Look().HasText("Completed!"));
+  int lastRows = 0;
+  for (const CellRoadVerticalInfo* cell :
+       UIManager::GetScreen<PopupRoadDetails>().GetNode().GetComponentsInChildren<CellRoadVerticalInfo>()) {
+    if (!cell->Data().IsLast) continue;
+    ++lastRows;
+    EXPECT_TRUE(cell->Data().IsCurrent);
+    EXPECT_FALSE(cell->Data().IsCompleted) << "Its prize is still to be won";
+  }
+  EXPECT_GT(lastRows, 0);
+  Press("PopupRoadDetails/_closeButton");
+  Relaunch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasButton(kBanner)) << "Also after a relaunch";
+
   WinThreeItemsAndGoHome();
   EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
   EXPECT_TRUE(Look().HasText("Completed!"));
