@@ -265,6 +265,33 @@ TEST_F(RoadJourney, ANewRunTakesNoneOfTheItemsThatTheOldOneWasOwed) {
   EXPECT_LE(Total(), 0);
 }
 
+// Toys began on the 5th and chef on the 1st: neither may take the moon's run, killed or left open, at
+// home or in a level. No road is open until the clock comes back.
+TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
+  SetClock(2027, 3, 11, 19h);
+  LaunchJoined(100);
+  for (const int day : {7, 4}) {
+    SetClock(2027, 3, day, 19h);
+    Wait(2s);
+    _game.Kill();
+    Launch();
+    SettleAtHome();
+    EXPECT_FALSE(Look().HasButton(kBanner)) << day;
+    EXPECT_FALSE(Look().HasButton(kInvitation)) << day;
+    WinThreeItemsAndGoHome();
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67") << day;
+    EXPECT_EQ(Total(), 100) << day;
+  }
+  SetClock(2027, 3, 11, 19h + 30min);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasButton(kBanner));
+  EXPECT_EQ(Total(), 100);
+  WinThreeItemsAndGoHome();
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+}
+
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the
 // new run.
 TEST_F(RoadJourney, ARunThatBeginsAtHomeLeavesTheSavedOneToTheSystem) {
