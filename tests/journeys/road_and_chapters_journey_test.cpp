@@ -290,6 +290,14 @@ TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
   EXPECT_EQ(Total(), 100);
   WinThreeItemsAndGoHome();
   EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+
+  // Back seven months later, the player finds the run over, though day 67 of next year is nearer.
+  SetClock(2027, 10, 4, 12h);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_NE(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_LE(Total(), 0);
 }
 
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the

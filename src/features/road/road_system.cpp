@@ -46,9 +46,9 @@ RoadStatus AfterDeclining(RoadStatus status) {
   return status == RoadStatus::NeverSaw ? RoadStatus::Skipped1 : RoadStatus::SkippedFinal;
 }
 
-// The day on which a run began, from what its id adds to the event's: "2027_12_28" is a date, and "67" the
-// 67th day of the year nearest to `near`.
-std::optional<DateTime> RunStartDay(std::string_view run, DateTime near) {
+// The day on which a run of `event` began, from what its id adds to the event's: "2027_12_28" is a date, and
+// "67" the 67th day of the year nearest to `near` on which a run of it begins.
+std::optional<DateTime> RunStartDay(const RoadEventConfig& event, std::string_view run, DateTime near) {
   std::vector<int> numbers;
   for (const std::string_view part : Split(run, '_')) {
     const std::optional<int> number = ParseInt(part);
@@ -61,7 +61,7 @@ std::optional<DateTime> RunStartDay(std::string_view run, DateTime near) {
   const auto distance = [near](DateTime day) { return day > near ? day - near : near - day; };
   for (const int year : {Calendar::Year(near) - 1, Calendar::Year(near), Calendar::Year(near) + 1}) {
     const DateTime day = Calendar::MakeDate(year, 1, numbers[0]);
-    if (!nearest || distance(day) < distance(*nearest)) nearest = day;
+    if (event.Duration.BeginsOn(day) && (!nearest || distance(day) < distance(*nearest))) nearest = day;
   }
   return nearest;
 }
@@ -109,7 +109,7 @@ bool RoadSystem::IsBeforeJoinedRun(const RoadEventConfig& live) const {
   if (!saved || GetRoadStatus() != RoadStatus::Active || run == live.UniqueLiveID()) return false;
   const DateTime liveStart = Calendar::DateOf(live.Duration.GetTimeLeft().StartedAt);
   const std::optional<DateTime> savedStart =
-      RunStartDay(std::string_view(run).substr(saved->ID.size() + 1), liveStart);
+      RunStartDay(*saved, std::string_view(run).substr(saved->ID.size() + 1), liveStart);
   return savedStart && *savedStart > liveStart;
 }
 
