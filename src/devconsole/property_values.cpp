@@ -52,11 +52,21 @@ void NumberValue<T>::OnBuild() {
 
   TextInput& input = kit::Field(this->AddTitle(), attribute.FieldName, Fill());
   input.SetText(fmt::to_string(attribute.Field));
-  input.OnValueChanged.Subscribe(this, [this, &refusal](const std::string& text) {
+  const auto take = [this](const std::string& text) -> std::optional<T> {
     const std::optional<T> value = ParseNumber<T>(text);
-    const bool taken = value && *value >= this->_attribute.Min && *value <= this->_attribute.Max;
-    refusal.GetNode().SetActive(!taken);
-    if (taken) this->_onValueChange(*value);
+    if (value && *value >= this->_attribute.Min && *value <= this->_attribute.Max) return value;
+    return std::nullopt;
+  };
+  input.OnValueChanged.Subscribe(this, [this, &refusal, take](const std::string& text) {
+    const std::optional<T> value = take(text);
+    refusal.GetNode().SetActive(!value);
+    if (value) this->_onValueChange(*value);
+  });
+  // What the field shows is always what the option holds once the editing is over; the note stays to say why.
+  input.OnEndEdit.Subscribe(this, [this, &input, &refusal, take](const std::string& text) {
+    if (take(text)) return;
+    input.SetText(fmt::to_string(this->_attribute.Field));
+    refusal.GetNode().SetActive(true);
   });
 }
 

@@ -33,6 +33,7 @@ class BoolValue : public PropertyValueBase<BoolFromConfiguratorAttribute> {
 };
 
 // Text that isn't such a number within the option's range is ignored, and a note under the title says so.
+// When the editing ends, such text gives way to the value that the option kept.
 template <class T>
 class NumberValue : public PropertyValueBase<NumberConfiguratorAttribute<T>> {
   using PropertyValueBase<NumberConfiguratorAttribute<T>>::PropertyValueBase;

@@ -66,6 +66,21 @@ TEST_F(EventDurationTest, AWindowOfEverySecondWeekClosesWhenTheShiftedWeekTurns)
               {"2025-01-20 08:00", false}});
 }
 
+TEST_F(EventDurationTest, TellsTheDaysOnWhichARunBegins) {
+  const auto everySecondWeek = Window(R"({"everyWeeks": 2, "weekIndex": 1,
+                                         "start": {"on": "Friday", "hour": 8}, "end": {"on": "Tuesday"}})");
+  const auto yearly = Window(R"({"start": {"month": 12, "day": 20}, "end": {"month": 1, "day": 5}})");
+  const struct {
+    const EventDuration& Window;
+    const char* Day;
+    bool Begins;
+  } kCases[] = {{everySecondWeek, "2025-01-17 00:00", true},  {everySecondWeek, "2025-01-10 00:00", false},
+                {everySecondWeek, "2025-01-18 00:00", false}, {everySecondWeek, "2025-01-31 00:00", true},
+                {yearly, "2025-12-20 00:00", true},           {yearly, "2031-12-20 00:00", true},
+                {yearly, "2025-12-21 00:00", false}};
+  for (const auto& [window, day, begins] : kCases) EXPECT_EQ(window.BeginsOn(Moment(day)), begins) << day;
+}
+
 TEST_F(EventDurationTest, AFixedWindowRunsOverTheNewYear) {
   const auto window = Window(R"({"start": {"month": 12, "day": 20}, "end": {"month": 1, "day": 5}})");
   ExpectOpen(window, {{"2025-12-10 12:00", false},

@@ -117,6 +117,33 @@ TEST_F(DevConsoleJourney, TheLevelFieldTakesOnlyLevelsThatCanBeCountedOnFromAndS
   EXPECT_GT(Look().Coins, coins);
 }
 
+// Restart starts what the field shows: a refused entry gives way to the level kept when the editing ends,
+// whether Enter or a tap elsewhere ends it.
+TEST_F(DevConsoleJourney, ARefusedLevelGivesWayToTheOneThatRestartStarts) {
+  Set("CustomLevel1", 25);
+  LaunchAsAdministrator();
+  Press("DevConsole/ShowConfigurations");
+  const TextInput& field = WidgetOf<TextInput>("CustomLevel");
+  EXPECT_EQ(field.Text(), "25");
+  const std::string refusal = fmt::format("Only 1 to {}", GameManager::kHighestCustomLevel);
+  Press("DevConsole/CustomLevel");
+  _game.Type("x");
+  EXPECT_EQ(field.Text(), "25x");
+  _game.PressKey(Key::Enter);
+  EXPECT_EQ(field.Text(), "25");
+  EXPECT_TRUE(Look().HasText(refusal)) << "It says why";
+
+  Press("DevConsole/CustomLevel");
+  _game.Type("0");
+  EXPECT_FALSE(Look().HasText(refusal));
+  _game.Type("-");
+  Press("DevConsole/RestartLevel");
+  EXPECT_EQ(field.Text(), "250");
+  WaitUntil("the level", [&] { return Look().HasScreen("ViewGame"); });
+  EXPECT_EQ(Look().Level, 250);
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 249);
+}
+
 struct Tuning {
   int Count = 3;
   float Speed = 1;

@@ -1,6 +1,7 @@
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "core/time/calendar.h"
 #include "features/dice/feature_dice_system.h"
 #include "features/dice/table/dice_table.h"
 #include "features/dice/table/dice_thrower.h"
@@ -158,6 +159,41 @@ TEST_F(GiftsJourney, AScreenLeftOpenOffersTheFreeThrowWhenItIsBackAndAnAdThrowIs
   EXPECT_NE(Saved().GetString("DICE_START_GAIN_AT"), freeThrowAt);
   EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 0);
   WaitForButton("ScreenFeatureDice/_adBuyButton");
+}
+
+// Left open or launched after the clock went back a month, the die waits one period from then at most.
+TEST_F(GiftsJourney, AClockSetBackNeverPutsTheFreeThrowMoreThanAPeriodAway) {
+  const auto throwForFree = [this] {
+    Press("ViewMainMenu/HomeButtonDice");
+    Press("ScreenFeatureDice/ThrowButton");
+    WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Press("ScreenFeatureDice/_skipButton");
+    WaitForScreen("ViewMainMenu");
+  };
+  const auto expectAPeriodAtMost = [this](std::string_view how) {
+    EXPECT_TRUE(Look().HasText("05h 59m")) << how;
+    const std::optional<DateTime> start = Calendar::FromText(Saved().GetString("DICE_START_GAIN_AT"));
+    ASSERT_TRUE(start) << how;
+    EXPECT_LE(*start, Time::Now()) << how;
+    _game.Platform().Clock.Set(Time::Now() + 6h + 1s);
+    Wait(1.5s);
+    EXPECT_FALSE(Get<FeatureDiceSystem>().IsCollectedFree()) << how;
+  };
+  Set("LEVEL_INDEX", 30);
+  Launch();
+  throwForFree();
+  _game.Platform().Clock.Set(Time::Now() - 28 * 24h);
+  Wait(1.5s);
+  expectAPeriodAtMost("left open");
+
+  throwForFree();
+  _game.Kill();
+  _game.Platform().Clock.Set(_game.Platform().Clock.Now() - 28 * 24h);
+  Launch();
+  Press("PopupDailyGift/_closeButton");
+  WaitForScreen("ViewMainMenu");
+  expectAPeriodAtMost("launched");
 }
 
 TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {

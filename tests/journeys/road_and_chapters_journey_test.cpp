@@ -14,6 +14,8 @@
 #include "engine/localization/localization.h"
 #include "features/chapters/chapter_reward_system.h"
 #include "features/road/road_system.h"
+#include "features/road/screens/cell_road_vertical_info.h"
+#include "features/road/screens/popup_road_details.h"
 #include "features/road/screens/popup_road_reward_open.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/screen_guide.h"
@@ -131,9 +133,28 @@ TEST_F(RoadJourney, ItemsWonByTouchPayAStageOnce) {
   EXPECT_EQ(Coins(), kCoins + kLevelCoins + kFirstPrize);
 }
 
-TEST_F(RoadJourney, TheLastStagePaysWhileTheBannerIsHiddenAndNothingPaysAfterIt) {
+TEST_F(RoadJourney, TheLastStageIsShownUntilItPaysAndNothingPaysAfterIt) {
   LaunchJoined(kLastStageFrom);
-  EXPECT_FALSE(Look().HasButton(kBanner));
+  ASSERT_TRUE(Look().HasButton(kBanner));
+  EXPECT_TRUE(Look().HasText("0 / 1"));
+  EXPECT_TRUE(Look().HasText(fmt::format("x{}", kLastPrize)));
+  Press(kBanner);
+  WaitForScreen("PopupRoadDetails");
+  EXPECT_FALSE(Look().HasText("Completed!"));
+  int lastRows = 0;
+  for (const CellRoadVerticalInfo* cell :
+       UIManager::GetScreen<PopupRoadDetails>().GetNode().GetComponentsInChildren<CellRoadVerticalInfo>()) {
+    if (!cell->Data().IsLast) continue;
+    ++lastRows;
+    EXPECT_TRUE(cell->Data().IsCurrent);
+    EXPECT_FALSE(cell->Data().IsCompleted) << "Its prize is still to be won";
+  }
+  EXPECT_GT(lastRows, 0);
+  Press("PopupRoadDetails/_closeButton");
+  Relaunch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasButton(kBanner)) << "Also after a relaunch";
+
   WinThreeItemsAndGoHome();
   EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
   EXPECT_TRUE(Look().HasText("Completed!"));
@@ -241,6 +262,41 @@ TEST_F(RoadJourney, ANewRunTakesNoneOfTheItemsThatTheOldOneWasOwed) {
   WinTheLastStageAndGoHomeAt(4, 1, 10h);
   EXPECT_EQ(Coins(), kCoins + kLevelCoins + kLastPrize);
   EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_88");
+  EXPECT_LE(Total(), 0);
+}
+
+// Toys began on the 5th and chef on the 1st: neither may take the moon's run, killed or left open, at
+// home or in a level. No road is open until the clock comes back.
+TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
+  SetClock(2027, 3, 11, 19h);
+  LaunchJoined(100);
+  for (const int day : {7, 4}) {
+    SetClock(2027, 3, day, 19h);
+    Wait(2s);
+    _game.Kill();
+    Launch();
+    SettleAtHome();
+    EXPECT_FALSE(Look().HasButton(kBanner)) << day;
+    EXPECT_FALSE(Look().HasButton(kInvitation)) << day;
+    WinThreeItemsAndGoHome();
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67") << day;
+    EXPECT_EQ(Total(), 100) << day;
+  }
+  SetClock(2027, 3, 11, 19h + 30min);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasButton(kBanner));
+  EXPECT_EQ(Total(), 100);
+  WinThreeItemsAndGoHome();
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+
+  // Back seven months later, the player finds the run over, though day 67 of next year is nearer.
+  SetClock(2027, 10, 4, 12h);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_NE(Saved().GetString("ROAD_ID"), "moon_67");
   EXPECT_LE(Total(), 0);
 }
 

@@ -110,4 +110,13 @@ std::string EventDuration::UniqueLiveID(std::string_view id) const {
                      Calendar::DayOfMonth(start));
 }
 
+bool EventDuration::BeginsOn(DateTime day) const {
+  if (const auto* weekly = std::get_if<Weekly>(&_window)) {
+    return Calendar::DayOfWeek(day) == weekly->StartOn &&
+           Calendar::IsoWeek(day) % weekly->RepeatsEveryWeeks == weekly->WeekIndex;
+  }
+  const Fixed& fixed = std::get<Fixed>(_window);
+  return Calendar::Month(day) == fixed.Start.Month && Calendar::DayOfMonth(day) == fixed.Start.Day;
+}
+
 }  // namespace Vaskel::inline Tools

@@ -52,6 +52,8 @@ class EventDuration {
   TimeLeft GetTimeLeft() const;
   // Tells one run of the window from the next: "road_47", "road_2025_3_1".
   std::string UniqueLiveID(std::string_view id) const;
+  // A run of the window begins on that date.
+  bool BeginsOn(DateTime day) const;
 
  private:
   std::variant<Weekly, Fixed> _window;

@@ -42,8 +42,10 @@ UnlockState FeatureDiceSystem::IsAvailable() const {
   return {level >= _config->StartingLevelNumber, level == _config->StartingLevelNumber && !DisplayedToday};
 }
 
+// A period that would begin later counts from now, as the refill check will save it.
 std::chrono::milliseconds FeatureDiceSystem::TimeLeft() const {
-  return std::max(_gainStartAt->Value() + _config->RefillSeconds() - Time::Now(), 0ms);
+  const DateTime now = Time::Now();
+  return std::max(std::min(_gainStartAt->Value(), now) + _config->RefillSeconds() - now, 0ms);
 }
 
 FeatureDiceSystem::State FeatureDiceSystem::CurrentState() const {
@@ -72,7 +74,9 @@ void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won, bool paidWithAd)
   SetState(CurrentState());
 }
 
+// A clock that went back never makes the free throw more than one period away.
 void FeatureDiceSystem::CheckRefill() {
+  if (_gainStartAt->Value() > Time::Now()) _gainStartAt->Set(Time::Now());
   if (IsCollectedFree() || _cachedState == State::AvailableFree) return;
   if (_cachedState == State::NotAvailable) _collectedAd->Set(0);
   SetState(State::AvailableFree);

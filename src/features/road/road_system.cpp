@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
@@ -12,7 +14,9 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "core/time/calendar.h"
 #include "core/tools/debug_log.h"
+#include "core/tools/text_parsing.h"
 #include "features/road/screens/popup_road_unlock.h"
 #include "ui/screens/ui_manager.h"
 
@@ -40,6 +44,26 @@ bool IsIntroDue(RoadStatus status, bool ignoreSkipped) {
 
 RoadStatus AfterDeclining(RoadStatus status) {
   return status == RoadStatus::NeverSaw ? RoadStatus::Skipped1 : RoadStatus::SkippedFinal;
+}
+
+// The day on which a run of `event` began, from what its id adds to the event's: "2027_12_28" is a date, and
+// "67" the 67th day of the year nearest to `near` on which a run of it begins.
+std::optional<DateTime> RunStartDay(const RoadEventConfig& event, std::string_view run, DateTime near) {
+  std::vector<int> numbers;
+  for (const std::string_view part : Split(run, '_')) {
+    const std::optional<int> number = ParseInt(part);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  if (numbers.size() == 3) return Calendar::MakeDate(numbers[0], numbers[1], numbers[2]);
+  if (numbers.size() != 1 || numbers[0] < 1 || numbers[0] > 366) return std::nullopt;
+  std::optional<DateTime> nearest;
+  const auto distance = [near](DateTime day) { return day > near ? day - near : near - day; };
+  for (const int year : {Calendar::Year(near) - 1, Calendar::Year(near), Calendar::Year(near) + 1}) {
+    const DateTime day = Calendar::MakeDate(year, 1, numbers[0]);
+    if (event.Duration.BeginsOn(day) && (!nearest || distance(day) < distance(*nearest))) nearest = day;
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -74,7 +98,19 @@ const RoadEventConfig* RoadSystem::HasAvailableEvent() const {
   for (const RoadEventConfig& event : Config().EventsConfigs) {
     if (event.IsAvailable() && (!chosen || !event.IsRepeating())) chosen = &event;
   }
-  return chosen;
+  return chosen && !IsBeforeJoinedRun(*chosen) ? chosen : nullptr;
+}
+
+// A clock set back to a run that began before the joined one mustn't take the player's run from them, nor
+// begin another for a moment that has passed already. Until the clock comes back, no road is open.
+bool RoadSystem::IsBeforeJoinedRun(const RoadEventConfig& live) const {
+  const std::string& run = PlayerData::RoadActiveEventId().Value();
+  const RoadEventConfig* saved = SavedRunEvent();
+  if (!saved || GetRoadStatus() != RoadStatus::Active || run == live.UniqueLiveID()) return false;
+  const DateTime liveStart = Calendar::DateOf(live.Duration.GetTimeLeft().StartedAt);
+  const std::optional<DateTime> savedStart =
+      RunStartDay(*saved, std::string_view(run).substr(saved->ID.size() + 1), liveStart);
+  return savedStart && *savedStart > liveStart;
 }
 
 const RoadEventConfig* RoadSystem::HasActiveEvent() const {

@@ -5,7 +5,8 @@
 // a level starts, and before it invites the player. Everything else only reads, and reads a saved run that is
 // no longer the live one as not joined, until one of those moments starts the player from nothing in the new
 // one. Items earned in a run go to that run's total and pay its stages, whenever they are credited: a new run
-// waits for those that a won level still owes.
+// waits for those that a won level still owes. A joined run is never replaced by one that began before it:
+// while the clock stands before it, no road is open.
 #pragma once
 
 #include "economy/rewards/economy_reward_late_start_system.h"
@@ -87,6 +88,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   void FollowLiveEvent();
   // The event of the saved run, whether or not it is still open.
   const RoadEventConfig* SavedRunEvent() const;
+  // The live run began on an earlier day than the one that the player has joined.
+  bool IsBeforeJoinedRun(const RoadEventConfig& live) const;
   bool IsJoined(const RoadEventConfig& event) const;
   void SetStatus(RoadStatus status) const;
   void CreditIfNobodyShows();

@@ -69,7 +69,8 @@ void RoadEventWidget::HideHolder() {
 void RoadEventWidget::RefreshVisuals() {
   const auto& road = Get<RoadSystem>();
   const RoadEventInfo info = _roadRewardProgress->Setup();
-  const bool isActive = info && (!info.Finished || info.Completed);
+  // The last stage is shown like any other until it is full: its prize is still to be won.
+  const bool isActive = static_cast<bool>(info);
   const bool isUnlocked = road.IsUnlocked().Unlocked;
   _countdown->Follow(isActive ? info.Event : nullptr);
   _holder->SetActive(isActive || !isUnlocked);
