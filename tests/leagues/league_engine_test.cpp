@@ -199,6 +199,25 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   EXPECT_EQ(Previous().Leaderboard[0].DisplayScore(), 1439) << "One that ended unseen has grown in full";
 }
 
+TEST_F(LeagueEngine, OpponentsEndOnTheirEndScoresToTheStarWhetherTheGameWasOpenOrNot) {
+  const auto expectEndScores = [](const char* how) {
+    ASSERT_EQ(Previous().Uid, "growing") << how;
+    for (const LeaderboardEntry& row : Previous().Leaderboard) {
+      if (!row.IsPlayer) EXPECT_EQ(row.DisplayScore(), row.FinalDeterminedScore) << how;
+    }
+  };
+  const LeagueProgressController league = GrowingLeague(0, 12, Now(), 24h);
+  StartFrom(league);
+  for (int hour = 0; hour < 25; ++hour) Pass(1h);
+  expectEndScores("left open");
+
+  _ports.Clock.Advance(-25h);
+  StartFrom(league);
+  _ports.Clock.Advance(25h);
+  Start();
+  expectEndScores("relaunched after its end");
+}
+
 TEST_F(LeagueEngine, ThePlayerWinsATieUnlessItIsAtNothing) {
   LeagueProgressController league = StillLeague(0, 0, Now(), 2);
   league.Leaderboard[0].Score = 12.9f;

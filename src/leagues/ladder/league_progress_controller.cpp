@@ -121,6 +121,8 @@ bool LeagueProgressController::UpdatePlayerScore(LeaderboardEntry& entry, League
   // One by one, so that the sum is the same whether the game was open or catches up.
   const float growth = static_cast<float>(entry.FinalDeterminedScore) / static_cast<float>(lastStep);
   for (std::int64_t i = 0; i < steps; ++i) entry.Score += growth;
+  // The steps' sum falls a hair short of the end score, which the board would show a star lower.
+  if (target == lastStep) entry.Score = std::max(entry.Score, static_cast<float>(entry.FinalDeterminedScore));
   const seconds reached = forceUpdates == ForceUpdates::None ? elapsed + step : step * target;
   entry.ScoreUpdatedAt = static_cast<int>(reached.count());
   return true;
