@@ -7,11 +7,10 @@
 
 #include "engine/content/assets.h"
 #include "engine/engine.h"
-#include "engine/localization/localization.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/window_events.h"
-#include "platform/standin/sheet.h"
+#include "platform/standin/damaged_save_sheet.h"
 
 namespace pluck {
 namespace {
@@ -70,7 +69,7 @@ Ports DesktopPlatform::Connect() {
 }
 
 bool DesktopPlatform::Run(Engine& engine) {
-  TellOfDamagedSave();
+  TellOfDamagedSave(_data.Settings);
   WindowEvents events(_window);
   DrawListBuilder drawList;
   FramePacer pacer;
@@ -95,18 +94,6 @@ bool DesktopPlatform::Run(Engine& engine) {
   }
   engine.Quit();
   return _data.Settings.Commit();
-}
-
-// Standard error has been told too, but a player who started the game from an icon doesn't see that.
-void DesktopPlatform::TellOfDamagedSave() const {
-  const auto& file = _data.Settings.DamagedFile();
-  if (!file) return;
-  Sheet::Open({.Heading = Translate("DamagedSave/Heading"),
-               .Picture = "icons/gear",
-               .Title = Translate("DamagedSave/Title"),
-               .Detail = file->filename().string(),
-               .Body = Translate("DamagedSave/Body"),
-               .Confirm = Translate("DamagedSave/Confirm")});
 }
 
 }  // namespace pluck
