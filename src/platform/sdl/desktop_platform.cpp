@@ -17,7 +17,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How often a minimised game wakes: to notice a signal, or to run a frame if it runs in the background.
+// How often a game in the background wakes: to notice a signal, or to run a frame if it runs there.
 constexpr Seconds kMinimizedNap = 200ms;
 
 // Holds the loop to a frame rate where the display doesn't.
@@ -78,17 +78,20 @@ bool DesktopPlatform::Run(Engine& engine) {
     events.Pump();
     const Seconds elapsed = pacer.BeginFrame();
     const bool minimized = _window.IsMinimized();
-    const bool paused = minimized && !engine.RunInBackground;
+    // In the background, as on a phone, unless the game asks to run there.
+    const bool paused = (minimized || !events.HasFocus()) && !engine.RunInBackground;
     _audio.SetPaused(paused);
     if (!paused) {
       _device.FollowGyroscope(elapsed);
       engine.RunFrame(elapsed);
     }
-    if (minimized) {
-      WindowEvents::Await(kMinimizedNap);
-    } else {
+    if (!minimized) {
       _renderer.Draw(drawList.Build());
       _window.Present();
+    }
+    if (minimized || paused) {
+      WindowEvents::Await(kMinimizedNap);
+    } else {
       pacer.EndFrame(engine.TargetFrameRate);
     }
   }
