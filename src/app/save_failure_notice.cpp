@@ -14,13 +14,13 @@ void SaveFailureNotice::AddTo(Node& root) {
 }
 
 void SaveFailureNotice::OnBuild() {
-  Image& card = kit::Card(GetNode(), Band(Anchor::Top, -330, 250, 40));
+  Image& card = kit::Card(GetNode(), Band(Anchor::Top, -380, 290, 40));
   _band = &card.GetNode();
   kit::Picture(card, At(Anchor::Left, {110, 0}, {130, 130}), "glyphs/info", kit::Colors::Alarm);
-  Node& words = kit::Group(card, "Words", Fill(Insets{200, 24, 40, 24}));
+  Node& words = kit::Group(card, "Words", Fill(Insets{200, 26, 40, 30}));
   kit::Term(words, Band(Anchor::Top, -35, 70), kit::Style::Heading.Colored(kit::Colors::BadInk),
             "SaveFailure/Title");
-  kit::Term(words, Band(Anchor::Bottom, 66, 132), kit::Style::Note, "SaveFailure/Body");
+  kit::Term(words, Band(Anchor::Bottom, 80, 160), kit::Style::Note, "SaveFailure/Body");
   Follow();
 }
 

@@ -294,6 +294,7 @@ bool SqliteSettings::Commit() {
 }
 
 bool SqliteSettings::Failed(std::string_view reason) {
+  if (reason.ends_with('.')) reason.remove_suffix(1);
   if (!std::exchange(_failing, true)) {
     Log::Error(
         fmt::format("Cannot save the game to {}: {}. It will be tried again.", _file.string(), reason));
