@@ -15,10 +15,12 @@
 namespace pluck {
 namespace {
 
-// Standard error, which a player who started the game from an icon doesn't see, and a box.
+// Standard error, which a player who started the game from an icon doesn't see, and a box, unless a signal
+// asked for the end. One that comes while the box is up ends the process.
 int Fail(const std::string& reason) {
   std::cerr << "pluck: " << reason << '\n';
-  ShowMessageBox(reason);
+  QuitSignals::Release();
+  if (!QuitSignals::Received()) ShowMessageBox(reason);
   return 1;
 }
 

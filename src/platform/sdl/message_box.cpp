@@ -4,8 +4,12 @@
 
 namespace pluck {
 
+// The box doesn't wrap its text, so each sentence has a line.
 void ShowMessageBox(const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kMessageBoxTitle, text.c_str(), nullptr);
+  std::string lines = text;
+  for (std::size_t end = lines.find(". "); end != std::string::npos; end = lines.find(". ", end))
+    lines.replace(++end, 1, "\n");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kMessageBoxTitle, lines.c_str(), nullptr);
 }
 
 }  // namespace pluck
