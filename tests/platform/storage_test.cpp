@@ -215,13 +215,15 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenIsRefusedAndLeavesNothingThatTheGam
     if (Files(_folder.Path()) != "lock settings.sqlite") return "left behind: " + Files(_folder.Path());
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 
-    // As an earlier version left it, with an index of the log that only the store had been mended of.
+    // As an earlier version left it, with an index and an empty log that only the store had been mended of.
     {
       DataFolder data(_folder.Path());
       FolderFiles(_folder.Path()).Write("settings.sqlite-shm", std::string(32768, '\0'));
-      fs::permissions(file.string() + "-shm", fs::perms::owner_write, fs::perm_options::remove);
+      FolderFiles(_folder.Path()).Write("settings.sqlite-wal", "");
+      for (const char* companion : {"-shm", "-wal"})
+        fs::permissions(file.string() + companion, fs::perms::owner_write, fs::perm_options::remove);
     }
-    if (const std::string said = refusal(); said != "opened") return "a read-only index: " + said;
+    if (const std::string said = refusal(); said != "opened") return "a read-only index and log: " + said;
 
     DataFolder data(_folder.Path());
     const fs::path replacement = _folder.Path() / "replacement";

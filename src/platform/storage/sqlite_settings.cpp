@@ -107,8 +107,11 @@ void RequireWritable(const fs::path& file) {
   for (const std::string_view suffix : {"", "-wal", "-shm"}) {
     const fs::path path = Companion(file, suffix);
     if (access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0) continue;
-    // The index only speeds up reading the log, and no other copy of the game has it open.
-    if (suffix == "-shm" && unlink(path.c_str()) == 0) continue;
+    // The index only speeds up reading the log, and an empty log holds nothing; no other copy of the game has
+    // either open.
+    std::error_code unknown;
+    const bool isSpare = suffix == "-shm" || (suffix == "-wal" && fs::file_size(path, unknown) == 0);
+    if (isSpare && unlink(path.c_str()) == 0) continue;
     refuse(path, "the saved game");
   }
 }
