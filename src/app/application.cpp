@@ -2,6 +2,7 @@
 
 #include "app/content_loader.h"
 #include "app/game_scene.h"
+#include "app/save_failure_notice.h"
 #include "app/scenes_handler.h"
 #include "app/start_scene_handler.h"
 #include "core/bridge/vaskel_manager.h"
@@ -29,6 +30,7 @@ Application::~Application() = default;
 Engine& Application::Launch(const Ports& ports, Vec2Int screenSize) {
   Engine& engine = _engine.emplace(ports, _assets, screenSize);
   LinkAbTestQueue(_configuration->Web.AbTestResultsAddress);
+  SaveFailureNotice::AddTo(World::Current().Root());
   ScenesHandler::Register(ScenesHandler::Scenes::StartScene, StartSceneSteps());
   ScenesHandler::Register(ScenesHandler::Scenes::Game, GameSceneSteps(*_configuration));
   ScenesHandler::Load(ScenesHandler::Scenes::StartScene, true, LoadSceneMode::Single);

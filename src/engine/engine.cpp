@@ -92,7 +92,18 @@ void Engine::Quit() {
 
 void Engine::CommitSettings() {
   RunGuarded([&] { OnBeforeCommit.Invoke(); });
-  if (_ports.Settings.Commit()) RunGuarded([&] { OnCommitted.Invoke(); });
+  const bool committed = _ports.Settings.Commit();
+  if (committed) RunGuarded([&] { OnCommitted.Invoke(); });
+  if (std::exchange(_saveFailing, !committed) != _saveFailing)
+    RunGuarded([&] { OnSaveFailingChanged.Invoke(); });
+}
+
+void Engine::Cover() {
+  if (_covers++ == 0) RunGuarded([&] { OnCoveredChanged.Invoke(); });
+}
+
+void Engine::Uncover() {
+  if (_covers > 0 && --_covers == 0) RunGuarded([&] { OnCoveredChanged.Invoke(); });
 }
 
 void Engine::SendMessage(std::string nodeName, std::string method, std::string argument) {

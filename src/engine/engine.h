@@ -42,6 +42,16 @@ class Engine {
   Signal<> OnBeforeCommit;
   // All that was written so far is safe. It isn't raised after a commit that failed.
   Signal<> OnCommitted;
+  // From a commit that failed until one succeeds, what was written meanwhile is not safe.
+  bool IsSaveFailing() const { return _saveFailing; }
+  Signal<> OnSaveFailingChanged;
+
+  // Something of the device's own, such as a sheet, covers the game, which holds its level meanwhile. Each
+  // Cover is undone by one Uncover.
+  bool IsCovered() const { return _covers > 0; }
+  void Cover();
+  void Uncover();
+  Signal<> OnCoveredChanged;
 
  private:
   struct Message {
@@ -57,6 +67,8 @@ class Engine {
   std::vector<Message> _messages;
   Seconds _physicsDebt{};
   bool _hasQuit = false;
+  bool _saveFailing = false;
+  int _covers = 0;
   // Last, so that the locals can use the rest while they are destroyed.
   AppLocals _locals;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "platform/sdl/message_box.h"
 #include "platform/storage/folder_files.h"
 #include "support/engine_test.h"
 #include "support/eventually.h"
@@ -37,6 +38,15 @@ class ProgramsSlowTest : public testing::Test {
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
   }
 
+  // Where a window can open, the reason is shown in a box too, which the program waits on.
+  static void ExpectRefusalInABox(const VirtualDisplay& display, ChildProcess&& program,
+                                  const std::string& reason) {
+    const std::string box = display.FindWindowTitled(kMessageBoxTitle);
+    EXPECT_THAT(program.Errors(), HasSubstr(reason));
+    display.CloseWindow(box);
+    ExpectRefusal(std::move(program), reason);
+  }
+
   static bool HasStarted(const fs::path& data) {
     return Eventually([&] { return fs::exists(data / "stand_ins.log"); });
   }
@@ -49,8 +59,9 @@ TEST_F(ProgramsSlowTest, WithoutADisplayOrGles3TheGameSaysSoInOneLine) {
   const VirtualDisplay display;
   ExpectRefusal(Game({}, {"--data-dir", _data}), "no display");
   ExpectRefusal(Game({"DISPLAY=:65000"}, {"--data-dir", _data}), "Cannot open the display");
-  ExpectRefusal(Game({"DISPLAY=" + display.Name(), "MESA_GLES_VERSION_OVERRIDE=2.0"}, {"--data-dir", _data}),
-                "OpenGL ES 3");
+  ExpectRefusalInABox(
+      display, Game({"DISPLAY=" + display.Name(), "MESA_GLES_VERSION_OVERRIDE=2.0"}, {"--data-dir", _data}),
+      "OpenGL ES 3");
 }
 
 TEST_F(ProgramsSlowTest, MissingOrFaultyContentIsNamedBeforeTheSavedDataIsTouched) {
@@ -77,10 +88,31 @@ TEST_F(ProgramsSlowTest, TheGameRunsWithoutSoundSavesInTheUsersFolderAndRefusesA
   ASSERT_TRUE(HasStarted(fs::path(_data) / "corvessa.vaskel.pluck")) << first.Errors();
   EXPECT_THAT(display.Xdotool({"getwindowgeometry", display.FindGameWindow()}), HasSubstr("270x480"));
 
-  ExpectRefusal(Game(environment, {}), "already running");
+  ExpectRefusalInABox(display, Game(environment, {}), "already running");
   first.Signal(SIGTERM);
   EXPECT_EQ(first.Wait(), 0) << first.Errors();
   EXPECT_THAT(first.Errors(), HasSubstr("no sound"));
+}
+
+TEST_F(ProgramsSlowTest, AFolderThatCannotBeSavedInIsRefusedInABoxThatSaysWhatToDo) {
+  const VirtualDisplay display;
+  const std::string aFile = _scratch.Path() / "a file";
+  ASSERT_TRUE(FolderFiles(_scratch.Path()).Write("a file", ""));
+  fs::create_directories(fs::path(_data) / "lock");
+  const std::string shown = "DISPLAY=" + display.Name();
+  struct Refusal {
+    Words Environment, Arguments;
+    std::string Reason;
+  };
+  const std::vector<Refusal> refusals = {
+      {{shown, "XDG_DATA_HOME=" + aFile}, {}, "give one with --data-dir"},
+      {{shown}, {"--data-dir", aFile + "/data"}, "Give another with --data-dir"},
+      {{shown},
+       {"--data-dir", _data},
+       "Cannot lock the data folder with " + _data + "/lock: Is a directory. Delete it"},
+  };
+  for (const Refusal& refusal : refusals)
+    ExpectRefusalInABox(display, Game(refusal.Environment, refusal.Arguments), refusal.Reason);
 }
 
 TEST_F(ProgramsSlowTest, HelpVersionAndABadSizeNeedNoDisplay) {

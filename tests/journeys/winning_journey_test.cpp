@@ -7,7 +7,6 @@
 #include "economy/end_of_level/screen_end_win.h"
 #include "features/dice/feature_dice_config.h"
 #include "features/dice/feature_dice_system.h"
-#include "playtest/bot/stage_player.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
 #include "ui/screens/ui_manager.h"
@@ -36,13 +35,7 @@ class WinningJourney : public JourneyTest {
   }
 
   void ClearLevel() {
-    WaitUntil("the level", [&] { return Look().State == "ActivePlay" && StagePlayer::CanAct(); });
-    std::vector<SeenCube> cubes = SeenCubes();
-    std::ranges::sort(cubes, {}, &SeenCube::Kind);
-    for (const SeenCube& cube : cubes) {
-      Wait(0.15s);
-      _game.Tap(cube.At.value());
-    }
+    TapCubesByKind();
     const auto coins = Get<LevelManager>().PendingEarnedLevelRewards().HasCoins();
     ASSERT_TRUE(coins);
     _prize = coins->Value;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/bridge/vaskel_manager.h"
@@ -88,6 +89,26 @@ TEST_F(StandInsTest, ThePluginDeliversTheConfigurationFileAndTheSameUserIdAtEach
   ASSERT_EQ(ids.size(), 2);
   EXPECT_NE(ids[0], "");
   EXPECT_EQ(ids[0], ids[1]);
+}
+
+TEST_F(StandInsTest, AConfigurationFileThatIsNotAnObjectIsSetAsideWithAWordAndTheDefaultsHold) {
+  DataFiles& files = _platform.Data().Files;
+  const std::vector<std::string> garbage = {"\x89PNG\r\n", R"({"_vertical_tilt": "12")", "[1, 2]", ""};
+  _platform.Recorder.EchoesLog = true;
+  for (const std::string& text : garbage) {
+    files.Write("remote_config.json", text);
+    Restart();
+    testing::internal::CaptureStderr();
+    VaskelManager::Initialize();
+    Run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(VaskelManager::GetRemoteInt("_vertical_tilt", 5), 5);
+    EXPECT_FALSE(files.Read("remote_config.json"));
+    EXPECT_THAT(said, testing::HasSubstr("remote_config.json is not a JSON object"));
+  }
+  for (std::size_t i = 0; i < garbage.size(); ++i) {
+    EXPECT_EQ(files.Read(fmt::format("remote_config.json.damaged-{}", i + 1)), garbage[i]);
+  }
 }
 
 TEST_F(StandInsTest, EachAdEndsAsChosenAndAnotherIsLoaded) {

@@ -1,19 +1,23 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <atomic>
 #include <cmath>
-#include <csignal>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage_error.h"
 #include "platform/storage/temporary_folder.h"
 #include "support/engine_test.h"
 #include "support/eventually.h"
+#include "support/full_disk.h"
 
 namespace pluck {
 namespace {
@@ -22,23 +26,42 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Values = SettingsStore::Values;
 
-// While it lives, no file can grow: to the process, the disk is full.
-class FullDisk {
- public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit none{0, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+// Runs `check` where permissions count: as root, in a child process as the user nobody, who is given
+// `folder`. It returns what went wrong, if anything.
+void AsAPlayer(const std::filesystem::path& folder, const std::function<std::string()>& check) {
+  if (geteuid() != 0) {
+    EXPECT_EQ(check(), "");
+    return;
   }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string fault = "cannot become nobody";
+    if (setgid(kNobody) == 0 && setuid(kNobody) == 0) fault = check();
+    (void)!write(pipeEnds[1], fault.data(), fault.size());
+    _exit(0);
   }
+  close(pipeEnds[1]);
+  std::string fault;
+  char buffer[256];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) fault.append(buffer, got);
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(fault, "");
+}
 
- private:
-  rlimit _limit{};
-  sighandler_t _handler;
-};
+std::string Files(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return fmt::format("{}", fmt::join(names, " "));
+}
 
 class StorageTest : public EngineTest {
  protected:
@@ -165,6 +188,97 @@ TEST_F(StorageTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     EXPECT_TRUE(data.Settings.Commit());
   }
   EXPECT_EQ(Reopened(), (Values{{"coins", 10}, {"lives", 3}}));
+}
+
+// The checks run where a failed expectation can't be seen, so each says what went wrong.
+TEST_F(StorageTest, AStoreThatCannotBeWrittenIsRefusedAndLeavesNothingThatTheGameCannotWrite) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 40);
+    data.Settings.Commit();
+  }
+  AsAPlayer(_folder.Path(), [&]() -> std::string {
+    const auto refusal = [&]() -> std::string {
+      try {
+        const DataFolder data(_folder.Path());
+      } catch (const StorageError& error) {
+        return error.what();
+      }
+      return "opened";
+    };
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    if (const std::string said = refusal();
+        said.find("can't write the saved game " + file.string()) == std::string::npos)
+      return "a read-only store: " + said;
+    if (Files(_folder.Path()) != "lock settings.sqlite") return "left behind: " + Files(_folder.Path());
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+
+    // As an earlier version left it, with an index and an empty log that only the store had been mended of.
+    {
+      DataFolder data(_folder.Path());
+      FolderFiles(_folder.Path()).Write("settings.sqlite-shm", std::string(32768, '\0'));
+      FolderFiles(_folder.Path()).Write("settings.sqlite-wal", "");
+      for (const char* companion : {"-shm", "-wal"})
+        fs::permissions(file.string() + companion, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    if (const std::string said = refusal(); said != "opened") return "a read-only index and log: " + said;
+
+    DataFolder data(_folder.Path());
+    const fs::path replacement = _folder.Path() / "replacement";
+    fs::copy_file(file, replacement);
+    fs::permissions(replacement, fs::perms::owner_write, fs::perm_options::remove);
+    fs::rename(replacement, file);
+    data.Settings.Set("LEVEL_INDEX", 41);
+    if (data.Settings.Commit()) return "saved to a read-only store that replaced the first";
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    if (!data.Settings.Commit()) return "not saved once it could be";
+    for (const char* companion : {"", "-wal", "-shm"}) {
+      if (const fs::path path = file.string() + companion;
+          fs::exists(path) && access(path.c_str(), W_OK) != 0)
+        return path.string() + " can't be written";
+    }
+    return "";
+  });
+  EXPECT_EQ(Reopened(), (Values{{"LEVEL_INDEX", 41}}));
+}
+
+TEST_F(StorageTest, AFolderOrStoreTakenAwayWhileTheGameRunsIsMadeAgainWithAllThatItHeld) {
+  namespace fs = std::filesystem;
+  const fs::path path = _folder.Path();
+  const std::vector<std::pair<const char*, std::function<void()>>> takings = {
+      {"the folder removed", [&] { fs::remove_all(path); }},
+      {"the store removed", [&] { fs::remove(path / "settings.sqlite"); }},
+      {"the store replaced", [&] { FolderFiles(path).Write("settings.sqlite", std::string(9000, 'x')); }},
+  };
+  for (const auto& [taking, take] : takings) {
+    DataFolder data(path);
+    data.Settings.Set("LEVEL_INDEX", 41);
+    ASSERT_TRUE(data.Settings.Commit());
+    take();
+    EXPECT_TRUE(data.Settings.Commit()) << taking;
+    data.Settings.Set("COINS", 10);
+    EXPECT_TRUE(data.Settings.Commit()) << taking;
+    EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<StorageError>(HasSubstr("already running"))) << taking;
+    EXPECT_EQ(SqliteSettings(path / "settings.sqlite").All(), (Values{{"COINS", 10}, {"LEVEL_INDEX", 41}}))
+        << taking;
+    data.Settings.DeleteAll();
+    data.Settings.Commit();
+  }
+
+  // Where the folder can't be made again, the failure is said and lasts until it can.
+  DataFolder data(path);
+  data.Settings.Set("LEVEL_INDEX", 42);
+  fs::remove_all(path);
+  FolderFiles(path.parent_path()).Write(path.filename().string(), "a file");
+  EXPECT_FALSE(data.Settings.Commit());
+  EXPECT_TRUE(data.Settings.IsFailing());
+  EXPECT_TRUE(Logged("Cannot save the game"));
+  fs::remove(path);
+  EXPECT_TRUE(data.Settings.Commit());
+  EXPECT_FALSE(data.Settings.IsFailing());
+  EXPECT_EQ(SqliteSettings(path / "settings.sqlite").All(), (Values{{"LEVEL_INDEX", 42}}));
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

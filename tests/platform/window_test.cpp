@@ -30,6 +30,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "playtest/bot/stage_player.h"
 #include "playtest/look.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/level_test.h"
 #include "support/virtual_display.h"
@@ -130,6 +131,26 @@ class Player : public Component {
     std::raise(SIGTERM);
   }
 
+  // Another program's window takes the keyboard for a second.
+  Task<> LoseTheFocusForASecond() {
+    co_await WaitWhile([] { return Engine::Current().RunInBackground; });
+    ChildProcess other({"DISPLAY=" + _display.Name(), "xmessage", "-name", "other", "elsewhere"});
+    const std::string otherWindow = _display.Xdotool({"search", "--sync", "--classname", "other"});
+    _display.Xdotool({"windowfocus", "--sync", otherWindow.substr(0, otherWindow.find('\n'))});
+    const std::int64_t before = Time::Frame();
+    _restorer = std::jthread([this] {
+      std::this_thread::sleep_for(1s);
+      _restoring = true;
+      _display.Xdotool({"windowfocus", "--sync", _window});
+    });
+    co_await WaitUntil([this] { return _restoring.load(); });
+    FramesWhileAway = Time::Frame() - before;
+    const std::int64_t back = Time::Frame();
+    co_await DelayUnscaled(0.5s);
+    FramesOnReturn = Time::Frame() - back;
+    std::raise(SIGTERM);
+  }
+
   // Addresses that aren't the game's own page are refused before the browser is asked.
   Task<> OpenThePrivacyPage(std::filesystem::path opened) {
     co_await WaitUntil(
@@ -158,6 +179,7 @@ class Player : public Component {
   std::string Typed;
   int CubesClicked = 0;
   std::int64_t FramesWhileAway = -1;
+  std::int64_t FramesOnReturn = -1;
 
  private:
   void OnApplicationQuit() override { Ports::Current().Settings.Set("quit hook", 1); }
@@ -273,6 +295,12 @@ TEST_F(WindowTest, TheLeftButtonIsAFingerKeysArriveAndSigintRunsTheQuitHooks) {
 TEST_F(WindowTest, TheGameRestsWhileMinimizedAndSigtermRunsTheQuitHooks) {
   EXPECT_THAT(Play(&Player::MinimizeForASecond).FramesWhileAway, testing::AnyOf(1, 2, 3));
   EXPECT_TRUE(QuitHookWasSaved());
+}
+
+TEST_F(WindowTest, TheGameRestsWhileAnotherWindowHasTheFocus) {
+  const Player& player = Play(&Player::LoseTheFocusForASecond);
+  EXPECT_THAT(player.FramesWhileAway, testing::AnyOf(1, 2, 3));
+  EXPECT_GT(player.FramesOnReturn, 5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "onboarding/lesson_list.h"
+#include "playtest/bot/stage_player.h"
 #include "support/engine_test.h"
 
 namespace pluck {
@@ -55,6 +56,16 @@ void JourneyTest::WaitForScreen(std::string_view className, Seconds patience) {
 
 void JourneyTest::WaitForButton(std::string_view buttonPath, Seconds patience) {
   WaitUntil(buttonPath, [&] { return FindButton(buttonPath).has_value(); }, patience);
+}
+
+void JourneyTest::TapCubesByKind() {
+  WaitUntil("the level", [&] { return Look().State == "ActivePlay" && StagePlayer::CanAct(); });
+  std::vector<SeenCube> cubes = SeenCubes();
+  std::ranges::sort(cubes, {}, &SeenCube::Kind);
+  for (const SeenCube& cube : cubes) {
+    Wait(0.15s);
+    _game.Tap(cube.At.value());
+  }
 }
 
 std::vector<std::string> JourneyTest::Events(std::string_view kind) {

@@ -40,6 +40,10 @@ class JourneyTest : public testing::Test {
   void WaitForScreen(std::string_view className, Seconds patience = kPatience);
   void WaitForButton(std::string_view buttonPath, Seconds patience = kPatience);
 
+  // Once taps are allowed, taps every cube that can be seen, kind after kind: enough to clear a small level,
+  // whose last match it returns in.
+  void TapCubesByKind();
+
   Sight Look() { return pluck::Look(_game); }
   const SettingsStore& Saved() { return _game.Saved(); }
   // Since the test began or the last ForgetEvents: the names of that kind's events, in order.

@@ -42,6 +42,41 @@ std::string VirtualDisplay::FindGameWindow() const {
   return FirstLine(Xdotool({"search", "--sync", "--onlyvisible", "--class", "corvessa.vaskel.pluck"}));
 }
 
+std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
+  Display* display = XOpenDisplay(_name.c_str());
+  if (!display) throw std::runtime_error("Cannot reach the display " + _name);
+  const Atom titleAtom = XInternAtom(display, "_NET_WM_NAME", False);
+  const auto titleOf = [&](Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0, left = 0;
+    unsigned char* text = nullptr;
+    std::string found;
+    if (XGetWindowProperty(display, window, titleAtom, 0, 1024, False, AnyPropertyType, &type, &format,
+                           &length, &left, &text) == Success &&
+        text) {
+      found.assign(reinterpret_cast<const char*>(text), length);
+      XFree(text);
+    }
+    return found;
+  };
+  Window shown = None;
+  Eventually([&] {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    for (unsigned int i = 0; i < count && shown == None; ++i) {
+      if (titleOf(children[i]) == title) shown = children[i];
+    }
+    if (children) XFree(children);
+    return shown != None;
+  });
+  XCloseDisplay(display);
+  if (shown == None) throw std::runtime_error("No window shows the title " + title);
+  return std::to_string(shown);
+}
+
 void VirtualDisplay::CloseWindow(const std::string& id) const {
   Display* display = XOpenDisplay(_name.c_str());
   if (!display) throw std::runtime_error("Cannot reach the display " + _name);

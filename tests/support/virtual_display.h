@@ -20,6 +20,8 @@ class VirtualDisplay {
   std::string Xdotool(std::vector<std::string> arguments) const;
   // Waits until the game's window shows, and returns its id.
   std::string FindGameWindow() const;
+  // Waits until a window of that title shows, and returns its id. xdotool can't read a title in UTF-8.
+  std::string FindWindowTitled(const std::string& title) const;
   // Does what a window manager does for a click on the close button.
   void CloseWindow(const std::string& id) const;
 

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "platform/gles/gles_renderer.h"
 #include "platform/gles/offscreen_context.h"
+#include "platform/standin/damaged_save_sheet.h"
 #include "platform/standin/sheet.h"
 #include "playtest/buttons.h"
 
@@ -53,6 +54,7 @@ void Playtest::Boot() {
   RequireStopped();
   _application = std::make_unique<Application>(_assets);
   _engine = &_application->Launch(_platform.Connect(_options.Seed), _options.Size);
+  TellOfDamagedSave(_platform.Data().Settings);
   Step();
 }
 

@@ -7,9 +7,25 @@
 #include "core/config/application_info.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/user_data_folder.h"
 #include "platform/storage/content_location.h"
+
+namespace pluck {
+namespace {
+
+// Standard error, which a player who started the game from an icon doesn't see, and a box, unless a signal
+// asked for the end. One that comes while the box is up ends the process.
+int Fail(const std::string& reason) {
+  std::cerr << "pluck: " << reason << '\n';
+  QuitSignals::Release();
+  if (!QuitSignals::Received()) ShowMessageBox(reason);
+  return 1;
+}
+
+}  // namespace
+}  // namespace pluck
 
 int main(int argc, char** argv) try {
   using namespace pluck;
@@ -34,9 +50,8 @@ int main(int argc, char** argv) try {
   platform.emplace(assets, dataFolder.empty() ? UserDataFolder(window.ApplicationId) : dataFolder, window);
 
   if (platform->Run(application.Launch(platform->Connect(), platform->ScreenSize()))) return 0;
-  std::cerr << "pluck: The latest progress could not be saved\n";
-  return 1;
+  return pluck::Fail(
+      "The latest progress could not be saved. Free some disk space or check the data folder.");
 } catch (const std::exception& error) {
-  std::cerr << "pluck: " << error.what() << '\n';
-  return 1;
+  return pluck::Fail(error.what());
 }

@@ -12,6 +12,7 @@
 #include "core/config/application_info.h"
 #include "core/tools/text_parsing.h"
 #include "engine/base/app_local.h"
+#include "engine/base/log.h"
 #include "engine/ports/native_bridge.h"
 #include "engine/ports/ports.h"
 #include "engine/render/screen.h"
@@ -154,7 +155,10 @@ void VaskelManager::ReachLevel(int level) {
 
 void VaskelManager::SetRemoteConfigJson(std::string_view json) {
   const std::optional<std::vector<TopLevelMembers::Member>> members = TopLevelMembers::Read(json);
-  if (!members) return;
+  if (!members) {
+    Log::Warning("The remote configuration is not a JSON object, and the defaults hold.");
+    return;
+  }
   // The first member of a key is the one that counts, even if its value is one that nobody reads.
   std::set<std::string_view> delivered;
   for (const auto& [key, value] : *members) {

@@ -7,18 +7,17 @@
 
 #include "engine/content/assets.h"
 #include "engine/engine.h"
-#include "engine/localization/localization.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/window_events.h"
-#include "platform/standin/sheet.h"
+#include "platform/standin/damaged_save_sheet.h"
 
 namespace pluck {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How often a minimised game wakes: to notice a signal, or to run a frame if it runs in the background.
+// How often a game in the background wakes: to notice a signal, or to run a frame if it runs there.
 constexpr Seconds kMinimizedNap = 200ms;
 
 // Holds the loop to a frame rate where the display doesn't.
@@ -70,7 +69,7 @@ Ports DesktopPlatform::Connect() {
 }
 
 bool DesktopPlatform::Run(Engine& engine) {
-  TellOfDamagedSave();
+  TellOfDamagedSave(_data.Settings);
   WindowEvents events(_window);
   DrawListBuilder drawList;
   FramePacer pacer;
@@ -79,34 +78,25 @@ bool DesktopPlatform::Run(Engine& engine) {
     events.Pump();
     const Seconds elapsed = pacer.BeginFrame();
     const bool minimized = _window.IsMinimized();
-    const bool paused = minimized && !engine.RunInBackground;
+    // In the background, as on a phone, unless the game asks to run there.
+    const bool paused = (minimized || !events.HasFocus()) && !engine.RunInBackground;
     _audio.SetPaused(paused);
     if (!paused) {
       _device.FollowGyroscope(elapsed);
       engine.RunFrame(elapsed);
     }
-    if (minimized) {
-      WindowEvents::Await(kMinimizedNap);
-    } else {
+    if (!minimized) {
       _renderer.Draw(drawList.Build());
       _window.Present();
+    }
+    if (minimized || paused) {
+      WindowEvents::Await(kMinimizedNap);
+    } else {
       pacer.EndFrame(engine.TargetFrameRate);
     }
   }
   engine.Quit();
   return _data.Settings.Commit();
-}
-
-// Standard error has been told too, but a player who started the game from an icon doesn't see that.
-void DesktopPlatform::TellOfDamagedSave() const {
-  const auto& file = _data.Settings.DamagedFile();
-  if (!file) return;
-  Sheet::Open({.Heading = Translate("DamagedSave/Heading"),
-               .Picture = "icons/gear",
-               .Title = Translate("DamagedSave/Title"),
-               .Detail = file->filename().string(),
-               .Body = Translate("DamagedSave/Body"),
-               .Confirm = Translate("DamagedSave/Confirm")});
 }
 
 }  // namespace pluck

@@ -32,8 +32,6 @@ class DesktopPlatform {
   bool Run(Engine& engine);
 
  private:
-  void TellOfDamagedSave() const;
-
   SystemClock _clock;
   StandardErrorLog _log;
   CappedLog _events;

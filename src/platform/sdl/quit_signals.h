@@ -4,6 +4,8 @@
 namespace pluck::QuitSignals {
 
 void Catch();
+// They end the process again, as they did before Catch.
+void Release();
 // Since Catch.
 bool Received();
 

@@ -43,8 +43,15 @@ void WindowEvents::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_WINDOWEVENT:
-      // Their lifting would go to another window.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
+      // Without a window manager, nothing gives the focus back to a window that is shown again.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        _focused = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        _focused = false;
+        // Their lifting would go to another window.
+        CancelFingers();
+      }
       break;
     default: break;
   }

@@ -21,6 +21,8 @@ class WindowEvents {
   // Sleeps until something happens, or for that long.
   static void Await(Seconds longest);
   bool CloseRequested() const { return _closeRequested; }
+  // Until another window takes the keyboard. Without a window manager, a window may never be given it.
+  bool HasFocus() const { return _focused; }
 
  private:
   struct Contact {
@@ -38,6 +40,7 @@ class WindowEvents {
 
   const Window& _window;
   bool _closeRequested = false;
+  bool _focused = true;
   bool _mouseDown = false;
   std::vector<Contact> _contacts;
   int _lastFinger = 0;

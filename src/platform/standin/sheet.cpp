@@ -1,5 +1,6 @@
 #include "platform/standin/sheet.h"
 
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/overlay_canvas.h"
@@ -7,6 +8,7 @@
 namespace pluck {
 
 void Sheet::Open(SheetContent content, Answer answer) {
+  Engine::Current().Cover();
   Node& root = World::Current().Root().AddChild("SheetOverlay");
   AddOverlayCanvas(root, kSystemOverlayOrder)
       .AddChild<Sheet>("Sheet", Fill(), std::move(content), std::move(answer));
@@ -28,6 +30,7 @@ void Sheet::Close(bool confirmed) {
   Node& root = *GetNode().Parent()->Parent();
   if (root.IsDestroyPending()) return;
   root.Destroy();
+  Engine::Current().Uncover();
   if (_answer) _answer(confirmed);
 }
 

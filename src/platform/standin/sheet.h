@@ -19,7 +19,8 @@ struct SheetContent {
   std::string Cancel;
 };
 
-// It keeps clear of the game's own look, so that nobody takes it for a part of the game.
+// It keeps clear of the game's own look, so that nobody takes it for a part of the game. Like a phone's own,
+// it covers the game, whose level waits under it.
 class Sheet : public Component {
  public:
   using Answer = std::function<void(bool confirmed)>;

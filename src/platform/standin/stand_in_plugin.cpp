@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/localization/localization.h"
 #include "engine/ports/data_files.h"
@@ -34,6 +37,31 @@ PlatformEvent::Detail Describe(const NativeObject::Arguments& arguments) {
   return text;
 }
 
+// The file is the player's to write, and may hold anything. One that is not a JSON object is set aside, just
+// as it was found, like a damaged store, and the defaults hold.
+std::string RemoteConfigFile() {
+  DataFiles& files = Ports::Current().Files;
+  const std::string_view name = StandInPlugin::kRemoteConfigFile;
+  std::optional<std::string> text = files.Read(name);
+  if (!text) return "{}";
+  const std::size_t start = text->find_first_not_of(" \t\r\n");
+  if (start != std::string::npos && (*text)[start] == '{' && nlohmann::json::accept(*text)) return *text;
+
+  std::string aside;
+  for (int number = 1; aside.empty() || files.Read(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", name, number);
+  if (files.Write(aside, *text)) {
+    files.Delete(name);
+    Log::Warning(fmt::format(
+        "The remote configuration {} is not a JSON object. It was set aside as {}, and the defaults hold.",
+        name, aside));
+  } else {
+    Log::Warning(
+        fmt::format("The remote configuration {} is not a JSON object, and the defaults hold.", name));
+  }
+  return "{}";
+}
+
 }  // namespace
 
 class StandInPlugin::Instance : public NativeObject {
@@ -55,8 +83,7 @@ class StandInPlugin::Instance : public NativeObject {
 std::unique_ptr<NativeObject> StandInPlugin::Create(std::string_view className) {
   if (className != kClassName) return nullptr;
   auto instance = std::make_unique<Instance>(*this);
-  Send("RemoteConfigCallback",
-       _remoteConfig ? *_remoteConfig : Ports::Current().Files.Read(kRemoteConfigFile).value_or("{}"));
+  Send("RemoteConfigCallback", _remoteConfig ? *_remoteConfig : RemoteConfigFile());
   Send("OnFirebaseUserId", UserId());
   _adLoaded = false;
   LoadAd();

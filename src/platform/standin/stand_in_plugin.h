@@ -22,7 +22,8 @@ enum class AdEnding {
 class StandInPlugin : public NativeBridge {
  public:
   static constexpr std::string_view kClassName = "corvessa.vaskel.manager.VaskelManager";
-  // In the data folder. Without it the configuration is empty.
+  // In the data folder. Without it the configuration is empty, and so it is when the file is not a JSON
+  // object: then the file is set aside under a name that ends in ".damaged-" and a number.
   static constexpr std::string_view kRemoteConfigFile = "remote_config.json";
 
   explicit StandInPlugin(EventLog& log) : _log(log) {}

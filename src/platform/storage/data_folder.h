@@ -12,7 +12,7 @@ namespace pluck {
 struct DataFolder {
   // Throws StorageError.
   explicit DataFolder(const std::filesystem::path& path)
-      : Lock(path), Settings(path / "settings.sqlite"), Files(path) {}
+      : Lock(path), Settings(path / "settings.sqlite", [this] { Lock.Reclaim(); }), Files(path) {}
 
   FolderLock Lock;
   SqliteSettings Settings;

@@ -3,33 +3,61 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "platform/storage/storage_error.h"
 
 namespace pluck {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error) {
-    // Closed on exec, or a browser opened by the game would keep the lock.
-    _file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
-    error = std::error_code(errno, std::generic_category());
-    if (_file >= 0) close(_file);
-  }
-  if (error == std::errc::operation_would_block) {
-    throw StorageError(fmt::format("The game is already running on the data folder {}", folder.string()));
-  }
-  throw StorageError(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+namespace {
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(std::filesystem::path folder) : _folder(std::move(folder)) {
+  Take();
 }
 
 FolderLock::~FolderLock() {
   close(_file);
+}
+
+void FolderLock::Reclaim() {
+  struct stat held{};
+  struct stat found{};
+  if (fstat(_file, &held) == 0 && stat((_folder / "lock").c_str(), &found) == 0 && IsSameFile(held, found))
+    return;
+  close(std::exchange(_file, -1));
+  Take();
+}
+
+void FolderLock::Take() {
+  std::error_code error;
+  std::filesystem::create_directories(_folder, error);
+  if (error) {
+    throw StorageError(fmt::format("Cannot make the data folder {}: {}. Give another with --data-dir.",
+                                   _folder.string(), error.message()));
+  }
+  const std::filesystem::path lock = _folder / "lock";
+  // Closed on exec, or a browser opened by the game would keep the lock.
+  _file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+  error = std::error_code(errno, std::generic_category());
+  if (_file >= 0) close(std::exchange(_file, -1));
+  if (error == std::errc::operation_would_block) {
+    throw StorageError(fmt::format(
+        "The game is already running on the data folder {}. Close the other copy first.", _folder.string()));
+  }
+  throw StorageError(fmt::format("Cannot lock the data folder with {}: {}. Delete it, then start again.",
+                                 lock.string(), error.message()));
 }
 
 }  // namespace pluck

@@ -8,12 +8,18 @@ namespace pluck {
 class FolderLock {
  public:
   // Makes the folder if need be. Throws StorageError when that fails or another copy holds it.
-  explicit FolderLock(const std::filesystem::path& folder);
+  explicit FolderLock(std::filesystem::path folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  // After the folder or its lock was taken away, makes them again and locks anew. Throws as the constructor.
+  void Reclaim();
+
  private:
+  void Take();
+
+  std::filesystem::path _folder;
   int _file = -1;
 };
 

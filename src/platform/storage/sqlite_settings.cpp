@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -18,6 +23,10 @@ struct SqliteError {
   // As against a full disk or a missing permission, which say nothing about the file. SQLITE_ERROR is what
   // the statements get from a table of another form.
   bool MeansDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+  // The connection can't write again, even once the cause has gone, and the file must be opened anew.
+  bool MeansReopen() const {
+    return Code == SQLITE_READONLY || Code == SQLITE_IOERR || Code == SQLITE_CANTOPEN || Code == SQLITE_PERM;
+  }
 
   int Code;
 };
@@ -83,6 +92,30 @@ fs::path SetAside(const fs::path& file) {
   return aside;
 }
 
+fs::path Companion(const fs::path& database, std::string_view suffix) {
+  return database.string() + std::string(suffix);
+}
+
+// SQLite opens a file that it may not write for reading only, without a word, and gives the log and the
+// index that it makes beside it the same permissions, so that they outlast a mend of the file itself.
+void RequireWritable(const fs::path& file) {
+  const auto refuse = [](const fs::path& path, const char* what) {
+    throw StorageError(fmt::format("The game can't write {} {}: {}. Make it writable, then start again.",
+                                   what, path.string(), std::generic_category().message(errno)));
+  };
+  if (access(file.parent_path().c_str(), W_OK) != 0) refuse(file.parent_path(), "the data folder");
+  for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+    const fs::path path = Companion(file, suffix);
+    if (access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0) continue;
+    // The index only speeds up reading the log, and an empty log holds nothing; no other copy of the game has
+    // either open.
+    std::error_code unknown;
+    const bool isSpare = suffix == "-shm" || (suffix == "-wal" && fs::file_size(path, unknown) == 0);
+    if (isSpare && unlink(path.c_str()) == 0) continue;
+    refuse(path, "the saved game");
+  }
+}
+
 }  // namespace
 
 // Every operation throws SqliteError.
@@ -93,6 +126,7 @@ class SqliteSettings::Database {
     const int code = sqlite3_open(fs::absolute(file).c_str(), &connection);
     _connection.reset(connection);
     Check(code);
+    if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError{SQLITE_READONLY};
 
     // Until the file is known to be sound, closing it must not write its log into it.
     CheckpointOnClose(false);
@@ -118,16 +152,25 @@ class SqliteSettings::Database {
 
   // Brings `keys` in line with `values`: all of them, or none.
   void Save(const std::set<std::string, std::less<>>& keys, const Values& values) {
+    InTransaction([&] {
+      for (const std::string& key : keys) Write(key, values);
+    });
+  }
+
+  // Makes the file hold `values` and nothing else.
+  void Replace(const Values& values) {
+    InTransaction([&] {
+      Execute("DELETE FROM settings");
+      for (const auto& [key, value] : values) Write(key, values);
+    });
+  }
+
+ private:
+  template <class Writes>
+  void InTransaction(const Writes& writes) {
     try {
       Execute("BEGIN IMMEDIATE");
-      for (const std::string& key : keys) {
-        const auto found = values.find(key);
-        const Statement& statement = found == values.end() ? _remove : _put;
-        Bind(statement, 1, key);
-        if (found != values.end())
-          std::visit([&](const auto& value) { Bind(_put, 2, value); }, found->second);
-        Step(statement);
-      }
+      writes();
       Execute("COMMIT");
     } catch (const SqliteError&) {
       // Some errors have rolled back already, which makes this fail harmlessly.
@@ -136,7 +179,14 @@ class SqliteSettings::Database {
     }
   }
 
- private:
+  void Write(const std::string& key, const Values& values) {
+    const auto found = values.find(key);
+    const Statement& statement = found == values.end() ? _remove : _put;
+    Bind(statement, 1, key);
+    if (found != values.end()) std::visit([&](const auto& value) { Bind(_put, 2, value); }, found->second);
+    Step(statement);
+  }
+
   void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
 
   Statement Prepare(const char* sql) {
@@ -153,19 +203,10 @@ class SqliteSettings::Database {
   Statement _put, _remove;
 };
 
-SqliteSettings::SqliteSettings(fs::path file) : _file(std::move(file)) {
+SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolder)
+    : _file(std::move(file)), _reclaimFolder(std::move(reclaimFolder)) {
   try {
-    try {
-      Open();
-    } catch (const SqliteError& error) {
-      if (!error.MeansDamage()) throw;
-      _database.reset();
-      _damagedFile = SetAside(_file);
-      Log::Warning(
-          fmt::format("The saved game is damaged. It was set aside as {} and the game starts afresh.",
-                      _damagedFile->string()));
-      Open();
-    }
+    _values = Open("the game starts afresh");
   } catch (const SqliteError& error) {
     throw StorageError(
         fmt::format("Cannot open the saved game {}: {}", _file.string(), sqlite3_errstr(error.Code)));
@@ -177,9 +218,39 @@ SqliteSettings::SqliteSettings(fs::path file) : _file(std::move(file)) {
 
 SqliteSettings::~SqliteSettings() = default;
 
-void SqliteSettings::Open() {
-  _database = std::make_unique<Database>(_file);
-  _values = _database->ReadAll();
+SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
+  RequireWritable(_file);
+  Values values;
+  try {
+    _database = std::make_unique<Database>(_file);
+    values = _database->ReadAll();
+  } catch (const SqliteError& error) {
+    if (!error.MeansDamage()) throw;
+    _database.reset();
+    _damagedFile = SetAside(_file);
+    Log::Warning(fmt::format("The saved game is damaged. It was set aside as {} and {}.",
+                             _damagedFile->string(), afterDamage));
+    _database = std::make_unique<Database>(_file);
+    values = _database->ReadAll();
+  }
+  _opened = IdOfFile();
+  return values;
+}
+
+std::optional<SqliteSettings::FileId> SqliteSettings::IdOfFile() const {
+  struct stat found{};
+  if (stat(_file.c_str(), &found) != 0) return std::nullopt;
+  return FileId{found.st_dev, found.st_ino};
+}
+
+void SqliteSettings::Reopen() {
+  _reopen = true;
+  _database.reset();
+  if (_reclaimFolder) _reclaimFolder();
+  Open("the game goes on");
+  _database->Replace(_values);
+  _reopen = false;
+  Log::Info(fmt::format("The saved game {} was made again.", _file.string()));
 }
 
 void SqliteSettings::Set(std::string_view key, Value value) {
@@ -201,20 +272,37 @@ void SqliteSettings::DeleteAll() {
   _values.clear();
 }
 
+// The file is looked for at every commit, since one that was deleted or replaced would go on taking writes
+// that nobody will ever read.
 bool SqliteSettings::Commit() {
-  if (_unsaved.empty()) return true;
   try {
-    _database->Save(_unsaved, _values);
-  } catch (const SqliteError& error) {
-    if (!std::exchange(_failing, true)) {
-      Log::Error(fmt::format("Cannot save the game to {}: {}. It will be tried again.", _file.string(),
-                             sqlite3_errstr(error.Code)));
+    if (_reopen || IdOfFile() != _opened) {
+      Reopen();
+    } else if (!_unsaved.empty()) {
+      _database->Save(_unsaved, _values);
+    } else {
+      return true;
     }
-    return false;
+  } catch (const SqliteError& error) {
+    _reopen = _reopen || error.MeansReopen();
+    return Failed(sqlite3_errstr(error.Code));
+  } catch (const StorageError& error) {
+    return Failed(error.what());
+  } catch (const fs::filesystem_error& error) {
+    return Failed(error.code().message());
   }
   _unsaved.clear();
   if (std::exchange(_failing, false)) Log::Info("The game is being saved again.");
   return true;
+}
+
+bool SqliteSettings::Failed(std::string_view reason) {
+  if (reason.ends_with('.')) reason.remove_suffix(1);
+  if (!std::exchange(_failing, true)) {
+    Log::Error(
+        fmt::format("Cannot save the game to {}: {}. It will be tried again.", _file.string(), reason));
+  }
+  return false;
 }
 
 }  // namespace pluck

@@ -38,6 +38,7 @@ struct ShowOptions {
 //   been asked for by then (a continue, a restart, the way home, the end of the level), or the screen was
 //   dismissed (`BaseMenuScreen::Dismiss`, by a root, or as another screen replaces it), which leaves the
 //   level paused for the screen that comes next. A close that leads elsewhere asks for its state first.
+// - A sheet of the device's own holds the pause in the same way while it covers the game.
 class UIManager : public Component {
  public:
   static constexpr const char* LOCK_SCREEN = "screen";
@@ -101,6 +102,8 @@ class UIManager : public Component {
   // The level's pause, in ui_manager_pause.cpp. A screen reports the end of its opening, and its close.
   void OnScreenShown(BaseMenuScreen& screen);
   void OnScreenClosed(BaseMenuScreen& screen, bool isDismissed);
+  void OnCoveredChanged();
+  bool IsPauseHeld();
   void KeepPaused();
   Task<> ResumeUnlessHeld();
 

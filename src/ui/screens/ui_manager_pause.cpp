@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/state/state_machine.h"
+#include "engine/engine.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
@@ -22,16 +23,28 @@ void UIManager::OnScreenClosed(BaseMenuScreen& screen, bool isDismissed) {
   if (!isDismissed && _pauseHolders.empty()) ResumeUnlessHeld();
 }
 
-void UIManager::KeepPaused() {
+void UIManager::OnCoveredChanged() {
+  if (Engine::Current().IsCovered()) {
+    KeepPaused();
+  } else if (_pauseHolders.empty()) {
+    ResumeUnlessHeld();
+  }
+}
+
+bool UIManager::IsPauseHeld() {
   std::erase_if(_pauseHolders, [](const Handle<BaseMenuScreen>& holder) { return !holder; });
-  if (!_pauseHolders.empty() && _stateMachine->IsStayingIn(_stateMachine->ActivePlay))
+  return !_pauseHolders.empty() || Engine::Current().IsCovered();
+}
+
+void UIManager::KeepPaused() {
+  if (IsPauseHeld() && _stateMachine->IsStayingIn(_stateMachine->ActivePlay))
     _pausing = _stateMachine->GoToState(_stateMachine->Pause);
 }
 
 // A pause that is still on its way would otherwise outlast the screen that asked for it.
 Task<> UIManager::ResumeUnlessHeld() {
   if (_pausing.IsRunning()) co_await _pausing;
-  if (_pauseHolders.empty() && _stateMachine->IsStayingIn(_stateMachine->Pause))
+  if (!IsPauseHeld() && _stateMachine->IsStayingIn(_stateMachine->Pause))
     _stateMachine->GoToState(_stateMachine->StartingContinue);
 }
 

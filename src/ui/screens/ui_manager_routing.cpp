@@ -9,6 +9,7 @@
 #include "core/state/state_machine.h"
 #include "economy/end_of_level/popup_eol_part1_stars.h"
 #include "economy/shop/screen/view_shop.h"
+#include "engine/engine.h"
 #include "leagues/league_system.h"
 #include "leagues/screens/popup_eol_part2_league.h"
 #include "leagues/screens/view_league_home.h"
@@ -55,6 +56,7 @@ void UIManager::OnStart() {
   _stateMachine->OnTimeFinished.Subscribe(this, &UIManager::OnTimeFinished);
   _stateMachine->OnTrayFull.Subscribe(this, &UIManager::OnTrayFull);
   _stateMachine->ActivePlay.SubscribeBegin(this, &UIManager::KeepPaused);
+  Engine::Current().OnCoveredChanged.Subscribe(this, &UIManager::OnCoveredChanged);
   KeepTabInStep<ViewShop>(&BottomNavigationMenu::OnShopTriggerNavigationOn);
   KeepTabInStep<ViewMainMenu>(&BottomNavigationMenu::OnHomeTriggerNavigationOn);
   KeepTabInStep<ViewLeagueHome>(&BottomNavigationMenu::OnLeagueTriggerNavigationOn);
