@@ -19,10 +19,8 @@ constexpr float kNever = std::numeric_limits<float>::max();
 
 }  // namespace
 
-CubeRays::CubeRays(const ShapeDisplayer& board) : _board(board) {
-  const float pitch = board.CellPitch();
-  _toGrid = glm::scale(Mat4(1), Vec3(1 / pitch)) * glm::translate(Mat4(1), -board.CachedStartLocalPosition) *
-            glm::inverse(board.Holder().WorldMatrix());
+CubeRays::CubeRays(const ShapeDisplayer& board)
+    : _board(board), _toGrid(ToGrid(board)), _revision(board.Revision()) {
   const CubeGrid& grid = board.CubesArray();
   for (const Vec3Int cell : grid.Cells()) {
     const CubeElement* cube = grid[cell].Get();
@@ -33,6 +31,18 @@ CubeRays::CubeRays(const ShapeDisplayer& board) : _board(board) {
   Instances<BoxCollider>::ForEach([&](BoxCollider& box) {
     if (box.IsActiveAndEnabled() && !IsResting(box)) _others.push_back(&box);
   });
+}
+
+bool CubeRays::FollowBoard() {
+  if (!AllRest() || _board.Revision() != _revision) return false;
+  _toGrid = ToGrid(_board);
+  return true;
+}
+
+Mat4 CubeRays::ToGrid(const ShapeDisplayer& board) {
+  return glm::scale(Mat4(1), Vec3(1 / board.CellPitch())) *
+         glm::translate(Mat4(1), -board.CachedStartLocalPosition) *
+         glm::inverse(board.Holder().WorldMatrix());
 }
 
 bool CubeRays::RestsInItsCell(const CubeElement& cube, const BoxCollider& box) const {

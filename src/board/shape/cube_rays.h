@@ -30,6 +30,11 @@ class CubeRays {
   // Every enabled box is a cube's that rests in its cell: what the rays find holds until the board or the
   // view changes.
   bool AllRest() const { return _others.empty(); }
+  // Follows the board to where it stands now, as in the frames of a turn: which box rests in which cell is
+  // all in the board's own space, and only the way into it changes. That holds while the grid stays as it
+  // was and everything rested when these were made; otherwise this changes nothing and returns false, and
+  // new rays are needed.
+  bool FollowBoard();
 
  private:
   static constexpr int kSide = ShapeBlueprint::MAX_LEN;
@@ -39,6 +44,7 @@ class CubeRays {
   static std::size_t IndexOf(Vec3Int cell) {
     return static_cast<std::size_t>((cell.x * kSide + cell.y) * kSide + cell.z);
   }
+  static Mat4 ToGrid(const ShapeDisplayer& board);
   // Its box lies within its cell, give or take a little.
   bool RestsInItsCell(const CubeElement& cube, const BoxCollider& box) const;
   // It was found resting in its cell.
@@ -49,6 +55,7 @@ class CubeRays {
   const ShapeDisplayer& _board;
   // From the world into the grid, where a cell's middle is its coordinates and a cell is 1 across.
   Mat4 _toGrid{1};
+  int _revision = -1;
   std::array<const BoxCollider*, kCells> _resting{};
   std::vector<const BoxCollider*> _others;
 };

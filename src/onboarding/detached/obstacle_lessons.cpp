@@ -70,6 +70,7 @@ void OnboardingStep16_1LearnChain::Update(Seconds /*dt*/) {
 
 void OnboardingStep16_1LearnChain::ShowTooltip() {
   _chosenFor.reset();
+  _rays.reset();
   _tooltipShown = true;
   ShowHint({.Text = TooltipMessage(),
             .At = [this] { return TooltipTarget(); },
@@ -117,30 +118,38 @@ std::optional<Vec3> OnboardingStep16_1LearnChain::TooltipTarget() {
   const auto& board = Get<ShapeDisplayer>();
   const Node& eye = Get<CameraHandler>().GetCamera().GetNode();
   const BoardView now = BoardView::Now();
+  // Once more in the frame of a turn, for the same view.
+  const bool askedAgain = _turnedInFrame == Time::Frame() && _seen == now;
   // The view of the frame before, however often this is asked in a frame.
   if (Time::Frame() != _seenInFrame) {
     _seenBefore = _seen;
     _seenInFrame = Time::Frame();
   }
   _seen = now;
-  if (_chosenFor == now && StillFollows()) return _followedAt;
+  if ((_chosenFor == now || askedAgain) && StillFollows()) return _followedAt;
 
   const auto onCanvas = [](Vec3 world) { return Get<TooltipManager>().WorldToCanvasPoint(world); };
-  const CubeRays rays(board);
+  const auto turnedTo = [&](Vec3 world) {
+    _turnedInFrame = Time::Frame();
+    return _followedAt = onCanvas(world);
+  };
   // While the shape turns, the hint keeps to its cube for as long as a tap reaches it, or, if none did, for
-  // as long as it is in sight.
+  // as long as it is in sight. The rays of the choice serve the whole turn.
   const bool turning = _chosenFor && now.Revision == _chosenFor->Revision &&
                        now.Screen == _chosenFor->Screen &&
                        (now.Board != _seenBefore.Board || now.Camera != _seenBefore.Camera);
   if (turning && StillFollows()) {
     if (_followedInSight) {
-      if (const std::optional<TapPoint> tap = TapPoint::On(*_followed, rays))
-        return _followedAt = onCanvas(tap->World);
+      if (_rays && _rays->FollowBoard()) {
+        if (const std::optional<TapPoint> tap = TapPoint::On(*_followed, *_rays)) return turnedTo(tap->World);
+      }
     } else if (!_followedSeen || board.IsInSight(_followed->Coords(), eye.Position())) {
-      return _followedAt = onCanvas(board.GetWorldPosition(_followed->Coords()));
+      return turnedTo(board.GetWorldPosition(_followed->Coords()));
     }
   }
+  _turnedInFrame = -1;
 
+  const CubeRays& rays = _rays.emplace(board);
   const Found found = FindObstacleCube(rays);
   _followed = found.Cube;
   _followedInSight = found.Tap.has_value();

@@ -1,13 +1,13 @@
 // Explain each obstacle on the first stage that has it, until the player touches the board.
 #pragma once
 
+#include "board/shape/cube_rays.h"
 #include "board/shape/tap_point.h"
 #include "onboarding/closest_set.h"
 #include "onboarding/onboarding_step.h"
 
 namespace Vaskel {
 
-class CubeRays;
 struct LevelStageConfiguration;
 class ObstacleBehaviour;
 
@@ -66,9 +66,13 @@ class OnboardingStep16_1LearnChain : public OnboardingStep {
   std::optional<Vec3> _followedAt;
   // Empty while cubes move.
   std::optional<BoardView> _chosenFor;
+  // Those of the last choice.
+  std::optional<CubeRays> _rays;
   // The view when last asked, and before the frame of that.
   BoardView _seen, _seenBefore;
   std::int64_t _seenInFrame = -1;
+  // When the hint last followed its cube through a frame of a turn.
+  std::int64_t _turnedInFrame = -1;
 };
 
 class OnboardingStep59Plus_1LearnIce : public OnboardingStep16_1LearnChain {

@@ -23,8 +23,8 @@ class CubeRaysTest : public BoardTest {
 
   // Rays through the screen's pixels, and rays from anywhere round the shape in any direction. Returns how
   // many hit a cube.
-  int ExpectSameHits(int rays) {
-    const CubeRays walk(Board());
+  int ExpectSameHits(int rays) { return ExpectSameHits(CubeRays(Board()), rays); }
+  int ExpectSameHits(const CubeRays& walk, int rays) {
     const Camera& camera = Get<CameraHandler>().GetCamera();
     const Vec3 middle = Board().Holder().Position();
     std::uniform_real_distribution<float> unit(0, 1), around(-8, 8);
@@ -59,6 +59,27 @@ TEST_F(CubeRaysTest, HitsTheCubeThatEveryBoxWouldOnAShippedStageAtRestTurnedAndI
   RunFor(0.1s);
   ASSERT_FALSE(CubeRays(Board()).AllRest());
   EXPECT_GT(ExpectSameHits(3000), 400);
+}
+
+// Made at rest and followed through a turn, they hit what new ones would, until the grid changes.
+TEST_F(CubeRaysTest, FollowTheBoardThroughATurnUntilTheGridChanges) {
+  LevelStageConfiguration stage = StageOf(*Config().Shapes->Find("cottage"));
+  stage.Gravity = GravityType::Ground;
+  Show(stage);
+  CubeRays walk(Board());
+  for (const Vec3 turn : {Vec3(0, 40, 0), Vec3(31, -117, 12), Vec3(-70, 200, 5)}) {
+    Board().Holder().SetRotation(FromEuler(turn));
+    ASSERT_TRUE(walk.FollowBoard());
+    EXPECT_GT(ExpectSameHits(walk, 2000), 250) << turn.x;
+  }
+
+  for (CubeElement* cube : FindTrio()) Collect(*cube);
+  EXPECT_FALSE(walk.FollowBoard());
+  // Nor will rays made while cubes are on their way.
+  RunFor(0.1s);
+  CubeRays moving(Board());
+  ASSERT_FALSE(moving.AllRest());
+  EXPECT_FALSE(moving.FollowBoard());
 }
 
 }  // namespace
