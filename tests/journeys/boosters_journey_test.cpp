@@ -229,6 +229,25 @@ TEST_F(BoostersJourney, TheStreakIsTheSameWhetherTheGameIsQuitKilledOrLeftOpen) 
   }
 }
 
+// Between the last match and the win's screens the options would still offer to give the level up.
+TEST_F(BoostersJourney, AWonLevelCanNoLongerBeGivenUp) {
+  Set("WIN_STREAK", 1);
+  LaunchTo(kOffer);
+  Press(kPlay);
+  WaitForBoosters();
+  const int lives = Look().Lives;
+  TapAllCubes();
+  WaitUntil("the last match",
+            [&] { return static_cast<bool>(Get<LevelManager>().PendingEarnedLevelRewards().HasCoins()); });
+  Press("ViewGame/OnOptionsClick");
+  Wait(0.5s);
+  EXPECT_THAT(Look().Screens, testing::Not(testing::Contains("PopupOptions")));
+  PressOnTo(kOffer);
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 24);
+  EXPECT_EQ(Streak(), 2);
+  EXPECT_EQ(Look().Lives, lives);
+}
+
 TEST_F(BoostersJourney, AFailedLevelOffersBoostersForTheRetry) {
   Set("WIN_STREAK", 1);
   FailChoosingLightning();
