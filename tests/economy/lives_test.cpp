@@ -100,6 +100,31 @@ TEST_F(LivesTest, APeriodThatHasNotBegunIsTakenBackToNow) {
   EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 5; }, 1.1s));
 }
 
+// A grant whose start lies ahead lasts as long as it was granted, from now: at launch, or while the game
+// runs.
+TEST_F(LivesTest, InfiniteLivesThatHaveNotBegunLastWhatWasGranted) {
+  _ports.Settings.Set("LIVES", 2);
+  _ports.Settings.Set("AMOUNT_START_INFINITE", 3600);
+  _ports.Settings.Set("INFINITE_LIFE_START_AT", Calendar::ToText(_ports.Clock.Now() + 28 * 24h - 30min));
+  Launch();
+  EXPECT_EQ(Lives().InfiniteLivesSecondsLeft(), 1h);
+  RunFor(10s);
+  EXPECT_NEAR(static_cast<double>(Lives().InfiniteLivesSecondsLeft().count()), 3590, 1);
+  Relaunch();
+  EXPECT_NEAR(static_cast<double>(Lives().InfiniteLivesSecondsLeft().count()), 3590, 1);
+
+  _ports.Clock.Advance(-3h);
+  RunFor(1.5s);
+  EXPECT_LE(Lives().InfiniteLivesSecondsLeft(), 1h);
+  EXPECT_GT(Lives().InfiniteLivesSecondsLeft(), 59min);
+  _ports.Clock.Advance(1h);
+  RunFor(1.5s);
+  EXPECT_FALSE(Lives().HasInfiniteLives());
+  const int lives = Lives().Lives();
+  Lives().LoseLife();
+  EXPECT_EQ(Lives().Lives(), lives - 1);
+}
+
 TEST_F(LivesTest, ExtremeSavedValuesDoNotOverflow) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   _ports.Settings.Set("LIVES", kLargest);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "economy/combo/combo_box_config.h"
@@ -52,13 +54,18 @@ class BoostersJourney : public JourneyTest {
   }
 
   void ClearLevel() {
+    TapAllCubes();
+    WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
+  }
+
+  // Alike ones in a row, so that the tray never fills.
+  void TapAllCubes() {
     std::vector<SeenCube> cubes = Look().Cubes;
     std::ranges::sort(cubes, {}, &SeenCube::Kind);
     for (const SeenCube& cube : cubes) {
       _game.Tap(cube.At.value());
       Wait(0.15s);
     }
-    WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
   }
 
   void AskToRestart() {
@@ -168,6 +175,77 @@ TEST_F(BoostersJourney, TheStreakGrowsPaysAndEndsWithARestart) {
   EXPECT_EQ(Streak(), 0);
   EXPECT_EQ(Look().Cubes.size(), kCubes - 3);
   EXPECT_LT(Look().TimeLeft, kLevelTime);
+}
+
+// The streak that a level has won or kept is the same however the game then ends: only a level that is under
+// way is given up by a quit, as by a restart.
+TEST_F(BoostersJourney, TheStreakIsTheSameWhetherTheGameIsQuitKilledOrLeftOpen) {
+  enum class End { Stay, Quit, Kill };
+  struct Case {
+    const char* When;
+    bool Wins;
+    Seconds After;
+    End Ending;
+    int Streak;
+  };
+  const Case cases[] = {
+      {"at the last match", true, 0s, End::Kill, 2},   {"at the last match", true, 0s, End::Quit, 2},
+      {"on the stars", true, 1.5s, End::Kill, 2},      {"on the stars", true, 1.5s, End::Quit, 2},
+      {"on the rewards", true, 4s, End::Kill, 2},      {"on the rewards", true, 4s, End::Quit, 2},
+      {"through the screens", true, 0s, End::Stay, 2}, {"during play", false, 0s, End::Kill, 1},
+      {"during play", false, 0s, End::Quit, 0},
+  };
+  for (const Case& way : cases) {
+    SCOPED_TRACE(testing::Message() << way.When << (way.Ending == End::Kill ? ", killed" : ", quit"));
+    Set("LEVEL_INDEX", 23);
+    Set("WIN_STREAK", 1);
+    LaunchTo(kOffer);
+    Press(kPlay);
+    WaitForBoosters();
+    if (way.Wins) {
+      TapAllCubes();
+      WaitUntil("the last match", [&] {
+        return static_cast<bool>(Get<LevelManager>().PendingEarnedLevelRewards().HasCoins());
+      });
+      Wait(way.After);
+    }
+    if (way.Ending == End::Stay) {
+      PressOnTo(kOffer);
+    } else {
+      way.Ending == End::Kill ? _game.Kill() : _game.Quit();
+      LaunchTo(kOffer);
+    }
+    EXPECT_EQ(Streak(), way.Streak);
+    EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), way.Wins ? 24 : 23);
+    EXPECT_TRUE(Look().HasText(fmt::format("{}/3", way.Streak))) << "The offer shows another streak";
+
+    // Home ends nothing.
+    Press("PopupOfferBooster/OnHomePress");
+    WaitForScreen("ViewMainMenu");
+    _game.Quit();
+    Launch();
+    EXPECT_EQ(Streak(), way.Streak) << "after a quit at home";
+    _game.Kill();
+  }
+}
+
+// Between the last match and the win's screens the options would still offer to give the level up.
+TEST_F(BoostersJourney, AWonLevelCanNoLongerBeGivenUp) {
+  Set("WIN_STREAK", 1);
+  LaunchTo(kOffer);
+  Press(kPlay);
+  WaitForBoosters();
+  const int lives = Look().Lives;
+  TapAllCubes();
+  WaitUntil("the last match",
+            [&] { return static_cast<bool>(Get<LevelManager>().PendingEarnedLevelRewards().HasCoins()); });
+  Press("ViewGame/OnOptionsClick");
+  Wait(0.5s);
+  EXPECT_THAT(Look().Screens, testing::Not(testing::Contains("PopupOptions")));
+  PressOnTo(kOffer);
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 24);
+  EXPECT_EQ(Streak(), 2);
+  EXPECT_EQ(Look().Lives, lives);
 }
 
 TEST_F(BoostersJourney, AFailedLevelOffersBoostersForTheRetry) {

@@ -137,6 +137,7 @@ class LevelManager : public Component {
   // level_manager_end.cpp
   void EndAttempt();
   bool ForgetWin();
+  bool DropWin();
   void OnGameEndedPrepare();
   void OnGameEndedBegin(GameStateEventSO& state);
   void OnQuit();
@@ -173,6 +174,8 @@ class LevelManager : public Component {
   bool _isStageRunning = false;
   // From the last match of a level until the level is closed.
   bool _isWinBooked = false;
+  // The win streak as it was before the booked win added its step.
+  int _streakBeforeWin = 0;
   // What the booked win was worked out from. No win is worth no stars.
   std::vector<BookedAmount> _bookedPromise;
   int _bookedStars = 0;

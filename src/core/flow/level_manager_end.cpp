@@ -32,7 +32,7 @@ void LevelManager::EndAttempt() {
   _givenUpLife.reset();
   _isStageRunning = false;
   _pendingPromisedLevelRewards.Clear();
-  if (ForgetWin()) _pendingEarnedLevelRewards.Clear();
+  if (DropWin()) _pendingEarnedLevelRewards.Clear();
   FadeToDark(false);
 }
 
@@ -45,6 +45,13 @@ bool LevelManager::ForgetWin() {
   return std::exchange(_isWinBooked, false);
 }
 
+// A win that is forgotten before its level is closed takes back the step that it gave the streak.
+bool LevelManager::DropWin() {
+  if (!ForgetWin()) return false;
+  PlayerData::WinStreak().Set(_streakBeforeWin);
+  return true;
+}
+
 void LevelManager::OnGameEndedPrepare() {
   _leavingWonLevel.reset();
   EndAttempt();
@@ -53,7 +60,8 @@ void LevelManager::OnGameEndedPrepare() {
 
 void LevelManager::OnGameEndedBegin(GameStateEventSO& state) {
   FreezeBorder::FadeToIceIfShown(false);
-  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(state.Flag());
+  // A win took its step when it was booked.
+  if (!state.Flag()) Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
 
   const auto& timer = Get<TimeSystem>();
   const Seconds played = timer.CurrentLevelDuration - timer.RemainingTime();
@@ -118,6 +126,8 @@ void LevelManager::DropGameTryReset() {
                                                          : _stateMachine->Menu);
 }
 
+// Only a level under way is given up, with its life and the win streak. A quit at home or after a win is
+// booked ends nothing, as a kill there would.
 void LevelManager::OnQuit() {
   const bool isPlaying =
       _stateMachine->IsIn(_stateMachine->ActivePlay) || _stateMachine->IsIn(_stateMachine->Pause);
@@ -128,7 +138,6 @@ void LevelManager::OnQuit() {
   } else if (_stateMachine->IsIn(_stateMachine->GameEnded)) {
     _playerData->LevelStageData.Set(0);
   }
-  Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(false);
   SafetyCollectAllPendingRewards();
 }
 

@@ -1,5 +1,6 @@
 // A level's start, its stages and its win.
 #include <algorithm>
+#include <utility>
 
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
@@ -24,6 +25,7 @@
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/power_ups_system.h"
 #include "economy/rewards/level_rewards.h"
+#include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "onboarding/first_levels/explain_tray_lesson.h"
 #include "onboarding/onboarding_manager.h"
@@ -49,7 +51,7 @@ void LevelManager::OnStartingResetPrepare() {
   EndHomeSequence();
   EndAttempt();
   // Only the developer console's restart leaves a won level unclosed.
-  ForgetWin();
+  DropWin();
   SafetyCollectAllPendingRewards();
   _attempt = std::make_unique<FlowScope>();
   Get<TimeSystem>().SetPause(false);
@@ -206,7 +208,11 @@ void LevelManager::BookWin() {
     for (const auto& reward : promised) _bookedPromise.emplace_back(reward->Key, reward->Value);
   }
 
-  _isWinBooked = true;
+  // The streak's step is saved with the booking, so that the launch after a kill closes the level with it.
+  if (!std::exchange(_isWinBooked, true)) {
+    _streakBeforeWin = PlayerData::WinStreak().Value();
+    Get<GameConfiguration>().WinStreakConfig->OnLevelFinished(true);
+  }
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
     const int levelNumber = _playerData->GetLevelNumber();
     if (_unclosedLevelNumber != levelNumber) _unclosedLevelNumber.Set(levelNumber);

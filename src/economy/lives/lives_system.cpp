@@ -79,8 +79,10 @@ Task<> LivesSystem::RunRefill() {
 
 void LivesSystem::CreditElapsedPeriods() {
   SavePeriodStart();
-  // A clock that went back never makes the next life more than one period away.
+  // A clock that went back never makes the next life more than one period away, nor infinite lives longer
+  // than they were granted.
   if (Since(*_gainLifeStartAt) < 0s) _gainLifeStartAt->Set(Time::Now());
+  if (Since(*_infiniteLifeStartAt) < 0s) _infiniteLifeStartAt->Set(Time::Now());
   const seconds elapsed = Since(*_gainLifeStartAt);
   const std::int64_t gained = elapsed / _config->RefillMinutes;
   if (gained <= 0) return;
@@ -100,7 +102,8 @@ seconds LivesSystem::InfiniteLivesSecondsLeft() const {
   const seconds allowance(_infiniteLifeSecondsAtStart.Value());
   // Or else the end of summer time would give them to a player who never had any.
   if (allowance <= 0s) return 0s;
-  return std::max(allowance - Since(*_infiniteLifeStartAt), 0s);
+  // A start that lies ahead counts as now until the next check takes it back there.
+  return std::clamp(allowance - Since(*_infiniteLifeStartAt), 0s, allowance);
 }
 
 // The time is saved in the frame of the grant, which may be the run's last. Only the item's reset waits, so

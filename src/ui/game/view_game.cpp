@@ -3,6 +3,7 @@
 #include "board/timer/time_system.h"
 #include "core/audio/sound_manager.h"
 #include "core/bridge/vaskel_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "ui/game/timer_widget.h"
@@ -38,10 +39,10 @@ void ViewGame::Setup() {
   CheckTimeEndingIndicator();
 }
 
-// Before play and once the level has ended the options have nothing for a level to offer, and would stay
-// open over its start or its celebration.
+// Before play and once the level is won or ended the options have nothing for a level to offer, and would
+// stay open over its start or its celebration.
 void ViewGame::OnOptionsClick() {
-  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState())) return;
+  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState()) || _levelManager->IsWinBooked()) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 
