@@ -110,6 +110,7 @@ void OnboardingStep::Spotlight(const BaseMenuScreen& screen, const Node& button,
   ShowHint(screen, {.Text = text,
                     .At = Following(button),
                     .ShowPointer = true,
+                    .TargetSize = button.Size(),
                     .Highlight = HighlightType::RoundWithBlocker});
   PointAt(screen, button);
 }

@@ -7,6 +7,7 @@
 #include "board/obstacles/obstacle_info.h"
 #include "board/obstacles/sticky_behaviour.h"
 #include "board/shape/shape_displayer_configuration.h"
+#include "board/shape/shape_input_handler.h"
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
@@ -16,6 +17,7 @@
 #include "support/journey_test.h"
 #include "support/level_test.h"
 #include "support/tooltip_target.h"
+#include "ui/screens/ui_camera.h"
 
 namespace pluck {
 namespace {
@@ -222,7 +224,8 @@ TEST_F(LessonsJourney, AnEarlyLeagueScreenGetsAHand) {
 // The shipped levels, on the seed on which the hint was once seen to point past its cube.
 class ObstacleHintJourney : public JourneyTest {
  protected:
-  ObstacleHintJourney() : JourneyTest({.Seed = 7301}, Lessons::Due) {}
+  explicit ObstacleHintJourney(Vec2Int size = {540, 960})
+      : JourneyTest({.Seed = 7301, .Size = size}, Lessons::Due) {}
 
   // As a new player who has got this far, with the tooltip up.
   void PlayLevel(int level) {
@@ -255,18 +258,45 @@ class ObstacleHintJourney : public JourneyTest {
     return cube ? cube->ObstacleInfo->Obstacle() : nullptr;
   }
   static const ShapeDisplayerConfiguration& Board() { return *Get<GameConfiguration>().ShapeDisplayerConfig; }
+
+  // What the player sees: the pointer's tip stands on the point that the lesson follows, and a tap there
+  // takes a cube with the obstacle.
+  void ExpectTipOn(const ObstacleBehaviour& obstacle) {
+    const std::optional<Vec2> tip = DrawnTooltipTip(_game);
+    ASSERT_TRUE(tip);
+    const Vec3 target = Get<TooltipManager>().GetNode().Find("Round")->Position();
+    const Vec2 aim = FlipY(Vec2(Get<UICamera>().WorldToScreenPoint(target)));
+    // A few pixels for the rounding of the tip's art.
+    EXPECT_NEAR(tip->x, aim.x, 3) << "at " << aim.y;
+    EXPECT_NEAR(tip->y, aim.y, 4) << "at " << aim.x;
+    const CubeElement* tapped = Get<ShapeInputHandler>().CubeAt(FlipY(*tip));
+    EXPECT_EQ(tapped ? tapped->ObstacleInfo->Obstacle() : nullptr, &obstacle);
+  }
 };
 
-TEST_F(ObstacleHintJourney, ATapWhereTheHintPointsTakesACubeWithItsObstacle) {
+class ObstacleHintAtSize : public ObstacleHintJourney, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  ObstacleHintAtSize() : ObstacleHintJourney(GetParam()) {}
+};
+
+TEST_P(ObstacleHintAtSize, ATapWhereTheHintPointsTakesACubeWithItsObstacle) {
   PlayLevel(39);
   ASSERT_TRUE(IsTooltipShown());
   EXPECT_EQ(ObstacleUnderTooltip(), Board().StickyBehaviourConfig.get());
+  ExpectTipOn(*Board().StickyBehaviourConfig);
 
   _game.Kill();
   PlayLevel(40);
   ASSERT_TRUE(IsTooltipShown());
   EXPECT_EQ(ObstacleUnderTooltip(), Board().IceObstacleConfig.get());
+  ExpectTipOn(*Board().IceObstacleConfig);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ObstacleHintAtSize,
+                         testing::Values(Vec2Int{540, 960}, Vec2Int{1080, 1920}, Vec2Int{1200, 1600}),
+                         [](const testing::TestParamInfo<Vec2Int>& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(ObstacleHintJourney, TheGlueHintReturnsOnceAShuffleHasGluedItsPairsAgain) {
   Set("GAME_EFFECT_shuffle", 5);
@@ -278,6 +308,7 @@ TEST_F(ObstacleHintJourney, TheGlueHintReturnsOnceAShuffleHasGluedItsPairsAgain)
   Wait(5s);
   ASSERT_TRUE(IsTooltipShown());
   EXPECT_EQ(ObstacleUnderTooltip(), Board().StickyBehaviourConfig.get());
+  ExpectTipOn(*Board().StickyBehaviourConfig);
   EXPECT_FALSE(Saved().Has("Onboarding_learnSticky"));
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -32,6 +34,7 @@ class OverlayTest : public EngineTest {
                                  .AddChild<TooltipManager>("TooltipManager", Fill(), _camera);
 };
 
+// A target of some size: the box stays off it, no farther than its pointer reaches.
 TEST_F(OverlayTest, TheBoxNeverCoversItsTargetNorLeavesTheScreen) {
   const Rect screen{{0, 0}, Screen::Size()};
   for (const TooltipType type :
@@ -41,13 +44,19 @@ TEST_F(OverlayTest, TheBoxNeverCoversItsTargetNorLeavesTheScreen) {
       _overlay.ShowHint({.Text = "A text that is long enough to need a second line, and a third one too.",
                          .At = Following(target),
                          .ShowPointer = true,
+                         .TargetSize = target.Size(),
                          .Type = type,
                          .ButtonDismiss = [] {},
                          .CustomButtonTitle = "Go"});
       RunFor(0.5s);
       const Rect box = OnScreen(_overlay.ShownTooltip().Box());
-      EXPECT_FALSE(box.Overlaps(OnScreen(target)));
+      const Rect aim = OnScreen(target);
+      EXPECT_FALSE(box.Overlaps(aim));
       EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max));
+      const float gap = std::max({box.Min.y - aim.Max.y, aim.Min.y - box.Max.y, box.Min.x - aim.Max.x});
+      const float pixelsPerUnit = aim.Size().x / target.Size().x;
+      EXPECT_LE(gap, Tooltip::kPointerReach * pixelsPerUnit + 0.5f);
+      _screen.Find("target")->Destroy();
     }
   }
 }

@@ -183,9 +183,13 @@ int Playtest::Draw() {
   return _graphics->Renderer.DrawCalls();
 }
 
-void Playtest::Shot(const std::filesystem::path& png) {
+Screenshot Playtest::Picture() {
   Draw();
-  _graphics->Renderer.ReadPixels().WritePng(png);
+  return _graphics->Renderer.ReadPixels();
+}
+
+void Playtest::Shot(const std::filesystem::path& png) {
+  Picture().WritePng(png);
 }
 
 Vec2 FlipY(Vec2 position) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/input/input.h"
+#include "platform/gles/screenshot.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/storage/temporary_folder.h"
 
@@ -76,6 +77,8 @@ class Playtest {
 
   // Renders this frame to the finish and returns the number of draw calls.
   int Draw();
+  // Renders this frame and reads it back.
+  Screenshot Picture();
   void Shot(const std::filesystem::path& png);
 
   Signal<> BeforeFrame;

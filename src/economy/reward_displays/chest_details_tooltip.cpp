@@ -17,7 +17,7 @@ void ChestDetailsTooltip::OnBuild() {
   _tooltip = &GetNode().AddChild<Tooltip>("Tooltip", Fill());
 }
 
-void ChestDetailsTooltip::Show(std::span<const EconomyItemAmount> rewards, Vec3 chestPosition) {
+void ChestDetailsTooltip::Show(std::span<const EconomyItemAmount> rewards, const Node& chest) {
   if (rewards.empty()) return;
   std::vector<Node*> tiles;
   for (const EconomyItemAmount& reward : rewards) {
@@ -25,7 +25,7 @@ void ChestDetailsTooltip::Show(std::span<const EconomyItemAmount> rewards, Vec3 
     tile.Set(reward);
     tiles.push_back(&tile.GetNode());
   }
-  _tooltip->Show(tiles, chestPosition, true, TooltipType::InstructionsUnder);
+  _tooltip->Show(tiles, chest.Position(), true, TooltipType::InstructionsUnder, {}, {}, chest.Size());
   _tooltipSeq.Kill();
   _tooltipSeq = DelayedCall(*this, kDetailsTime, [this] { Hide(); });
 }

@@ -15,8 +15,8 @@ class Tooltip;
 // Its node fills the screen.
 class ChestDetailsTooltip : public Component {
  public:
-  // Under that world position. An empty chest shows nothing.
-  void Show(std::span<const EconomyItemAmount> rewards, Vec3 chestPosition);
+  // Under the chest, pointing at its lower edge. An empty chest shows nothing.
+  void Show(std::span<const EconomyItemAmount> rewards, const Node& chest);
   void Hide();
 
  private:

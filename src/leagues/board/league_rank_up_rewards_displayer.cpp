@@ -43,7 +43,7 @@ Task<> LeagueRankUpRewardsDisplayer::OnCupPress(LeagueRankUpRewardItem& item, in
 
 void LeagueRankUpRewardsDisplayer::ShowChestDetails(const LeagueRankUpRewardItem& item, int stageIndex) {
   _tooltip.Show(Get<LeagueSystem>().GetLeagueCoinsRewardsConfig(stageIndex).RankUpgradeChestRewards,
-                item.GetNode().Position());
+                item.GetNode());
 }
 
 }  // namespace Vaskel

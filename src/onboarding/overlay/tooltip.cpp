@@ -16,8 +16,6 @@ constexpr float kTextWidth = 780;
 constexpr float kSideTextWidth = 520;
 constexpr Vec2 kPadding{56, 44};
 constexpr float kButtonRoom = 160;
-// From the target to the near edge of the box.
-constexpr float kTargetClearance = 135;
 constexpr float kScreenMargin = 20;
 // The pointer keeps off the box's round corners.
 constexpr float kCornerRoom = 70;
@@ -27,8 +25,9 @@ constexpr std::size_t kFewItems = 2;
 
 void Tooltip::Show(const std::string& text, PositionGetter atPositionGetter, bool showPointer,
                    TooltipType type, std::function<void()> onContinueButton,
-                   const std::string& customButtonTitle) {
-  ShowTooltip(std::move(atPositionGetter), showPointer, type, std::move(onContinueButton), customButtonTitle);
+                   const std::string& customButtonTitle, Vec2 targetSize) {
+  ShowTooltip(std::move(atPositionGetter), showPointer, type, std::move(onContinueButton), customButtonTitle,
+              targetSize);
   _lean = 0;
   _horizontalItemsHolder->SetActive(false);
   for (Label* label : {_contentInstruction, _contentAccolade, _contentAccoladeCelebration})
@@ -42,8 +41,8 @@ void Tooltip::Show(const std::string& text, PositionGetter atPositionGetter, boo
 }
 
 void Tooltip::Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPointer, TooltipType type,
-                   std::function<void()> onContinue, const std::string& customButtonTitle) {
-  ShowTooltip(FixedAt(atPosition), showPointer, type, std::move(onContinue), customButtonTitle);
+                   std::function<void()> onContinue, const std::string& customButtonTitle, Vec2 targetSize) {
+  ShowTooltip(FixedAt(atPosition), showPointer, type, std::move(onContinue), customButtonTitle, targetSize);
   _lean = items.size() <= kFewItems ? 1.0f / 3 : 0;
   _contentInstruction->GetNode().SetActive(false);
 
@@ -59,8 +58,10 @@ void Tooltip::Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPo
 }
 
 void Tooltip::ShowTooltip(PositionGetter atPositionGetter, bool showPointer, TooltipType type,
-                          std::function<void()> onContinue, const std::string& customButtonTitle) {
+                          std::function<void()> onContinue, const std::string& customButtonTitle,
+                          Vec2 targetSize) {
   GetNode().SetActive(true);
+  _targetSize = targetSize;
   _tooltipPositionGetter = std::move(atPositionGetter);
   _currentOnContinueButtonAction = std::move(onContinue);
   _continueButtonTitle->SetText(customButtonTitle.empty() ? Translate("Menu/Continue") : customButtonTitle);
@@ -104,12 +105,19 @@ void Tooltip::OnLayout() {
   if (target) PlaceAt(GetNode().InverseTransformPoint(*target));
 }
 
+float Tooltip::Clearance(Side side) const {
+  return (side == Side::Right ? _targetSize.x : _targetSize.y) / 2 + kPointerReach;
+}
+
 Tooltip::Side Tooltip::SideWithRoom(Vec2 target) const {
-  const Vec2 needed = _holder->Size() + kTargetClearance + kScreenMargin;
+  const Vec2 needed = _holder->Size() + kScreenMargin;
   const Rect& screen = GetNode().LocalRect();
-  if (_side == Side::None || (_side == Side::Right && target.x + needed.x <= screen.Max.x)) return _side;
-  if (_side == Side::Below) return target.y - needed.y >= screen.Min.y ? Side::Below : Side::Above;
-  return target.y + needed.y <= screen.Max.y ? Side::Above : Side::Below;
+  if (_side == Side::None ||
+      (_side == Side::Right && target.x + Clearance(Side::Right) + needed.x <= screen.Max.x))
+    return _side;
+  if (_side == Side::Below)
+    return target.y - Clearance(Side::Below) - needed.y >= screen.Min.y ? Side::Below : Side::Above;
+  return target.y + Clearance(Side::Above) + needed.y <= screen.Max.y ? Side::Above : Side::Below;
 }
 
 void Tooltip::PlaceAt(Vec2 target) {
@@ -119,10 +127,10 @@ void Tooltip::PlaceAt(Vec2 target) {
 
   Vec2 middle(target.x * _lean, target.y);
   if (side == Side::Right) {
-    middle.x = target.x + kTargetClearance + half.x;
+    middle.x = target.x + Clearance(side) + half.x;
   } else if (side != Side::None) {
     middle.x = std::clamp(middle.x, target.x - reach, target.x + reach);
-    middle.y += (side == Side::Above ? 1.0f : -1.0f) * (kTargetClearance + half.y);
+    middle.y += (side == Side::Above ? 1.0f : -1.0f) * (Clearance(side) + half.y);
   }
   const Rect& screen = GetNode().LocalRect();
   middle = glm::min(glm::max(middle, screen.Min + half + kScreenMargin), screen.Max - half - kScreenMargin);

@@ -22,15 +22,24 @@ enum class TooltipType {
 };
 
 // Its node fills the screen, and the box stays inside that: one that has no room on the side asked for goes
-// to the other side of its target. Without a pointer the box lies on the target itself.
+// to the other side of its target. The tip of its pointer stands on the target, or on the edge of a target
+// of some size, centred on it. Without a pointer the box lies on the target itself.
 class Tooltip : public Component {
  public:
+  // The pointer's art is 44 high, with its tip 41 down and its top 6 over the box's border: so its tip
+  // stands kPointerReach beyond the box's edge.
+  static constexpr Vec2 kPointerSize{64, 44};
+  static constexpr float kPointerOverlap = 6;
+  static constexpr float kPointerReach = 41 - kPointerOverlap;
+
   // An empty button title is "Continue".
   void Show(const std::string& text, PositionGetter atPositionGetter, bool showPointer, TooltipType type,
-            std::function<void()> onContinueButton = {}, const std::string& customButtonTitle = {});
+            std::function<void()> onContinueButton = {}, const std::string& customButtonTitle = {},
+            Vec2 targetSize = {});
   // The items become the box's, which destroys them when it is given others.
   void Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPointer, TooltipType type,
-            std::function<void()> onContinue = {}, const std::string& customButtonTitle = {});
+            std::function<void()> onContinue = {}, const std::string& customButtonTitle = {},
+            Vec2 targetSize = {});
   void Hide();
   void OnContinueButtonPress();
 
@@ -42,7 +51,9 @@ class Tooltip : public Component {
   void OnBuild() override;
   void OnLayout() override;
   void ShowTooltip(PositionGetter atPositionGetter, bool showPointer, TooltipType type,
-                   std::function<void()> onContinue, const std::string& customButtonTitle);
+                   std::function<void()> onContinue, const std::string& customButtonTitle, Vec2 targetSize);
+  // From the target's middle to the box's near edge on that side.
+  float Clearance(Side side) const;
   // Sizes the box round content of that size.
   void Enclose(Vec2 content);
   Side SideWithRoom(Vec2 target) const;
@@ -61,6 +72,8 @@ class Tooltip : public Component {
   PositionGetter _tooltipPositionGetter;
   Side _side = Side::None;
   bool _pointerDue = false;
+  // On the canvas.
+  Vec2 _targetSize{0};
   // How much of the way from the middle of the screen to the target the box goes, if it has the choice.
   float _lean = 0;
 };

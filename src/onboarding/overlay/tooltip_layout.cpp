@@ -5,8 +5,11 @@
 namespace Vaskel {
 namespace {
 
+constexpr float kShadow = 8;
+
 Node& Pointer(Node& box, Vec2 side, Vec2 inset, float turn) {
-  return kit::Picture(box, At(side, inset, {64, 44}).WithPivot(Anchor::Top), "ui/tooltip_pointer")
+  return kit::Picture(box, At(side, inset, Tooltip::kPointerSize).WithPivot(Anchor::Top),
+                      "ui/tooltip_pointer")
       .GetNode()
       .SetLocalRotation(FromEuler({0, 0, turn}));
 }
@@ -16,10 +19,11 @@ Node& Pointer(Node& box, Vec2 side, Vec2 inset, float turn) {
 void Tooltip::OnBuild() {
   _holder = &kit::Group(*this, "Holder", {});
 
-  _instructionHolder = &kit::Picture(*_holder, Fill({.Bottom = -8}), "ui/tooltip").GetNode();
-  _pointer = &Pointer(*_instructionHolder, Anchor::Bottom, {0, 14}, 0);
-  _topPointer = &Pointer(*_instructionHolder, Anchor::Top, {0, -6}, 180);
-  _leftPointer = &Pointer(*_instructionHolder, Anchor::Left, {6, 0}, -90);
+  _instructionHolder = &kit::Picture(*_holder, Fill({.Bottom = -kShadow}), "ui/tooltip").GetNode();
+  // The box's art has a shadow below it, which this holder's bottom leaves out.
+  _pointer = &Pointer(*_instructionHolder, Anchor::Bottom, {0, kShadow + kPointerOverlap}, 0);
+  _topPointer = &Pointer(*_instructionHolder, Anchor::Top, {0, -kPointerOverlap}, 180);
+  _leftPointer = &Pointer(*_instructionHolder, Anchor::Left, {kPointerOverlap, 0}, -90);
   const Placement content = At(Anchor::Top, {}).WithPivot(Anchor::Top);
   _contentInstruction = &kit::Text(*_instructionHolder, content, kit::Style::Body);
   _horizontalItemsHolder = &kit::Row(*_instructionHolder, content).GetNode();

@@ -41,7 +41,7 @@ void TooltipManager::ShowHint(Hint hint) {
   }
   if (hint.Text) {
     _tooltip->Show(*hint.Text, hint.At, hint.ShowPointer, hint.Type, hint.ButtonDismiss,
-                   hint.CustomButtonTitle);
+                   hint.CustomButtonTitle, hint.TargetSize);
   }
   _currentOnContinueButtonAction = std::move(hint.ButtonDismiss);
 

@@ -26,6 +26,8 @@ struct Hint {
   // A position on the canvas. When it goes, the whole overlay does.
   PositionGetter At;
   bool ShowPointer = false;
+  // Of what stands at the target, as a button: the pointer's tip stops at its edge rather than its middle.
+  Vec2 TargetSize{0};
   TooltipType Type = TooltipType::InstructionsOnTop;
   HighlightType Highlight = HighlightType::None;
   // Hides the overlay when it is raised. It must outlive the hint.

@@ -53,7 +53,8 @@ Task<> OnboardingStep26_1TryDailyPuzzle::ActivateLater() {
   Home().PlayButton->GetNode().SetActive(false);
   ShowHint(Home(), {.Text = ScriptLocalization::Tutorial::Dailypuzzle_introeop(),
                     .At = Following(button),
-                    .ShowPointer = true});
+                    .ShowPointer = true,
+                    .TargetSize = button.Size()});
   PointAt(Home(), button);
 }
 
@@ -81,7 +82,8 @@ Task<> OnboardingStepDoDailyPuzzle::ActivateLater() {
   Report("02", "daily_intro");
   ShowHint(calendar, {.Text = ScriptLocalization::Tutorial::Dailypuzzle_instructions(),
                       .At = Following(calendar.PlayButton()),
-                      .ShowPointer = true});
+                      .ShowPointer = true,
+                      .TargetSize = calendar.PlayButton().Size()});
   PointAt(calendar, calendar.PlayButton());
 }
 

@@ -11,8 +11,9 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kSettleTime = 100ms;
-// In world units. The tooltip clears the icon, and stands in for the card's ribbon.
-constexpr float kAboveIcon = 0.68f;
+// In the card's units: the tooltip's tip stands this far above the icon's middle, and so the box clears the
+// icon and stands in for the card's ribbon.
+constexpr float kAboveIcon = 232;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ Task<> OnboardingStep16_1ExtraSlotClaim::ActivateLater() {
   // The icon bobs; its frame doesn't.
   const Node& showcase = *card.IconImage().GetNode().Parent();
   ShowHint(card, {.Text = ScriptLocalization::Tutorial::Additionalbox_EXTRA_SLOT(),
-                  .At = [&showcase] { return showcase.Position() + kUp * kAboveIcon; },
+                  .At = [&showcase] { return showcase.TransformPoint(kUp * kAboveIcon); },
                   .ShowPointer = true});
 }
 

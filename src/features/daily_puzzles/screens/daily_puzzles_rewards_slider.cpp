@@ -105,7 +105,7 @@ void DailyPuzzlesRewardsSlider::ShowChestDetails(const DailyPuzzlesRewardsStage&
   for (const auto& reward : DailyPuzzlesSystem::Config().RewardsByStage.at(stageIndex).Rewards) {
     rewards.push_back(reward.ToAmount());
   }
-  _tooltip.Show(rewards, stage.ChestPosition());
+  _tooltip.Show(rewards, stage.Chest());
 }
 
 }  // namespace Vaskel

@@ -44,8 +44,4 @@ void DailyPuzzlesRewardsStage::OnTap() {
   GetNode().GetComponentInParent<DailyPuzzlesRewardsSlider>()->OnChestTap(*this, _stageIndex);
 }
 
-Vec3 DailyPuzzlesRewardsStage::ChestPosition() const {
-  return _availableFXHolder->Position();
-}
-
 }  // namespace Vaskel

@@ -20,8 +20,8 @@ class DailyPuzzlesRewardsStage : public Component {
            bool isCollected);
   void OnTap();
 
-  // In the world.
-  Vec3 ChestPosition() const;
+  // Where the chest stands, and its size.
+  const Node& Chest() const { return *_availableFXHolder; }
 
  protected:
   void OnBuild() override;
