@@ -47,5 +47,16 @@ TEST_F(SavedValuesTest, ADateIsStoredAsFixedText) {
   }
 }
 
+// As when the device's clock has run past the last second of year 9999.
+TEST_F(SavedValuesTest, ATimeBeyondWhatTheTextSpellsIsHeldAtItsEdge) {
+  const DateTime beyond = Calendar::kMaxDateTime + 2h;
+  PlayerDateTime written("D", Calendar::kMinDateTime);
+  written.Set(beyond);
+  EXPECT_EQ(_ports.Settings.GetString("D"), "9999-12-31T23:59:59.000");
+  EXPECT_EQ(written.Value(), Calendar::kMaxDateTime) << "What is held is what reads back";
+  EXPECT_EQ(PlayerDateTime("D", Calendar::kMinDateTime).Value(), Calendar::kMaxDateTime);
+  EXPECT_EQ(PlayerDateTime("absent", beyond).Value(), Calendar::kMaxDateTime);
+}
+
 }  // namespace
 }  // namespace Vaskel

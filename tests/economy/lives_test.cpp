@@ -125,6 +125,22 @@ TEST_F(LivesTest, InfiniteLivesThatHaveNotBegunLastWhatWasGranted) {
   EXPECT_EQ(Lives().Lives(), lives - 1);
 }
 
+// Its start is saved at the last second that the saved text can spell, and it lasts as long as it was
+// granted.
+TEST_F(LivesTest, InfiniteLivesGrantedPastTheLastTimeThatCanBeSavedLastInFull) {
+  _ports.Clock.Set(Calendar::kMaxDateTime + 1h);
+  Launch();
+  Player().InfiniteLivesData.Increment(30);
+  RunFrames(2);
+  EXPECT_EQ(_ports.Settings.GetString("INFINITE_LIFE_START_AT"), "9999-12-31T23:59:59.000");
+  EXPECT_NEAR(Seconds(Lives().InfiniteLivesSecondsLeft()).count(), 30 * 60, 1);
+  _ports.Clock.Advance(10min);
+  Relaunch();
+  EXPECT_NEAR(Seconds(Lives().InfiniteLivesSecondsLeft()).count(), 20 * 60, 2);
+  _ports.Clock.Advance(21min);
+  EXPECT_FALSE(Lives().HasInfiniteLives());
+}
+
 TEST_F(LivesTest, ExtremeSavedValuesDoNotOverflow) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   _ports.Settings.Set("LIVES", kLargest);

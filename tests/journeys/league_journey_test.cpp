@@ -240,6 +240,34 @@ TEST_F(LeagueJourney, ALeagueThatEndsDuringALevelWaitsForItsStars) {
   EXPECT_EQ(Record().Current.LeagueIndex, 1);
 }
 
+// A save from the league's first day, opened with the clock at New Year's Day.
+TEST_F(LeagueJourney, ALeagueThatBeginsAheadOfTheClockHasNoLongerToGoThanItsLength) {
+  _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+  Set("LEVEL_INDEX", 7);
+  const DateTime begins = _game.Platform().Clock.Now();
+  Set(kLeagueRecordKey, RecordOf(GrowingLeague(0, 13, begins, 24h)));
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 1, 1) + 12h);
+  Launch();
+  ShrinkLevels(Get<GameConfiguration>(), 1);
+  OpenTheBoard();
+  EXPECT_TRUE(Look().HasText("23h 59m"));
+  EXPECT_TRUE(Look().HasText("13"));
+
+  Press("BottomNavigationMenu/_homeToggle");
+  SettleAtHome();
+  PlayLevels(_game, 1);
+  Press(kContinue);
+  SettleAtHome();
+  Relaunch();
+  OpenTheBoard();
+  EXPECT_TRUE(std::ranges::any_of(Look().Texts, [](const SeenText& seen) {
+    return seen.Text.starts_with("23h 5");
+  })) << "Under a day to go";
+  EXPECT_EQ(Record().Current.Uid, "growing");
+  EXPECT_EQ(Record().Current.Score, 13 + kStarsOfAWin);
+  EXPECT_LE(Record().Current.EndDateTime - _game.Platform().Clock.Now(), 24h);
+}
+
 enum class Ending { GiveUp, Win, WinAndKill };
 
 class LeagueEndingJourney : public LeagueJourney, public testing::WithParamInterface<Ending> {};

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <set>
 
 #include "leagues/ladder/league_controller.h"
@@ -125,6 +126,55 @@ TEST_F(LeagueEngine, ALeagueAtTheCalendarsEndIsKeptAndTheOneAfterItStays) {
   Start();
   EXPECT_EQ(Previous().Uid, uid) << "A league with no time in it never ends";
   EXPECT_EQ(Current().Uid, last);
+
+  _ports.Clock.Set(Calendar::MakeDate(2027, 3, 10));
+  RunFrames(61);
+  EXPECT_EQ(Current().Uid, last);
+  EXPECT_EQ(Current().StartTime, "2027-03-10T00:00:00.000") << "A clock set back gives it its tier's time";
+  EXPECT_GT(Leagues().GetCurrentLeagueTimeLeft(),
+            Leagues().GetCurrentLeagueConfig()->Duration.ToSeconds() - 2s);
+}
+
+// Six hours into a day's league, the clock goes back 69 days, with the game open or closed.
+TEST_F(LeagueEngine, ALeagueWhoseStartIsAheadOfTheClockRunsOnFromNowWhereItStood) {
+  const DateTime begun = Now();
+  const auto opponentsScores = [] {
+    std::vector<int> scores;
+    for (const LeaderboardEntry& row : Current().Leaderboard)
+      if (!row.IsPlayer) scores.push_back(row.DisplayScore());
+    std::ranges::sort(scores);
+    return scores;
+  };
+  std::vector<LeagueProgressData> resumed;
+  for (const bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "relaunched" : "left open");
+    _ports.Clock.Set(begun);
+    StartFrom(GrowingLeague(0, 13, begun, 24h));
+    Pass(6h);
+    const std::vector<int> before = opponentsScores();
+    const int rank = Current().PlayerRank;
+    const auto left = Leagues().GetCurrentLeagueTimeLeft();
+    _ports.Clock.Set(begun - 24h * 69);
+    if (relaunch) {
+      Start();
+    } else {
+      RunFrames(61);
+    }
+    EXPECT_LE(Leagues().GetCurrentLeagueTimeLeft(), left + 2s) << "No longer to go than it had";
+    EXPECT_GE(Leagues().GetCurrentLeagueTimeLeft(), left - 1min) << "Within one step of it";
+    EXPECT_EQ(Current().Score, 13);
+    EXPECT_EQ(Current().PlayerRank, rank);
+    EXPECT_EQ(opponentsScores(), before);
+    resumed.push_back(Current());
+
+    Pass(3h);
+    const std::vector<int> after = opponentsScores();
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GE(after[i], before[i]);
+    EXPECT_GT(std::accumulate(after.begin(), after.end(), 0),
+              std::accumulate(before.begin(), before.end(), 0))
+        << "The opponents grow on from now";
+  }
+  EXPECT_TRUE(resumed[0] == resumed[1]) << "The same whether the game was open or not";
 }
 
 TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
@@ -165,9 +215,9 @@ TEST_F(LeagueEngine, OpponentsGrowWithTheClockAloneUnlessTheyAreFrozen) {
   Pass(1s);
   EXPECT_EQ(opponent(), 721) << "One star a minute, the first at once";
   EXPECT_EQ(Current().PlayerRank, 2);
-  Pass(-24h * 365 * 100);
+  Pass(-6h);
   EXPECT_EQ(opponent(), 721);
-  Pass(24h * 365 * 100 + 10min);
+  Pass(6h + 10min);
   EXPECT_EQ(opponent(), 731);
 
   Leagues().FreezeOpponents();

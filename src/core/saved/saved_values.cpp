@@ -26,6 +26,17 @@ std::string StoredForm(DateTime value) {
   return Calendar::ToText(value);
 }
 
+// What is held is what reads back, so that the game runs the same after a relaunch.
+template <class T>
+T Kept(T value) {
+  return value;
+}
+
+// The text spells four-digit years: a time past its last second, or before its first, would not read back.
+DateTime Kept(DateTime value) {
+  return Calendar::WithinRange(value);
+}
+
 int Load(std::string_view key, int fallback) {
   return Store().GetInt(key, fallback);
 }
@@ -51,11 +62,11 @@ DateTime Load(std::string_view key, DateTime fallback) {
 
 template <class T>
 SavedValue<T>::SavedValue(std::string key, T defaultValue)
-    : _key(std::move(key)), _value(Load(_key, std::move(defaultValue))) {}
+    : _key(std::move(key)), _value(Kept(Load(_key, std::move(defaultValue)))) {}
 
 template <class T>
 void SavedValue<T>::Set(T value) {
-  _value = std::move(value);
+  _value = Kept(std::move(value));
   Store().Set(_key, StoredForm(_value));
 }
 

@@ -30,7 +30,8 @@ using PlayerInt = SavedValue<int>;
 using PlayerFlag = SavedValue<bool>;
 using PlayerFloat = SavedValue<float>;
 using PlayerString = SavedValue<std::string>;
-// Stored as Calendar::ToText. An empty text reads as Calendar::kMinDateTime.
+// Stored as Calendar::ToText. An empty text reads as Calendar::kMinDateTime. It holds, and writes, a time
+// within Calendar::WithinRange, the nearest that reads back.
 using PlayerDateTime = SavedValue<DateTime>;
 
 extern template class SavedValue<int>;

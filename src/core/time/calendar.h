@@ -1,6 +1,7 @@
 // Dates on the device's local calendar. A date is a DateTime at midnight.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ inline constexpr DateTime kMinDateTime = std::chrono::local_days(1y / 1 / 1);
 // The last second that ToText writes in its four-digit years.
 inline constexpr DateTime kMaxDateTime =
     std::chrono::local_days(9999y / 12 / 31) + std::chrono::seconds(86'399);
+// The nearest time from kMinDateTime to kMaxDateTime: what a saved time is kept to, so that it reads back.
+inline DateTime WithinRange(DateTime time) {
+  return std::clamp(time, kMinDateTime, kMaxDateTime);
+}
 
 // Months and days count from 1. A day past the month's end runs on into the next month.
 DateTime MakeDate(int year, int month, int day);

@@ -112,9 +112,11 @@ Task<> LivesSystem::OnInfiniteLivesGranted() {
   const int total = std::max(_infiniteLivesData->Total(), 0);
   const std::chrono::minutes granted(total - std::exchange(_convertedMinutes, total));
   if (granted <= 0s) co_return;
-  const seconds allowance = std::min(InfiniteLivesSecondsLeft() + granted, kLongestAllowance);
+  const seconds allowance = InfiniteLivesSecondsLeft() + granted;
   _infiniteLifeStartAt->Set(Time::Now());
-  _infiniteLifeSecondsAtStart.Set(static_cast<int>(allowance.count()));
+  // Past the last time that can be saved, the start stays there, and the time since then is added.
+  const seconds held = std::min(allowance + std::max(Since(*_infiniteLifeStartAt), 0s), kLongestAllowance);
+  _infiniteLifeSecondsAtStart.Set(static_cast<int>(held.count()));
 
   co_await NextFrame();
   if (_infiniteLivesData->Total() > 0) _infiniteLivesData->Set(0);

@@ -71,6 +71,7 @@ void LeagueController::OnUpdate() {
 }
 
 void LeagueController::LeagueTimer() {
+  ResumeFromAhead();
   if (_userLeagues.Current.IsCompleted()) {
     CheckCurrentLeagueStatus();
     return;
@@ -82,6 +83,7 @@ void LeagueController::LeagueTimer() {
 // However long ago a league ended, only one follows it, and that starts now.
 void LeagueController::CheckCurrentLeagueStatus() {
   const LeagueProgressController& current = _userLeagues.Current;
+  ResumeFromAhead();
   ReachEndScores();
   if (!current.IsCompleted() || AppLocal<Shared>().CompletionHeld) {
     OnLeagueResumed().Invoke(current);
@@ -93,17 +95,30 @@ void LeagueController::CheckCurrentLeagueStatus() {
   StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank));
 }
 
+// Their growth is saved, so that a relaunch goes on from the board that was shown, even after the clock went
+// back.
 void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
   if (_opponentsFrozen) return;
-  _userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates);
+  if (_userLeagues.Current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, forceUpdates))
+    SaveProgress();
 }
 
 // Frozen or not: so the board that the player sees once the end has passed is the one that is ranked, however
 // the level in which it passed was left.
 void LeagueController::ReachEndScores() {
   LeagueProgressController& current = _userLeagues.Current;
-  if (current.Exists() && current.IsCompleted())
-    current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All);
+  if (current.Exists() && current.IsCompleted() &&
+      current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All))
+    SaveProgress();
+}
+
+// The clock went back before the league began: it runs on from now, the same whether the game was open or
+// not.
+void LeagueController::ResumeFromAhead() {
+  LeagueProgressController& current = _userLeagues.Current;
+  if (!current.Exists()) return;
+  const LeagueConfig& tier = *GetCurrentLeagueConfig();
+  if (current.ResumeNow(tier.ScoreUpdateRate, tier.Duration.ToSeconds())) SaveProgress();
 }
 
 // A freeze that held through the end of the last league is over with it.

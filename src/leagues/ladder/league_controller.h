@@ -76,6 +76,7 @@ class LeagueController : public Component {
   void GrowOpponents(ForceUpdates forceUpdates);
   // Once the current league's end has passed, brings its opponents to where they end.
   void ReachEndScores();
+  void ResumeFromAhead();
   void StartLeague(int index);
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;

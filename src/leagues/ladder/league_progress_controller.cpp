@@ -32,20 +32,40 @@ std::string NewGuid() {
   return guid;
 }
 
-DateTime WithinCalendar(DateTime time) {
-  return std::clamp(time, Calendar::kMinDateTime, Calendar::kMaxDateTime);
-}
-
 }  // namespace
 
-// A league that would end past the last time that the record can hold ends then, so that it reads back.
-LeagueProgressController::LeagueProgressController(int leagueIndex, DateTime start, DateTime end)
-    : StartDateTime(std::chrono::floor<seconds>(WithinCalendar(start))),
-      EndDateTime(std::chrono::floor<seconds>(WithinCalendar(end))) {
+LeagueProgressController::LeagueProgressController(int leagueIndex, DateTime start, DateTime end) {
   Uid = NewGuid();
   LeagueIndex = leagueIndex;
+  Schedule(start, end);
+}
+
+// A league that would end past the last time that the record can hold ends then, so that it reads back.
+void LeagueProgressController::Schedule(DateTime start, DateTime end) {
+  StartDateTime = std::chrono::floor<seconds>(Calendar::WithinRange(start));
+  EndDateTime = std::chrono::floor<seconds>(Calendar::WithinRange(end));
   StartTime = Calendar::ToText(StartDateTime);
   EndTime = Calendar::ToText(EndDateTime);
+}
+
+// The opponents are one step ahead of the time that the last pass reached, or at their head start; the one
+// furthest behind tells how far the league had run. So they go on growing from now as they would have, and
+// the league has no more time left than it had.
+bool LeagueProgressController::ResumeNow(LeagueDuration scoreUpdateRate, seconds lengthOfNone) {
+  const DateTime now = std::chrono::floor<seconds>(Time::Now());
+  if (StartDateTime <= now) return false;
+  const seconds length =
+      EndDateTime > StartDateTime ? duration_cast<seconds>(EndDateTime - StartDateTime) : lengthOfNone;
+  seconds reached = length;
+  bool anyOpponent = false;
+  for (const LeaderboardEntry& entry : Leaderboard) {
+    if (entry.IsPlayer) continue;
+    anyOpponent = true;
+    reached = std::min(reached, seconds(entry.ScoreUpdatedAt) - scoreUpdateRate.ToSeconds());
+  }
+  reached = anyOpponent ? std::clamp(reached, 0s, length) : 0s;
+  Schedule(now - reached, now - reached + length);
+  return true;
 }
 
 bool LeagueProgressController::InitializeData() {
@@ -128,13 +148,19 @@ bool LeagueProgressController::UpdatePlayerScore(LeaderboardEntry& entry, League
   return true;
 }
 
-void LeagueProgressController::UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates) {
+bool LeagueProgressController::UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates) {
   int budget = kRestingOpponentsBudget;
+  bool grew = false;
   for (LeaderboardEntry& entry : Leaderboard) {
-    if (entry.IsPlayer || UpdatePlayerScore(entry, scoreUpdateRate, forceUpdates)) continue;
-    if (--budget < 0) return;
+    if (entry.IsPlayer) continue;
+    if (UpdatePlayerScore(entry, scoreUpdateRate, forceUpdates)) {
+      grew = true;
+    } else if (--budget < 0) {
+      return grew;
+    }
   }
   UpdateLeaderboard();
+  return grew;
 }
 
 void LeagueProgressController::UpdateLeaderboard() {

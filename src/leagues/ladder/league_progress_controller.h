@@ -29,6 +29,10 @@ class LeagueProgressController : public LeagueProgressData {
   // One that has no time in it, which begins at the calendar's last second, never ends.
   bool IsCompleted() const { return EndDateTime > StartDateTime && Time::Now() >= EndDateTime; }
   std::chrono::milliseconds GetRemainingTime() const;
+  // A league whose start lies ahead of the clock, which went back, is moved to run on from now where it
+  // stood, keeping its length, so that it never has longer to go than that. One with no time in it gets
+  // `lengthOfNone`. Scores stay as they are. False when the start isn't ahead.
+  bool ResumeNow(LeagueDuration scoreUpdateRate, std::chrono::seconds lengthOfNone);
 
   void CreateInitialLeagueLeaderboard(const LeagueConfig& tier, const PlayerIdentity& playerIdentity);
   // All below `topScore`. Where there aren't that many, the rest are 0.
@@ -37,7 +41,8 @@ class LeagueProgressController : public LeagueProgressData {
   // False when the opponent was that far already.
   bool UpdatePlayerScore(LeaderboardEntry& entry, LeagueDuration scoreUpdateRate,
                          ForceUpdates forceUpdates) const;
-  void UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates);
+  // True when an opponent grew.
+  bool UpdateOthersScores(LeagueDuration scoreUpdateRate, ForceUpdates forceUpdates);
   // Sorts and ranks.
   void UpdateLeaderboard();
   void SubmitScore(int score);
@@ -50,6 +55,7 @@ class LeagueProgressController : public LeagueProgressData {
   DateTime StartDateTime, EndDateTime;
 
  private:
+  void Schedule(DateTime start, DateTime end);
   LeaderboardEntry& PlayerRow() { return Leaderboard.at(static_cast<std::size_t>(PlayerRank - 1)); }
 };
 
