@@ -245,6 +245,29 @@ TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {
   EXPECT_EQ(Holdings(), expected);
 }
 
+// The popup's close stays in reach while the ad plays: closing it pays the gift once, and the ad's end the
+// rest.
+TEST_F(GiftsJourney, AnAdThatEndsAfterThePopupClosedStillPaysTheDouble) {
+  LaunchOnALaterDay();
+  WaitForScreen("PopupDailyGift");
+  auto expected = Holdings();
+  Press("PopupDailyGift/DailyGiftChest");
+  const auto [item, amount] = Owed();
+  WaitForButton("PopupDailyGift/OnClaimX2Press");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press("PopupDailyGift/OnClaimX2Press");
+  Press("PopupDailyGift/_closeButton");
+  WaitUntil("the popup to close", [&] { return Look().Screens.back() != "PopupDailyGift"; });
+  expected[item] += amount;
+  EXPECT_EQ(Holdings(), expected) << "paid once at the close";
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  expected[item] += amount;
+  EXPECT_EQ(Holdings(), expected) << "and once more in the frame of the ad's end";
+  Relaunch();
+  EXPECT_EQ(Holdings(), expected);
+}
+
 TEST_F(GiftsJourney, AnAdThatIsClosedEarlyGivesTheClaimBackAndPaysOnce) {
   _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
   LaunchOnALaterDay();
