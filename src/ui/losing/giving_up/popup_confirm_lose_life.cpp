@@ -33,6 +33,7 @@ void PopupConfirmLoseLife::OnKeepPlayingPress() {
 
 void PopupConfirmLoseLife::OnEndPress() {
   if (!IsOpen()) return;
+  _losses->StopFollowing();
   Get<LevelManager>().GiveUp();
   // Both give way to the failed level's popup, which holds the level's pause in their place.
   PopupContinueOffer::For(_cachedLooseReason).Dismiss();
