@@ -269,14 +269,16 @@ TEST_F(GiftsJourney, AnAdThatEndsAfterThePopupClosedStillPaysTheDouble) {
 }
 
 TEST_F(GiftsJourney, AnAdThatIsClosedEarlyGivesTheClaimBackAndPaysOnce) {
-  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
   LaunchOnALaterDay();
   WaitForScreen("PopupDailyGift");
   auto expected = Holdings();
   Press("PopupDailyGift/DailyGiftChest");
   expected[Owed().first] += Owed().second;
+  WaitForButton("PopupDailyGift/OnClaimX2Press");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
   Press("PopupDailyGift/OnClaimX2Press");
   EXPECT_FALSE(Shows("PopupDailyGift/OnClaimPress")) << "while the ad plays";
+  _game.Message("OnRewardedClosed", "");
   Press("PopupDailyGift/OnClaimPress");
   WaitUntil("the popup to close", [&] { return Look().Screens.back() != "PopupDailyGift"; });
   EXPECT_EQ(Holdings(), expected);

@@ -122,6 +122,15 @@ TEST_F(WinningJourney, AnAdDoublesEveryShownRewardEvenIfTheGameIsKilledAsItEnds)
   EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + 4);
 }
 
+// The ad ends in the frame of the tap, and what it earns is saved with that frame.
+TEST_F(WinningJourney, AnAdThatEndsAtOnceIsPaidEvenIfTheGameIsKilledInTheNextFrame) {
+  LaunchAndClear(7);
+  Press(kDouble);
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+}
+
 TEST_F(WinningJourney, TheOptionsDoNotOpenOverTheCelebration) {
   LaunchAndClear(7);
   WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
