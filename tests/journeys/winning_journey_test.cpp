@@ -131,6 +131,24 @@ TEST_F(WinningJourney, AnAdThatEndsAtOnceIsPaidEvenIfTheGameIsKilledInTheNextFra
   EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
 }
 
+// Leaving before the ad has ended would leave its double unpaid.
+TEST_F(WinningJourney, TheWayOnWaitsForTheEndOfTheDoublingAd) {
+  LaunchAndClear(7);
+  WaitForButton(kDouble);
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press(kDouble);
+  _game.Back();
+  Wait(1s);
+  EXPECT_FALSE(Look().HasButton(kContinue));
+  EXPECT_EQ(Look().Screens.back(), "PopupEOLPart2Rewards");
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  Press(kContinue);
+  WaitForScreen("ViewMainMenu");
+  Wait(3s);
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+}
+
 TEST_F(WinningJourney, TheOptionsDoNotOpenOverTheCelebration) {
   LaunchAndClear(7);
   WaitUntil("the win", [&] { return Look().State == "GameEnded"; });
