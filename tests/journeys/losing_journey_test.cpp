@@ -122,6 +122,34 @@ TEST_F(LosingJourney, AFullTrayGoesOnForCoinsThenForAnAd) {
   EXPECT_THAT(Events("analytics"), Contains("level_continue_ad:0:4:win").Times(1));
 }
 
+// While a continue's ad plays the level can't be given up, and a confirmation closed meanwhile leaves the
+// offer underneath to be continued by the ad's end.
+TEST_F(LosingJourney, AContinuesAdThatEndsLateStillContinuesTheLevel) {
+  Set("COINS", 0);
+  StartLevel();
+  const int lives = Look().Lives;
+  for (const char* adButton : {"PopupOutOfSpace/_adBuyButton", "PopupConfirmLoseLife/_adBuyButton"}) {
+    SCOPED_TRACE(adButton);
+    FillTray();
+    WaitForScreen("PopupOutOfSpace");
+    const bool onTheConfirmation = std::string_view(adButton).starts_with("PopupConfirmLoseLife");
+    if (onTheConfirmation) Press("PopupOutOfSpace/OnEndPress");
+    WaitForButton(adButton);
+    _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+    Press(adButton);
+    if (onTheConfirmation) Press("PopupConfirmLoseLife/OnKeepPlayingPress");
+    WaitForScreen("PopupOutOfSpace");
+    Press("PopupOutOfSpace/OnEndPress");
+    Wait(1s);
+    EXPECT_EQ(Look().Screens.back(), "PopupOutOfSpace") << "no giving up while the ad plays";
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+    _game.Message("OnRewardedCompleted", "");
+    _game.Message("OnRewardedClosed", "");
+    ExpectPlainPlay();
+  }
+  EXPECT_EQ(Look().Lives, lives);
+}
+
 TEST_F(LosingJourney, OnlyPaidContinuesRaiseThePriceOfBothKinds) {
   Set("COINS", 500);
   StartLevel();
