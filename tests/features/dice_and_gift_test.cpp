@@ -124,6 +124,25 @@ TEST_F(GiftsJourney, TheDieIsThrownOnceForFreeAndOnceForAnAdInEachPeriod) {
 }
 
 // The period runs six hours from the free throw.
+TEST_F(GiftsJourney, TheDieStaysUntilTheAdForItsThrowHasEnded) {
+  OpenTheDice();
+  Press("ScreenFeatureDice/ThrowButton");
+  Wait(0.5s);
+  _game.Back();
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press("ScreenFeatureDice/_adBuyButton");
+  _game.Back();
+  Wait(1s);
+  EXPECT_EQ(Look().Screens.back(), "ScreenFeatureDice") << "no leaving while the ad plays";
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  Wait(0.5s);
+  _game.Back();
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+}
+
 TEST_F(GiftsJourney, AScreenLeftOpenOffersTheFreeThrowWhenItIsBackAndAnAdThrowIsAlwaysTheAds) {
   const auto throwWith = [this](const std::string& button) {
     Press("ScreenFeatureDice/" + button);
