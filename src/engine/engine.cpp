@@ -64,6 +64,7 @@ void Engine::RunFrame(Seconds length) {
   AppLocal<TweenRunner>().Advance();
   world.Run(Phase::LateUpdate);
   scheduler.ResumeAtEndOfFrame();
+  DeliverMessages();
   world.DestroyPending();
   CommitSettings();
   world.Run(Phase::Layout);
@@ -72,10 +73,15 @@ void Engine::RunFrame(Seconds length) {
 void Engine::ReadPlatform() {
   RunGuarded([&] { _ports.Http.Poll(); });
   RunGuarded([&] { _ports.Purchases.Poll(); });
+  DeliverMessages();
+  Input::Current().Dispatch();
+}
+
+// Those that their own handlers send wait for the next delivery.
+void Engine::DeliverMessages() {
   for (const Message& message : std::exchange(_messages, {})) {
     World::Current().Deliver(message.NodeName, message.Method, message.Argument);
   }
-  Input::Current().Dispatch();
 }
 
 void Engine::StepPhysics() {

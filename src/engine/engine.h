@@ -27,7 +27,9 @@ class Engine {
   // Runs the quit hooks, once, and saves what they wrote.
   void Quit();
 
-  // Queues a message for the node of that name. It is delivered at the beginning of the next frame.
+  // Queues a message for the node of that name. One that is sent during a frame is delivered before that
+  // frame is saved, so that what it pays is kept even if the game is killed right after; one sent between
+  // frames, at the beginning of the next.
   void SendMessage(std::string nodeName, std::string method, std::string argument);
 
   const Ports& GetPorts() const { return _ports; }
@@ -59,6 +61,7 @@ class Engine {
   };
 
   void ReadPlatform();
+  void DeliverMessages();
   void StepPhysics();
   void CommitSettings();
 

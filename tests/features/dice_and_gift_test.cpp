@@ -124,6 +124,25 @@ TEST_F(GiftsJourney, TheDieIsThrownOnceForFreeAndOnceForAnAdInEachPeriod) {
 }
 
 // The period runs six hours from the free throw.
+TEST_F(GiftsJourney, TheDieStaysUntilTheAdForItsThrowHasEnded) {
+  OpenTheDice();
+  Press("ScreenFeatureDice/ThrowButton");
+  Wait(0.5s);
+  _game.Back();
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press("ScreenFeatureDice/_adBuyButton");
+  _game.Back();
+  Wait(1s);
+  EXPECT_EQ(Look().Screens.back(), "ScreenFeatureDice") << "no leaving while the ad plays";
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  Wait(0.5s);
+  _game.Back();
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+}
+
 TEST_F(GiftsJourney, AScreenLeftOpenOffersTheFreeThrowWhenItIsBackAndAnAdThrowIsAlwaysTheAds) {
   const auto throwWith = [this](const std::string& button) {
     Press("ScreenFeatureDice/" + button);
@@ -245,15 +264,40 @@ TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {
   EXPECT_EQ(Holdings(), expected);
 }
 
+// The popup's close stays in reach while the ad plays: closing it pays the gift once, and the ad's end the
+// rest.
+TEST_F(GiftsJourney, AnAdThatEndsAfterThePopupClosedStillPaysTheDouble) {
+  LaunchOnALaterDay();
+  WaitForScreen("PopupDailyGift");
+  auto expected = Holdings();
+  Press("PopupDailyGift/DailyGiftChest");
+  const auto [item, amount] = Owed();
+  WaitForButton("PopupDailyGift/OnClaimX2Press");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press("PopupDailyGift/OnClaimX2Press");
+  Press("PopupDailyGift/_closeButton");
+  WaitUntil("the popup to close", [&] { return Look().Screens.back() != "PopupDailyGift"; });
+  expected[item] += amount;
+  EXPECT_EQ(Holdings(), expected) << "paid once at the close";
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  expected[item] += amount;
+  EXPECT_EQ(Holdings(), expected) << "and once more in the frame of the ad's end";
+  Relaunch();
+  EXPECT_EQ(Holdings(), expected);
+}
+
 TEST_F(GiftsJourney, AnAdThatIsClosedEarlyGivesTheClaimBackAndPaysOnce) {
-  _game.Platform().Plugin.SetAdEnding(AdEnding::Close);
   LaunchOnALaterDay();
   WaitForScreen("PopupDailyGift");
   auto expected = Holdings();
   Press("PopupDailyGift/DailyGiftChest");
   expected[Owed().first] += Owed().second;
+  WaitForButton("PopupDailyGift/OnClaimX2Press");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
   Press("PopupDailyGift/OnClaimX2Press");
   EXPECT_FALSE(Shows("PopupDailyGift/OnClaimPress")) << "while the ad plays";
+  _game.Message("OnRewardedClosed", "");
   Press("PopupDailyGift/OnClaimPress");
   WaitUntil("the popup to close", [&] { return Look().Screens.back() != "PopupDailyGift"; });
   EXPECT_EQ(Holdings(), expected);

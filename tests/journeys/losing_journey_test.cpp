@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "board/timer/time_system.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "core/time/calendar.h"
 #include "economy/lives/lives_system.h"
 #include "engine/ui/button.h"
 #include "playtest/bot/screen_guide.h"
@@ -117,6 +120,34 @@ TEST_F(LosingJourney, AFullTrayGoesOnForCoinsThenForAnAd) {
   EXPECT_THAT(Look().Tray, IsEmpty());
   EXPECT_THAT(Events("analytics"), Contains("level_continue_paid:0:4:win").Times(1));
   EXPECT_THAT(Events("analytics"), Contains("level_continue_ad:0:4:win").Times(1));
+}
+
+// While a continue's ad plays the level can't be given up, and a confirmation closed meanwhile leaves the
+// offer underneath to be continued by the ad's end.
+TEST_F(LosingJourney, AContinuesAdThatEndsLateStillContinuesTheLevel) {
+  Set("COINS", 0);
+  StartLevel();
+  const int lives = Look().Lives;
+  for (const char* adButton : {"PopupOutOfSpace/_adBuyButton", "PopupConfirmLoseLife/_adBuyButton"}) {
+    SCOPED_TRACE(adButton);
+    FillTray();
+    WaitForScreen("PopupOutOfSpace");
+    const bool onTheConfirmation = std::string_view(adButton).starts_with("PopupConfirmLoseLife");
+    if (onTheConfirmation) Press("PopupOutOfSpace/OnEndPress");
+    WaitForButton(adButton);
+    _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+    Press(adButton);
+    if (onTheConfirmation) Press("PopupConfirmLoseLife/OnKeepPlayingPress");
+    WaitForScreen("PopupOutOfSpace");
+    Press("PopupOutOfSpace/OnEndPress");
+    Wait(1s);
+    EXPECT_EQ(Look().Screens.back(), "PopupOutOfSpace") << "no giving up while the ad plays";
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Complete);
+    _game.Message("OnRewardedCompleted", "");
+    _game.Message("OnRewardedClosed", "");
+    ExpectPlainPlay();
+  }
+  EXPECT_EQ(Look().Lives, lives);
 }
 
 TEST_F(LosingJourney, OnlyPaidContinuesRaiseThePriceOfBothKinds) {
@@ -327,6 +358,53 @@ TEST_F(LosingJourney, WarningsThreatenNoLifeThatWillNotBeTaken) {
   Press("PopupLevelFailed/OnEndClick");
   ExpectHome();
   EXPECT_EQ(Look().Lives, 0);
+}
+
+// A warning that stays open follows the lives as infinite lives end, or the clock moves back into them, and
+// says what the confirmation then does.
+TEST_F(LosingJourney, AWarningLeftOpenNamesALifeExactlyWhenOneWillBeTaken) {
+  const std::pair<const char*, std::function<void()>> warnings[] = {
+      {"PopupConfirmEndGame/OnHomePress",
+       [&] {
+         Press("ViewGame/OnOptionsClick");
+         Press("PopupOptions/OnHomePress");
+       }},
+      {"PopupConfirmLoseLife/OnEndPress",
+       [&] {
+         FillTray();
+         Press("PopupOutOfSpace/OnEndPress");
+       }},
+  };
+  for (const auto& [confirm, open] : warnings) {
+    SCOPED_TRACE(confirm);
+    Set("LEVEL_INDEX", 40);
+    Set("LIVES", 3);
+    Set("WIN_STREAK", 1);
+    Set("AMOUNT_START_INFINITE", 60);
+    Set("INFINITE_LIFE_START_AT", "2027-03-10T12:00:00");
+    _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 12h);
+    StartLevel();
+    open();
+    WaitForButton(confirm);
+    const auto warns = [&](bool ofALife) {
+      return Look().HasText(ofALife ? "You will lose a life and your progress!"
+                                    : "You will lose your progress!");
+    };
+    EXPECT_TRUE(warns(false));
+    WaitUntil("the infinite lives to end", [] { return !Get<LivesSystem>().HasInfiniteLives(); }, 2min);
+    Wait(0.1s);
+    EXPECT_TRUE(warns(true)) << "once infinite lives end";
+    _game.Platform().Clock.Set(Time::Now() - 40s);
+    Wait(0.1s);
+    EXPECT_TRUE(warns(false)) << "back inside the infinite time";
+    _game.Platform().Clock.Set(Time::Now() + 60s);
+    Wait(0.1s);
+    EXPECT_TRUE(warns(true)) << "past it again";
+    Press(confirm);
+    Wait(2s);
+    EXPECT_EQ(Saved().GetInt("LIVES"), 2);
+    _game.Kill();
+  }
 }
 
 TEST_F(LosingJourney, LivesRunOutAndComeBackWhileTheGameIsClosed) {

@@ -155,6 +155,16 @@ TEST_F(ShopJourney, AnAdMoneyAndCoinsEachBuyTheirItem) {
   EXPECT_FALSE(Look().HasButton("ViewShop/bundle_toolbox"));
 }
 
+TEST_F(ShopJourney, AnAdWatchedToItsEndPaysEvenIfTheGameIsKilledInTheNextFrame) {
+  _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
+  Launch();
+  Press("ViewMainMenu/FreeCoinsAdHomeButton");
+  Press("Sheet/Confirm");
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Coins(), 70);
+}
+
 TEST_F(ShopJourney, AFailedStoreAndADeclineGrantNothingAndLeaveTheButtonOn) {
   EndPurchases(PurchaseEnding::Fail);
   Launch();

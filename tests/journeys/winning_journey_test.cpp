@@ -115,6 +115,33 @@ TEST_F(WinningJourney, AnAdDoublesEveryShownRewardEvenIfTheGameIsKilledAsItEnds)
   EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + 4);
 }
 
+// The ad ends in the frame of the tap, and what it earns is saved with that frame.
+TEST_F(WinningJourney, AnAdThatEndsAtOnceIsPaidEvenIfTheGameIsKilledInTheNextFrame) {
+  LaunchAndClear(7);
+  Press(kDouble);
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+}
+
+// Leaving before the ad has ended would leave its double unpaid.
+TEST_F(WinningJourney, TheWayOnWaitsForTheEndOfTheDoublingAd) {
+  LaunchAndClear(7);
+  WaitForButton(kDouble);
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press(kDouble);
+  _game.Back();
+  Wait(1s);
+  EXPECT_FALSE(Look().HasButton(kContinue));
+  EXPECT_EQ(Look().Screens.back(), "PopupEOLPart2Rewards");
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  Press(kContinue);
+  WaitForScreen("ViewMainMenu");
+  Wait(3s);
+  EXPECT_EQ(Look().Coins, kCoins + 2 * _prize);
+}
+
 TEST_F(WinningJourney, TheOptionsDoNotOpenOverTheCelebration) {
   LaunchAndClear(7);
   WaitUntil("the win", [&] { return Look().State == "GameEnded"; });

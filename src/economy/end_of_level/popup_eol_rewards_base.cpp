@@ -68,7 +68,7 @@ void PopupEOLRewardsBase::OnContinuePress() {
 }
 
 void PopupEOLRewardsBase::OnClaimX2Press() {
-  PlayRewardedOffer(*this, *_buttonX2, [this] { DoubleRewards(); });
+  PlayRewardedOffer(*this, *_buttonX2, {_buttonNext}, [this] { DoubleRewards(); });
 }
 
 Task<> PopupEOLRewardsBase::DoubleRewards() {

@@ -65,7 +65,8 @@ void ScreenEndWin::ShowRoad() {
 }
 
 void ScreenEndWin::OnClaimX2Press() {
-  PlayRewardedOffer(*this, _buttonX2->GetNode(), [this] { ShowDoubled(); });
+  PlayRewardedOffer(*this, _buttonX2->GetNode(), {_buttonHome, _buttonNext, _buttonDailyChallenge},
+                    [this] { ShowDoubled(); });
 }
 
 void ScreenEndWin::ShowDoubled() {

@@ -43,6 +43,7 @@ class ScreenEndWin : public BaseMenuScreen {
   ChapterRewardProgress* _chapterRewardProgress = nullptr;
   RoadRewardProgress* _roadRewardProgress = nullptr;
   Button* _buttonX2 = nullptr;
+  Button* _buttonHome = nullptr;
   Button* _buttonNext = nullptr;
   Button* _buttonDailyChallenge = nullptr;
 };

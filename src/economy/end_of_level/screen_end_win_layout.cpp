@@ -37,6 +37,7 @@ void ScreenEndWin::BuildButtons() {
   auto& home = kit::PushButton(row, "_buttonHome", kit::Sized(190, 180), kit::Purple, {}, "icons/house");
   home.OnClick.Subscribe(this, [this] { _levelManager->LeaveWonLevel(LevelManager::AfterWin::Home); });
   SetBackButton(home);
+  _buttonHome = &home;
   _buttonNext = &kit::PushButton(row, "_buttonNext", kit::Sized(520, 180), kit::Green,
                                  ScriptTerms::Game_board::gameboard_nextbutton);
   _buttonNext->OnClick.Subscribe(this, [this] { _levelManager->EndLevelGoToNext(); });

@@ -1,6 +1,7 @@
 #include "economy/shop/rewarded_offer.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/bridge/vaskel_manager.h"
 #include "engine/scene/node.h"
@@ -36,6 +37,27 @@ void PlayRewardedOffer(const Object& owner, Selectable& button, std::function<vo
         if (onCompleted) onCompleted();
       },
       restore);
+}
+
+void PlayRewardedOffer(const Object& owner, Node& button, const std::vector<Selectable*>& waysOut,
+                       std::function<void()> onCompleted) {
+  std::vector<Handle<Selectable>> held(waysOut.begin(), waysOut.end());
+  const auto release = [held] {
+    for (const Handle<Selectable>& way : held) {
+      if (way) way->SetInteractable(true);
+    }
+  };
+  const auto withdraw = [&button, &held] {
+    button.SetActive(false);
+    for (const Handle<Selectable>& way : held) way->SetInteractable(false);
+  };
+  PlayRewardedOffer(
+      owner, withdraw,
+      [release, onCompleted = std::move(onCompleted)] {
+        release();
+        if (onCompleted) onCompleted();
+      },
+      release);
 }
 
 }  // namespace Vaskel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/namespaces.h"
 
@@ -23,5 +24,9 @@ void PlayRewardedOffer(const Object& owner, const std::function<void()>& withdra
 void PlayRewardedOffer(const Object& owner, Node& button, std::function<void()> onCompleted,
                        std::function<void()> onClosed = {});
 void PlayRewardedOffer(const Object& owner, Selectable& button, std::function<void()> onCompleted);
+// As the second, and the screen's ways out take no taps until the ad has ended, so that the player can't
+// leave what the ad pays for before it has been paid.
+void PlayRewardedOffer(const Object& owner, Node& button, const std::vector<Selectable*>& waysOut,
+                       std::function<void()> onCompleted);
 
 }  // namespace Vaskel

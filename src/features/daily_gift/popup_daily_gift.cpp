@@ -7,6 +7,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/shop/rewarded_offer.h"
 #include "engine/ui/button.h"
+#include "features/daily_gift/daily_gift_chest.h"
 #include "features/daily_gift/daily_gift_system.h"
 #include "features/daily_gift/daily_gifts_handler.h"
 
@@ -45,14 +46,24 @@ void PopupDailyGift::OnClaimPress() {
   HideScreenLater(kClaimedTime);
 }
 
-// While the ad plays, the buttons stay in sight but take no taps. Closed early, it gives them back.
+// While the ad plays, the buttons stay in sight but take no taps. Closed early, it gives them back. The close
+// stays in reach, and pays the box once: an ad that ends after that pays the box's second share, so the
+// ad's end belongs to the box and not to the popup.
 void PopupDailyGift::OnClaimX2Press() {
-  const auto completed = [this] {
-    SwitchButtons(false, false);
-    DoubleRewardsAndClaim();
+  if (!_pickedGift) return;
+  DailyGiftChest& gift = *_pickedGift;
+  const auto completed = [this, popup = Handle(this), gift = Handle(&gift)] {
+    if (popup && IsOpen() && _pickedGift == gift.Get()) {
+      SwitchButtons(false, false);
+      DoubleRewardsAndClaim();
+    } else {
+      gift->Claim(2);
+    }
   };
-  PlayRewardedOffer(
-      *this, [this] { SwitchButtons(true, false); }, completed, [this] { SwitchButtons(true, true); });
+  const auto closed = [this, popup = Handle(this)] {
+    if (popup) SwitchButtons(true, true);
+  };
+  PlayRewardedOffer(gift, [this] { SwitchButtons(true, false); }, completed, closed);
 }
 
 void PopupDailyGift::SwitchButtons(bool isVisible, bool isActive) {

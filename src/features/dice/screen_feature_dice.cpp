@@ -70,8 +70,9 @@ void ScreenFeatureDice::SetCanExit(bool canExit) {
   _skipButton->SetActive(canExit);
 }
 
+// Not while the ad for a throw plays: its end throws the die here.
 void ScreenFeatureDice::TriggerHide() {
-  if (_canExit) PopupScreen::TriggerHide();
+  if (_canExit && !VaskelManager::RewardedPlaying()) PopupScreen::TriggerHide();
 }
 
 }  // namespace Vaskel

@@ -18,6 +18,8 @@ namespace Vaskel {
 
 void LossesDisplay::Setup() {
   const bool losesLife = Get<LivesSystem>().WouldLoseLife();
+  _showsLife = losesLife;
+  _followsLives = true;
   Node& life = _breakHeartAnimation->GetNode();
   _breakHeartAnimation->Mend(true);
   Extentions::DestroyChildren(*_basicsHolder, {&life});
@@ -45,7 +47,12 @@ void LossesDisplay::Setup() {
   _horizontalPresenter->Setup();
 }
 
+void LossesDisplay::OnUpdate() {
+  if (_followsLives && Get<LivesSystem>().WouldLoseLife() != _showsLife) Setup();
+}
+
 void LossesDisplay::BreakHeart() {
+  StopFollowing();
   _winStreakHolder->SetActive(false);
   _horizontalPresenter->Setup();
   _breakHeartAnimation->Break();

@@ -20,12 +20,16 @@ class LossesDisplay : public Component {
  public:
   static constexpr float kHeight = 500;
 
+  // Then follows the lives while it is open: infinite lives may end, or the clock go back into them.
   void Setup();
+  // Once the player has confirmed, it shows what was taken then, and no longer follows the lives.
+  void StopFollowing() { _followsLives = false; }
   // Brings its page back first.
   void BreakHeart();
 
  protected:
   void OnBuild() override;
+  void OnUpdate() override;
 
  private:
   Node* _holder = nullptr;
@@ -39,6 +43,8 @@ class LossesDisplay : public Component {
   // Stands in for them when nothing but the level itself is lost.
   Node* _progressOnly = nullptr;
   Label* _detailsText = nullptr;
+  bool _showsLife = false;
+  bool _followsLives = false;
 };
 
 }  // namespace Vaskel

@@ -44,6 +44,7 @@ void PopupConfirmEndGame::OnKeepPlayingPress() {
 // what leaving costs.
 Task<> PopupConfirmEndGame::OnHomePress() {
   SwitchButtons(false);
+  _losses->StopFollowing();
   if (Get<LevelManager>().GiveUp()) {
     _losses->BreakHeart();
     Get<TopBar>().ScheduleShow(false, true, true, false);

@@ -1,5 +1,6 @@
 #include "ui/losing/giving_up/popup_confirm_lose_life.h"
 
+#include "core/bridge/vaskel_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "ui/losing/giving_up/losses_display.h"
@@ -31,8 +32,10 @@ void PopupConfirmLoseLife::OnKeepPlayingPress() {
   TriggerHide();
 }
 
+// Not while a continue's ad plays, whose end continues the level.
 void PopupConfirmLoseLife::OnEndPress() {
-  if (!IsOpen()) return;
+  if (!IsOpen() || VaskelManager::RewardedPlaying()) return;
+  _losses->StopFollowing();
   Get<LevelManager>().GiveUp();
   // Both give way to the failed level's popup, which holds the level's pause in their place.
   PopupContinueOffer::For(_cachedLooseReason).Dismiss();

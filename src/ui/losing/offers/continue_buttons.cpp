@@ -70,8 +70,9 @@ void ContinueButtons::OnCoinsPress() {
   Get<LevelManager>().DoAfterSpend(_price, afterSpend, true);
 }
 
+// The confirmation may have been closed while its ad played: the offer underneath still holds the level.
 void ContinueButtons::OnAdCompleted() {
-  if (!_popup.IsOpen()) return;
+  if (!PopupContinueOffer::For(_reason).IsOpen()) return;
   ContinueLevel();
   VaskelManagerProxy::GameAnalyticsRange("level_continue_ad", "win");
 }

@@ -1,5 +1,6 @@
 #include "ui/losing/offers/popup_continue_offer.h"
 
+#include "core/bridge/vaskel_manager.h"
 #include "economy/shop/offers/bundle_context_displayer.h"
 #include "ui/losing/giving_up/popup_confirm_lose_life.h"
 #include "ui/losing/offers/continue_buttons.h"
@@ -27,9 +28,10 @@ void PopupContinueOffer::Setup() {
   FitFrame();
 }
 
-// This popup stays open underneath, for a player who thinks again.
+// This popup stays open underneath, for a player who thinks again. While a continue's ad plays, the level
+// can't be given up: the ad's end continues it.
 void PopupContinueOffer::OnEndPress() {
-  if (!IsOpen()) return;
+  if (!IsOpen() || VaskelManager::RewardedPlaying()) return;
   UIManager::ShowScreen<PopupConfirmLoseLife>(
       [reason = _reason](PopupConfirmLoseLife& popup) { popup.Setup(reason); });
 }
