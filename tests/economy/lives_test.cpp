@@ -100,6 +100,18 @@ TEST_F(LivesTest, APeriodThatHasNotBegunIsTakenBackToNow) {
   EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 5; }, 1.1s));
 }
 
+// The clock moves on past a period's end and back again before a whole second has passed.
+TEST_F(LivesTest, ALifeThatTheClockReachedStaysWhenTheClockGoesBackAtOnce) {
+  Launch();
+  RunFor(1.5s);
+  ASSERT_EQ(Lives().Lives(), 4);
+  _ports.Clock.Advance(31min);
+  RunFrames(2);
+  _ports.Clock.Advance(-3h);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 5);
+}
+
 // A grant whose start lies ahead lasts as long as it was granted, from now: at launch, or while the game
 // runs.
 TEST_F(LivesTest, InfiniteLivesThatHaveNotBegunLastWhatWasGranted) {

@@ -15,7 +15,6 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr Seconds kRefillCheckInterval = 1s;
 constexpr seconds kLongestAllowance{std::numeric_limits<int>::max()};
 
 seconds Since(DateTime time) {
@@ -69,11 +68,12 @@ void LivesSystem::TryGainLives(int amount) {
   _livesData->Increment(std::min(amount, MaxLives() - Lives()));
 }
 
+// In every frame, not once a second: a clock that jumps past a period's end and back within the second would
+// otherwise take back a life that it had already given.
 Task<> LivesSystem::RunRefill() {
-  co_await NextFrame();
   while (true) {
+    co_await NextFrame();
     CreditElapsedPeriods();
-    co_await Delay(kRefillCheckInterval);
   }
 }
 
