@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/save_failure_notice.h"
 #include "core/config/game_configuration.h"
 #include "platform/storage/folder_files.h"
 #include "playtest/bot/stage_player.h"
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 constexpr std::string_view kNotice = "Progress not saved";
+constexpr std::string_view kNoticeBody =
+    "The latest progress could not be saved. Free some disk space or check the data folder: the game keeps "
+    "trying.";
 
 // Made before the game, and kept after it, so that a test can spoil it.
 struct OwnDataFolder {
@@ -54,6 +58,12 @@ TEST_F(FailingMachineJourney, WhileSavingFailsTheGameSaysSoAndLetsThePlayerGoOn)
     WaitUntil("play", [&] { return Look().State == "ActivePlay" && StagePlayer::CanAct(); });
     EXPECT_TRUE(Look().HasButton("ViewGame/OnOptionsClick"));
     EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+
+    // The card says it in full, then gives the screen back and keeps only its title at the top edge.
+    EXPECT_TRUE(Look().HasText(kNoticeBody));
+    Wait(pluck::SaveFailureNotice::kCardTime);
+    EXPECT_TRUE(Look().HasText(kNotice));
+    EXPECT_FALSE(Look().HasText(kNoticeBody));
   }
   WaitUntil("the notice to go", [&] { return !Look().HasText(kNotice); });
   const SettingsStore::Values playing = Saved().All();

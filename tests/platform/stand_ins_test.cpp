@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "core/bridge/vaskel_manager.h"
 #include "engine/scene/world.h"
@@ -108,6 +112,44 @@ TEST_F(StandInsTest, AConfigurationFileThatIsNotAnObjectIsSetAsideWithAWordAndTh
   }
   for (std::size_t i = 0; i < garbage.size(); ++i) {
     EXPECT_EQ(files.Read(fmt::format("remote_config.json.damaged-{}", i + 1)), garbage[i]);
+  }
+}
+
+TEST_F(StandInsTest, AConfigurationThatCantBeReadIsLeftWhereItIsWithAWordAndTheDefaultsHold) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "remote_config.json";
+  const std::vector<std::pair<std::string, std::function<void()>>> unreadable = {
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a link to nothing", [&] { fs::create_symlink(_folder.Path() / "gone", file); }},
+      {"a file kept from the game",
+       [&] {
+         _platform.Data().Files.Write("remote_config.json", R"({"_vertical_tilt": "12"})");
+         fs::permissions(file, fs::perms::none);
+       }},
+  };
+  _platform.Recorder.EchoesLog = true;
+  for (const auto& [what, make] : unreadable) {
+    SCOPED_TRACE(what);
+    make();
+    Restart();
+    testing::internal::CaptureStderr();
+    VaskelManager::Initialize();
+    Run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::error_code gone;
+    const bool kept = fs::exists(fs::symlink_status(file, gone));
+    fs::permissions(file, fs::perms::owner_all, gone);
+    fs::remove(file, gone);
+    // Nothing is kept from the superuser.
+    if (what.starts_with("a file") && geteuid() == 0) continue;
+    EXPECT_EQ(VaskelManager::GetRemoteInt("_vertical_tilt", 5), 5);
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(said,
+                testing::HasSubstr("remote_config.json could not be read. It was left where it is, and the "
+                                   "defaults hold."));
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(_folder.Path())) {
+    EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
   }
 }
 

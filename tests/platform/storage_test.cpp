@@ -231,7 +231,10 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenIsRefusedAndLeavesNothingThatTheGam
     fs::permissions(replacement, fs::perms::owner_write, fs::perm_options::remove);
     fs::rename(replacement, file);
     data.Settings.Set("LEVEL_INDEX", 41);
+    _ports.Log.Lines.clear();
     if (data.Settings.Commit()) return "saved to a read-only store that replaced the first";
+    if (!Logged("keeps trying") || Logged("start again"))
+      return "said while running: " + (_ports.Log.Lines.empty() ? "nothing" : _ports.Log.Lines.back().Text);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     if (!data.Settings.Commit()) return "not saved once it could be";
     for (const char* companion : {"", "-wal", "-shm"}) {
@@ -274,7 +277,11 @@ TEST_F(StorageTest, AFolderOrStoreTakenAwayWhileTheGameRunsIsMadeAgainWithAllTha
   FolderFiles(path.parent_path()).Write(path.filename().string(), "a file");
   EXPECT_FALSE(data.Settings.Commit());
   EXPECT_TRUE(data.Settings.IsFailing());
+  // It says what is true while the game runs, not what to do before a launch.
   EXPECT_TRUE(Logged("Cannot save the game"));
+  EXPECT_TRUE(Logged("The game keeps trying: free some space on the disk, or make the data folder writable"));
+  EXPECT_FALSE(Logged("start again"));
+  EXPECT_FALSE(Logged("--data-dir"));
   fs::remove(path);
   EXPECT_TRUE(data.Settings.Commit());
   EXPECT_FALSE(data.Settings.IsFailing());

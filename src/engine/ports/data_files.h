@@ -11,6 +11,8 @@ class DataFiles {
  public:
   virtual ~DataFiles() = default;
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  // Whether anything is there under the name, even what Read can't read: a folder, or a file kept from us.
+  virtual bool Exists(std::string_view name) const { return Read(name).has_value(); }
   // Replaces the file atomically. False, with the old file intact, when that fails.
   virtual bool Write(std::string_view name, std::string_view contents) = 0;
   virtual void Delete(std::string_view name) = 0;

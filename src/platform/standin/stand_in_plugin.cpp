@@ -38,12 +38,20 @@ PlatformEvent::Detail Describe(const NativeObject::Arguments& arguments) {
 }
 
 // The file is the player's to write, and may hold anything. One that is not a JSON object is set aside, just
-// as it was found, like a damaged store, and the defaults hold.
+// as it was found, like a damaged store, and the defaults hold. One that can't be read at all, or a folder in
+// its place, can't be copied aside: it is left where it is.
 std::string RemoteConfigFile() {
   DataFiles& files = Ports::Current().Files;
   const std::string_view name = StandInPlugin::kRemoteConfigFile;
   std::optional<std::string> text = files.Read(name);
-  if (!text) return "{}";
+  if (!text) {
+    if (files.Exists(name)) {
+      Log::Warning(fmt::format(
+          "The remote configuration {} could not be read. It was left where it is, and the defaults hold.",
+          name));
+    }
+    return "{}";
+  }
   const std::size_t start = text->find_first_not_of(" \t\r\n");
   if (start != std::string::npos && (*text)[start] == '{' && nlohmann::json::accept(*text)) return *text;
 

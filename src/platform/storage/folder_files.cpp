@@ -33,6 +33,11 @@ std::optional<std::string> FolderFiles::Read(std::string_view name) const {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+bool FolderFiles::Exists(std::string_view name) const {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(PathOf(name), error));
+}
+
 bool FolderFiles::Write(std::string_view name, std::string_view contents) {
   const std::filesystem::path path = PathOf(name);
   const std::filesystem::path draft = path.string() + ".new";

@@ -13,6 +13,7 @@ class FolderFiles : public DataFiles {
   explicit FolderFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
   std::optional<std::string> Read(std::string_view name) const override;
+  bool Exists(std::string_view name) const override;
   bool Write(std::string_view name, std::string_view contents) override;
   void Delete(std::string_view name) override;
 

@@ -23,7 +23,7 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
 }  // namespace
 
 FolderLock::FolderLock(std::filesystem::path folder) : _folder(std::move(folder)) {
-  Take();
+  Take(true);
 }
 
 FolderLock::~FolderLock() {
@@ -36,15 +36,16 @@ void FolderLock::Reclaim() {
   if (fstat(_file, &held) == 0 && stat((_folder / "lock").c_str(), &found) == 0 && IsSameFile(held, found))
     return;
   close(std::exchange(_file, -1));
-  Take();
+  Take(false);
 }
 
-void FolderLock::Take() {
+void FolderLock::Take(bool atLaunch) {
+  const auto advice = [atLaunch](std::string_view what) { return atLaunch ? fmt::format(". {}", what) : ""; };
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
   if (error) {
-    throw StorageError(fmt::format("Cannot make the data folder {}: {}. Give another with --data-dir.",
-                                   _folder.string(), error.message()));
+    throw StorageError(fmt::format("Cannot make the data folder {}: {}{}", _folder.string(), error.message(),
+                                   advice("Give another with --data-dir.")));
   }
   const std::filesystem::path lock = _folder / "lock";
   // Closed on exec, or a browser opened by the game would keep the lock.
@@ -56,8 +57,8 @@ void FolderLock::Take() {
     throw StorageError(fmt::format(
         "The game is already running on the data folder {}. Close the other copy first.", _folder.string()));
   }
-  throw StorageError(fmt::format("Cannot lock the data folder with {}: {}. Delete it, then start again.",
-                                 lock.string(), error.message()));
+  throw StorageError(fmt::format("Cannot lock the data folder with {}: {}{}", lock.string(), error.message(),
+                                 advice("Delete it, then start again.")));
 }
 
 }  // namespace pluck

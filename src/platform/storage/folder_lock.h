@@ -17,7 +17,8 @@ class FolderLock {
   void Reclaim();
 
  private:
-  void Take();
+  // What the player can do about a failure is said only at launch; while the game runs it keeps trying.
+  void Take(bool atLaunch);
 
   std::filesystem::path _folder;
   int _file = -1;

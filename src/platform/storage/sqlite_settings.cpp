@@ -97,11 +97,13 @@ fs::path Companion(const fs::path& database, std::string_view suffix) {
 }
 
 // SQLite opens a file that it may not write for reading only, without a word, and gives the log and the
-// index that it makes beside it the same permissions, so that they outlast a mend of the file itself.
-void RequireWritable(const fs::path& file) {
-  const auto refuse = [](const fs::path& path, const char* what) {
-    throw StorageError(fmt::format("The game can't write {} {}: {}. Make it writable, then start again.",
-                                   what, path.string(), std::generic_category().message(errno)));
+// index that it makes beside it the same permissions, so that they outlast a mend of the file itself. What
+// the player can do about it is said with the failure: at launch, mend it and start again.
+void RequireWritable(const fs::path& file, bool atLaunch) {
+  const auto refuse = [atLaunch](const fs::path& path, const char* what) {
+    throw StorageError(fmt::format("The game can't write {} {}: {}{}", what, path.string(),
+                                   std::generic_category().message(errno),
+                                   atLaunch ? ". Make it writable, then start again." : ""));
   };
   if (access(file.parent_path().c_str(), W_OK) != 0) refuse(file.parent_path(), "the data folder");
   for (const std::string_view suffix : {"", "-wal", "-shm"}) {
@@ -219,7 +221,7 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
 SqliteSettings::~SqliteSettings() = default;
 
 SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
-  RequireWritable(_file);
+  RequireWritable(_file, !_reopen);
   Values values;
   try {
     _database = std::make_unique<Database>(_file);
@@ -300,7 +302,9 @@ bool SqliteSettings::Failed(std::string_view reason) {
   if (reason.ends_with('.')) reason.remove_suffix(1);
   if (!std::exchange(_failing, true)) {
     Log::Error(
-        fmt::format("Cannot save the game to {}: {}. It will be tried again.", _file.string(), reason));
+        fmt::format("Cannot save the game to {}: {}. The game keeps trying: free some space on the disk, "
+                    "or make the data folder writable, and it is saved again.",
+                    _file.string(), reason));
   }
   return false;
 }
