@@ -79,9 +79,12 @@ class RoadJourney : public HomeFeatureJourney {
     SettleAtHome();
   }
   // A level of four trios, one of which is the road's.
-  void WinThreeItems() {
+  void UseSmallLevels() {
     ShrinkLevels(Get<GameConfiguration>(), 1);
     Get<GameConfiguration>().SkipHomeUntilLevelNumber = {};
+  }
+  void WinThreeItems() {
+    UseSmallLevels();
     PlayLevels(_game, 1);
   }
   void WinThreeItemsAndGoHome() {
@@ -298,6 +301,27 @@ TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
   SettleAtHome();
   EXPECT_NE(Saved().GetString("ROAD_ID"), "moon_67");
   EXPECT_LE(Total(), 0);
+}
+
+// The items of a level that began in the run are the run's, though the clock stands before it at the win.
+TEST_F(RoadJourney, ALevelBegunInTheRunCountsItsItemsWhereverTheClockGoes) {
+  SetClock(2027, 3, 11, 19h);
+  LaunchJoined(100);
+  UseSmallLevels();
+  Press("ViewMainMenu/PlayButton");
+  GoOnUntil("play", StagePlayer::CanAct);
+  SetClock(2027, 3, 7, 19h);
+  PlayLevels(_game, 1);
+  SettleAtHome();
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+
+  SetClock(2027, 3, 11, 19h + 30min);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+  EXPECT_TRUE(Look().HasButton(kBanner));
 }
 
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the

@@ -79,6 +79,7 @@ void RoadSystem::OnStart() {
   states.Menu.SubscribePrepare(this, &RoadSystem::FollowLiveEvent);
   states.StartingReset.SubscribeBegin(this, [this] {
     FollowLiveEvent();
+    _levelRun = HasActiveEvent() ? PlayerData::RoadActiveEventId().Value() : std::string();
     Config().AccRoadDataSO.Set(0);
   });
   Config().StateUpdatedEvent.Invoke();
@@ -209,9 +210,17 @@ void RoadSystem::CreditIfNobodyShows() {
   _stageProgressRewards.ClaimAllAndClear({}, true);
 }
 
+// A level that began in the saved run counts for it, wherever the clock has gone since.
+const RoadEventConfig* RoadSystem::CountingRun() const {
+  if (const RoadEventConfig* live = HasActiveEvent()) return live;
+  const bool isLevelRun = !_levelRun.empty() && _levelRun == PlayerData::RoadActiveEventId().Value() &&
+                          GetRoadStatus() == RoadStatus::Active;
+  return isLevelRun ? SavedRunEvent() : nullptr;
+}
+
 bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {
-  const RoadEventInfo info = GetActiveEventInfo();
-  if (!info || info.Completed || info.Event->TargetCube != forSymbolSet) return false;
+  const RoadEventConfig* run = CountingRun();
+  if (!run || run->TargetCube != forSymbolSet || WalkStages(*run, CollectedStored()).Completed) return false;
   Config().AccRoadDataSO.Increment(kItemsPerMerge);
   Get<LevelManager>().PendingPromisedLevelRewards().Add(EconomySourceItem(), kItemsPerMerge);
   DebugLog::Text(fmt::format("Road Acc: {0}", Config().AccRoadDataSO.Total()));
