@@ -9,6 +9,7 @@
 #include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
 #include "core/time/calendar.h"
 #include "core/tools/text_parsing.h"
 #include "engine/localization/localization.h"
@@ -303,13 +304,17 @@ TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
   EXPECT_LE(Total(), 0);
 }
 
-// The items of a level that began in the run are the run's, though the clock stands before it at the win.
+// A level that began in the run holds the run's item and counts it for the run, though the clock has gone
+// back before the run as its board was dealt.
 TEST_F(RoadJourney, ALevelBegunInTheRunCountsItsItemsWhereverTheClockGoes) {
   SetClock(2027, 3, 11, 19h);
   LaunchJoined(100);
   UseSmallLevels();
   Press("ViewMainMenu/PlayButton");
-  GoOnUntil("play", StagePlayer::CanAct);
+  WaitUntil("the level's start", [] {
+    auto& states = Get<StateMachine>();
+    return states.IsIn(states.StartingReset);
+  });
   SetClock(2027, 3, 7, 19h);
   PlayLevels(_game, 1);
   SettleAtHome();

@@ -77,9 +77,12 @@ void RoadSystem::OnStart() {
   EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);
   auto& states = Get<StateMachine>();
   states.Menu.SubscribePrepare(this, &RoadSystem::FollowLiveEvent);
+  // The level begins with the press that leads into it, before its popups and its board.
+  states.StartingReset.SubscribePrepare(this, [this] {
+    _levelRun = HasActiveEvent() ? PlayerData::RoadActiveEventId().Value() : std::string();
+  });
   states.StartingReset.SubscribeBegin(this, [this] {
     FollowLiveEvent();
-    _levelRun = HasActiveEvent() ? PlayerData::RoadActiveEventId().Value() : std::string();
     Config().AccRoadDataSO.Set(0);
   });
   Config().StateUpdatedEvent.Invoke();
@@ -216,6 +219,11 @@ const RoadEventConfig* RoadSystem::CountingRun() const {
   const bool isLevelRun = !_levelRun.empty() && _levelRun == PlayerData::RoadActiveEventId().Value() &&
                           GetRoadStatus() == RoadStatus::Active;
   return isLevelRun ? SavedRunEvent() : nullptr;
+}
+
+const RoadEventConfig* RoadSystem::BoardEvent() const {
+  if (const RoadEventConfig* live = HasAvailableEvent()) return live;
+  return CountingRun();
 }
 
 bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {

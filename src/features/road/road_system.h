@@ -75,6 +75,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   // What a growth of the total pays. Each call reports the stages passed to the analytics.
   LevelUpRewards HasPendingLevelUpRewards(int initialAmount, int increment);
 
+  // Whose item a stage's board must hold: the live event's, or else that of the run in which the level began.
+  const RoadEventConfig* BoardEvent() const;
   // For every match in the tray. True when it has promised the player items.
   bool CountsMerge(const SymbolScriptableObject* forSymbolSet);
   // What losing the level in play would forfeit.
