@@ -329,6 +329,32 @@ TEST_F(RoadJourney, ALevelBegunInTheRunCountsItsItemsWhereverTheClockGoes) {
   EXPECT_TRUE(Look().HasButton(kBanner));
 }
 
+// Home left open follows the run's window as the clock leaves the run and comes back, joined or not, and the
+// saved run and total stay as they were.
+TEST_F(RoadJourney, HomeLeftOpenFollowsTheRunAsTheClockLeavesAndComesBack) {
+  struct Case {
+    int Total;
+    const char* Button;
+    const char* Name;
+  };
+  for (const auto& [total, button, name] :
+       {Case{100, kBanner, "Trip to the Moon"}, Case{-1, kInvitation, "Moon"}}) {
+    SetClock(2027, 3, 11, 19h);
+    LaunchJoined(total);
+    WaitForButton(button);
+    SetClock(2027, 3, 7, 19h);
+    Wait(2s);
+    EXPECT_FALSE(Look().HasButton(kBanner)) << total;
+    EXPECT_FALSE(Look().HasText(name)) << total;
+    SetClock(2027, 3, 11, 19h + 30min);
+    WaitForText(name);
+    EXPECT_TRUE(Look().HasButton(button)) << total;
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67") << total;
+    EXPECT_EQ(Total(), total);
+    _game.Kill();
+  }
+}
+
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the
 // new run.
 TEST_F(RoadJourney, ARunThatBeginsAtHomeLeavesTheSavedOneToTheSystem) {
