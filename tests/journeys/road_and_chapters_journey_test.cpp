@@ -9,6 +9,7 @@
 #include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/state_machine.h"
 #include "core/time/calendar.h"
 #include "core/tools/text_parsing.h"
 #include "engine/localization/localization.h"
@@ -79,9 +80,12 @@ class RoadJourney : public HomeFeatureJourney {
     SettleAtHome();
   }
   // A level of four trios, one of which is the road's.
-  void WinThreeItems() {
+  void UseSmallLevels() {
     ShrinkLevels(Get<GameConfiguration>(), 1);
     Get<GameConfiguration>().SkipHomeUntilLevelNumber = {};
+  }
+  void WinThreeItems() {
+    UseSmallLevels();
     PlayLevels(_game, 1);
   }
   void WinThreeItemsAndGoHome() {
@@ -298,6 +302,57 @@ TEST_F(RoadJourney, AClockSetBackBeforeTheJoinedRunKeepsItsItems) {
   SettleAtHome();
   EXPECT_NE(Saved().GetString("ROAD_ID"), "moon_67");
   EXPECT_LE(Total(), 0);
+}
+
+// A level that began in the run holds the run's item and counts it for the run, though the clock has gone
+// back before the run as its board was dealt.
+TEST_F(RoadJourney, ALevelBegunInTheRunCountsItsItemsWhereverTheClockGoes) {
+  SetClock(2027, 3, 11, 19h);
+  LaunchJoined(100);
+  UseSmallLevels();
+  Press("ViewMainMenu/PlayButton");
+  WaitUntil("the level's start", [] {
+    auto& states = Get<StateMachine>();
+    return states.IsIn(states.StartingReset);
+  });
+  SetClock(2027, 3, 7, 19h);
+  PlayLevels(_game, 1);
+  SettleAtHome();
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67");
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+
+  SetClock(2027, 3, 11, 19h + 30min);
+  _game.Kill();
+  Launch();
+  SettleAtHome();
+  EXPECT_EQ(Total(), 100 + RoadSystem::kItemsPerMerge);
+  EXPECT_TRUE(Look().HasButton(kBanner));
+}
+
+// Home left open follows the run's window as the clock leaves the run and comes back, joined or not, and the
+// saved run and total stay as they were.
+TEST_F(RoadJourney, HomeLeftOpenFollowsTheRunAsTheClockLeavesAndComesBack) {
+  struct Case {
+    int Total;
+    const char* Button;
+    const char* Name;
+  };
+  for (const auto& [total, button, name] :
+       {Case{100, kBanner, "Trip to the Moon"}, Case{-1, kInvitation, "Moon"}}) {
+    SetClock(2027, 3, 11, 19h);
+    LaunchJoined(total);
+    WaitForButton(button);
+    SetClock(2027, 3, 7, 19h);
+    Wait(2s);
+    EXPECT_FALSE(Look().HasButton(kBanner)) << total;
+    EXPECT_FALSE(Look().HasText(name)) << total;
+    SetClock(2027, 3, 11, 19h + 30min);
+    WaitForText(name);
+    EXPECT_TRUE(Look().HasButton(button)) << total;
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67") << total;
+    EXPECT_EQ(Total(), total);
+    _game.Kill();
+  }
 }
 
 // The widgets only read: the saved run and its total wait for the system, which invites the player to the

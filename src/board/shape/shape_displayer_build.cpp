@@ -89,8 +89,7 @@ GeneratedShape ShapeDisplayer::InstantiateCubes(const LevelStageConfiguration& l
   _cachedMinY = shape.Min.y;
   _cachedSpacing = _config->Spacing;
   SymbolList mustHaveSymbols;
-  if (const RoadEventConfig* event = Get<RoadSystem>().HasAvailableEvent())
-    mustHaveSymbols = {event->TargetCube};
+  if (const RoadEventConfig* event = Get<RoadSystem>().BoardEvent()) mustHaveSymbols = {event->TargetCube};
   _symbolsDistributor =
       std::make_unique<SymbolsDistributor>(levelStage, symbolsDB, mustHaveSymbols, levelIndex, stageIndex);
 

@@ -77,6 +77,10 @@ void RoadSystem::OnStart() {
   EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);
   auto& states = Get<StateMachine>();
   states.Menu.SubscribePrepare(this, &RoadSystem::FollowLiveEvent);
+  // The level begins with the press that leads into it, before its popups and its board.
+  states.StartingReset.SubscribePrepare(this, [this] {
+    _levelRun = HasActiveEvent() ? PlayerData::RoadActiveEventId().Value() : std::string();
+  });
   states.StartingReset.SubscribeBegin(this, [this] {
     FollowLiveEvent();
     Config().AccRoadDataSO.Set(0);
@@ -209,9 +213,22 @@ void RoadSystem::CreditIfNobodyShows() {
   _stageProgressRewards.ClaimAllAndClear({}, true);
 }
 
+// A level that began in the saved run counts for it, wherever the clock has gone since.
+const RoadEventConfig* RoadSystem::CountingRun() const {
+  if (const RoadEventConfig* live = HasActiveEvent()) return live;
+  const bool isLevelRun = !_levelRun.empty() && _levelRun == PlayerData::RoadActiveEventId().Value() &&
+                          GetRoadStatus() == RoadStatus::Active;
+  return isLevelRun ? SavedRunEvent() : nullptr;
+}
+
+const RoadEventConfig* RoadSystem::BoardEvent() const {
+  if (const RoadEventConfig* live = HasAvailableEvent()) return live;
+  return CountingRun();
+}
+
 bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {
-  const RoadEventInfo info = GetActiveEventInfo();
-  if (!info || info.Completed || info.Event->TargetCube != forSymbolSet) return false;
+  const RoadEventConfig* run = CountingRun();
+  if (!run || run->TargetCube != forSymbolSet || WalkStages(*run, CollectedStored()).Completed) return false;
   Config().AccRoadDataSO.Increment(kItemsPerMerge);
   Get<LevelManager>().PendingPromisedLevelRewards().Add(EconomySourceItem(), kItemsPerMerge);
   DebugLog::Text(fmt::format("Road Acc: {0}", Config().AccRoadDataSO.Total()));

@@ -6,8 +6,11 @@
 // no longer the live one as not joined, until one of those moments starts the player from nothing in the new
 // one. Items earned in a run go to that run's total and pay its stages, whenever they are credited: a new run
 // waits for those that a won level still owes. A joined run is never replaced by one that began before it:
-// while the clock stands before it, no road is open.
+// while the clock stands before it, no road is open, though a level that began in it still counts its items
+// for it.
 #pragma once
+
+#include <string>
 
 #include "economy/rewards/economy_reward_late_start_system.h"
 #include "features/road/road_config.h"
@@ -72,6 +75,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   // What a growth of the total pays. Each call reports the stages passed to the analytics.
   LevelUpRewards HasPendingLevelUpRewards(int initialAmount, int increment);
 
+  // Whose item a stage's board must hold: the live event's, or else that of the run in which the level began.
+  const RoadEventConfig* BoardEvent() const;
   // For every match in the tray. True when it has promised the player items.
   bool CountsMerge(const SymbolScriptableObject* forSymbolSet);
   // What losing the level in play would forfeit.
@@ -86,6 +91,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
  private:
   // Starts the player from nothing if the live event is another run than the saved one.
   void FollowLiveEvent();
+  // The run that a merge's items go to: the live one if joined, or else the one in which the level began.
+  const RoadEventConfig* CountingRun() const;
   // The event of the saved run, whether or not it is still open.
   const RoadEventConfig* SavedRunEvent() const;
   // The live run began on an earlier day than the one that the player has joined.
@@ -93,6 +100,9 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   bool IsJoined(const RoadEventConfig& event) const;
   void SetStatus(RoadStatus status) const;
   void CreditIfNobodyShows();
+
+  // The saved run when the level in play began in it.
+  std::string _levelRun;
 };
 
 }  // namespace Vaskel

@@ -11,7 +11,12 @@
 namespace Vaskel {
 namespace {
 
-constexpr Seconds kRefreshDelay = 500ms;
+constexpr Seconds kRefreshDelay = 500ms, kFollowInterval = 1s;
+
+// The event to invite to: the live one, until the player has joined it.
+const RoadEventConfig* InvitingEvent(const RoadEventInfo& info) {
+  return info ? nullptr : info.Event;
+}
 
 }  // namespace
 
@@ -29,6 +34,15 @@ void HomeButtonRoad::OnStart() {
   states.Menu.SubscribeBegin(this, &HomeButtonRoad::OnMenuBegin);
   if (states.IsIn(states.Menu)) OnMenuBegin();
   Get<RoadSystem>().Config().StateUpdatedEvent.Subscribe(this, &HomeButtonRoad::RefreshVisuals);
+  // Hidden or not, so that it comes back with the run.
+  _following = InvokeRepeating(*this, kFollowInterval, kFollowInterval, [this] { FollowTheWindow(); });
+}
+
+// Only reads: the saved run is the system's to switch.
+void HomeButtonRoad::FollowTheWindow() {
+  auto& states = Get<StateMachine>();
+  if (!states.IsIn(states.Menu)) return;
+  if (InvitingEvent(Get<RoadSystem>().GetActiveEventInfo()) != _shownEvent) RefreshVisuals();
 }
 
 Task<> HomeButtonRoad::OnMenuBegin() {
@@ -37,11 +51,11 @@ Task<> HomeButtonRoad::OnMenuBegin() {
 }
 
 void HomeButtonRoad::RefreshVisuals() {
-  const RoadEventInfo info = Get<RoadSystem>().GetActiveEventInfo();
-  GetNode().SetActive(info.Event && !info);
-  if (!info.Event) return;
-  _eventTitle->SetTerm(info.Event->ShortName);
-  _icon->SetSprite(info.Event->IconSprite);
+  _shownEvent = InvitingEvent(Get<RoadSystem>().GetActiveEventInfo());
+  GetNode().SetActive(_shownEvent != nullptr);
+  if (!_shownEvent) return;
+  _eventTitle->SetTerm(_shownEvent->ShortName);
+  _icon->SetSprite(_shownEvent->IconSprite);
 }
 
 void HomeButtonRoad::OnClick() {

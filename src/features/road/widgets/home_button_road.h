@@ -12,6 +12,8 @@ class Label;
 
 namespace Vaskel {
 
+struct RoadEventConfig;
+
 class HomeButtonRoad : public Component {
  public:
   void RefreshVisuals();
@@ -23,9 +25,14 @@ class HomeButtonRoad : public Component {
 
  private:
   Task<> OnMenuBegin();
+  // The clock may leave the run and come back while home stays open, and nothing else would tell.
+  void FollowTheWindow();
 
   Label* _eventTitle = nullptr;
   Image* _icon = nullptr;
+  // The event that it invites to, if shown.
+  const RoadEventConfig* _shownEvent = nullptr;
+  Task<> _following;
 };
 
 }  // namespace Vaskel

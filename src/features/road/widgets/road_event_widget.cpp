@@ -15,7 +15,7 @@
 namespace Vaskel {
 namespace {
 
-constexpr Seconds kRewardInterval = 500ms;
+constexpr Seconds kRewardInterval = 500ms, kFollowInterval = 1s;
 
 void ShowTargetCube(Node& flying) {
   const RoadEventConfig* event = Get<RoadSystem>().HasAvailableEvent();
@@ -35,6 +35,14 @@ void RoadEventWidget::OnCreate() {
 void RoadEventWidget::OnStart() {
   _economySystem = &Get<RoadSystem>();
   _countdown->OnEnded.Subscribe(this, [] { Get<RoadSystem>().Config().StateUpdatedEvent.Invoke(); });
+  _following = InvokeRepeating(*this, kFollowInterval, kFollowInterval, [this] { FollowTheWindow(); });
+}
+
+// Only reads: the saved run is the system's to switch. A growth that is being shown has the road to itself.
+void RoadEventWidget::FollowTheWindow() {
+  if (!_isScreenShown || _economySystem->DisplayingRewardsPending) return;
+  const RoadEventInfo info = Get<RoadSystem>().GetActiveEventInfo();
+  if ((info ? info.Event : nullptr) != _shownEvent) RefreshVisuals();
 }
 
 void RoadEventWidget::OnScreenShowed() {
@@ -43,6 +51,7 @@ void RoadEventWidget::OnScreenShowed() {
   Unsubscribe();
   Get<RoadSystem>().Config().StateUpdatedEvent.Subscribe(this, &RoadEventWidget::RefreshVisuals);
   Get<StateMachine>().Menu.SubscribePrepare(this, &RoadEventWidget::HideHolder);
+  _isScreenShown = true;
   RefreshVisuals();
 }
 
@@ -54,6 +63,7 @@ void RoadEventWidget::OnScreenActivated() {
 
 void RoadEventWidget::OnScreenHidden(HideResult hideResult) {
   EconomyScreenElement::OnScreenHidden(std::move(hideResult));
+  _isScreenShown = false;
   Unsubscribe();
 }
 
@@ -72,6 +82,7 @@ void RoadEventWidget::RefreshVisuals() {
   // The last stage is shown like any other until it is full: its prize is still to be won.
   const bool isActive = static_cast<bool>(info);
   const bool isUnlocked = road.IsUnlocked().Unlocked;
+  _shownEvent = isActive ? info.Event : nullptr;
   _countdown->Follow(isActive ? info.Event : nullptr);
   _holder->SetActive(isActive || !isUnlocked);
   _availableHolder->SetActive(isUnlocked);

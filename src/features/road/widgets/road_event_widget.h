@@ -10,6 +10,7 @@ class Label;
 namespace Vaskel {
 
 class RoadCountdown;
+struct RoadEventConfig;
 class RoadRewardProgress;
 
 class RoadEventWidget : public EconomyScreenElement {
@@ -28,6 +29,8 @@ class RoadEventWidget : public EconomyScreenElement {
   void AfterFlyArrived(RewardsCollection& rewards, SourceInt progress) override;
 
  private:
+  // The clock may leave the run and come back while home stays open, and nothing else would tell.
+  void FollowTheWindow();
   void BuildAvailable();
   void BuildLocked();
   void HideHolder();
@@ -40,6 +43,10 @@ class RoadEventWidget : public EconomyScreenElement {
   Node* _availableHolder = nullptr;
   Node* _lockedHolder = nullptr;
   Label* _unlockAt = nullptr;
+  // The run whose road is shown, if any.
+  const RoadEventConfig* _shownEvent = nullptr;
+  bool _isScreenShown = false;
+  Task<> _following;
 };
 
 }  // namespace Vaskel
