@@ -143,6 +143,29 @@ TEST_F(GiftsJourney, TheDieStaysUntilTheAdForItsThrowHasEnded) {
   WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
 }
 
+// The die rolls for a while after its ad has ended; a kill meanwhile keeps the throw that the ad paid for.
+TEST_F(GiftsJourney, AThrowThatAnAdPaidForIsKeptThroughAKillWhileTheDieRolls) {
+  OpenTheDice();
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  _game.Platform().Plugin.SetAdEnding(AdEnding::None);
+  Press("ScreenFeatureDice/_adBuyButton");
+  _game.Message("OnRewardedCompleted", "");
+  _game.Message("OnRewardedClosed", "");
+  Wait(0.2s);
+  _game.Kill();
+  Launch();
+  Press("ViewMainMenu/HomeButtonDice");
+  auto expected = Holdings();
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  EXPECT_EQ(Saved().GetInt("DICE_COLLECTED_AD"), 1) << "the paid throw is the period's ad throw";
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  EXPECT_NE(Holdings(), expected);
+}
+
 TEST_F(GiftsJourney, AScreenLeftOpenOffersTheFreeThrowWhenItIsBackAndAnAdThrowIsAlwaysTheAds) {
   const auto throwWith = [this](const std::string& button) {
     Press("ScreenFeatureDice/" + button);

@@ -27,6 +27,7 @@ void FeatureDiceSystem::Register() {
 void FeatureDiceSystem::OnStart() {
   _gainStartAt.emplace("DICE_START_GAIN_AT", Calendar::kMinDateTime);
   _collectedAd.emplace("DICE_COLLECTED_AD", 0);
+  _adThrowPaid.emplace("DICE_AD_THROW_PAID", 0);
   _config = Get<GameConfiguration>().FeatureDiceConfig.get();
   _config->StateUpdatedEvent.Invoke();
   Get<StateMachine>().GameEnded.SubscribeBegin(this, &FeatureDiceSystem::OnGameEndedBegin);
@@ -67,6 +68,7 @@ void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won, bool paidWithAd)
   Ports::Current().Settings.Set(kLastPoolKey, won.Pool);
   if (paidWithAd || IsCollectedFree()) {
     _collectedAd->Set(1);
+    if (HasPaidAdThrow()) _adThrowPaid->Set(0);
   } else {
     _gainStartAt->Set(Time::Now());
     if (CollectedAd()) _collectedAd->Set(0);

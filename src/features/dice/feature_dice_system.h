@@ -28,6 +28,10 @@ class FeatureDiceSystem : public LateStartSystem {
   std::chrono::milliseconds TimeLeft() const;
   bool IsCollectedFree() const { return TimeLeft() > 0ms; }
   bool CollectedAd() const { return _collectedAd->Value() > 0; }
+  // An ad that has ended pays for a throw, saved in that frame, until the die lands: a kill while it rolls
+  // leaves the throw to be made.
+  void BookAdThrowPaid() { _adThrowPaid->Set(1); }
+  bool HasPaidAdThrow() const { return _adThrowPaid->Value() > 0; }
   State CurrentState() const;
   int LastPoolChosen() const;
   static int Today();
@@ -50,6 +54,7 @@ class FeatureDiceSystem : public LateStartSystem {
   FeatureDiceConfigScriptableObject* _config = nullptr;
   std::optional<PlayerDateTime> _gainStartAt;
   std::optional<PlayerInt> _collectedAd;
+  std::optional<PlayerInt> _adThrowPaid;
   OwedRewards _cachedCurrentThrowRewards;
   State _cachedState = State::NotAvailable;
   int _sessionCachedGamesCompleted = 0;

@@ -18,7 +18,8 @@ void ScreenFeatureDice::OnStart() {
 
 // The free throw may come back while the screen waits with the ad's armed: it is armed in its place.
 void ScreenFeatureDice::OnStateUpdated() {
-  const bool isFreeReady = !Get<FeatureDiceSystem>().IsCollectedFree();
+  const auto& dice = Get<FeatureDiceSystem>();
+  const bool isFreeReady = !dice.IsCollectedFree() || dice.HasPaidAdThrow();
   if (IsOpen() && _canExit && _buttonsHolder->IsActiveSelf() && isFreeReady != _armedFree) PrepareLaunch();
 }
 
@@ -40,10 +41,12 @@ void ScreenFeatureDice::PrepareLaunch() {
 
 void ScreenFeatureDice::OnPrepareLaunch() {
   const auto& dice = Get<FeatureDiceSystem>();
-  _armedFree = !dice.IsCollectedFree();
+  // A throw that an ad has paid for, and that a kill kept from landing, is offered as the free one is.
+  _armedFree = !dice.IsCollectedFree() || dice.HasPaidAdThrow();
   _buttonsHolder->SetActive(true);
   _coinsBuyButton->SetActive(_armedFree);
   _adBuyButton->SetupAdPurchase(nullptr, Translate("Life & Reward/dice_button"), [this] {
+    Get<FeatureDiceSystem>().BookAdThrowPaid();
     if (IsOpen()) _diceGameManager->Launch(true);
   });
   if (_armedFree) _adBuyButton->GetNode().SetActive(false);

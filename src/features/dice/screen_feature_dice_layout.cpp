@@ -1,7 +1,9 @@
 #include "features/dice/screen_feature_dice.h"
 
+#include "core/services/game_service_locator.h"
 #include "economy/shop/buy_item_button.h"
 #include "features/dice/dice_game_manager.h"
+#include "features/dice/feature_dice_system.h"
 #include "ui/kit/kit.h"
 
 namespace Vaskel {
@@ -17,7 +19,8 @@ void ScreenFeatureDice::OnBuild() {
 
   _buttonsHolder = &kit::Group(*this, "Buttons", At(Anchor::Bottom, {0, 290}, {660, 190}));
   auto& free = kit::PushButton(*_buttonsHolder, "ThrowButton", Fill(), kit::Green, "Dice/Throw", "icons/die");
-  free.OnClick.Subscribe(_diceGameManager, [this] { _diceGameManager->Launch(false); });
+  free.OnClick.Subscribe(_diceGameManager,
+                         [this] { _diceGameManager->Launch(Get<FeatureDiceSystem>().HasPaidAdThrow()); });
   _coinsBuyButton = &free.GetNode();
   kit::Pulse(*_coinsBuyButton, 1.04f);
   _adBuyButton = &_buttonsHolder->AddChild<BuyItemButton>("_adBuyButton", kit::Sized(660, 180));
