@@ -274,16 +274,15 @@ void SqliteSettings::DeleteAll() {
   _values.clear();
 }
 
-// The file is looked for at every commit, since one that was deleted or replaced would go on taking writes
-// that nobody will ever read.
+// The file is looked for at every commit that writes, since one that was deleted or replaced would go on
+// taking writes that nobody will ever read. A frame that writes nothing loses nothing, and looks for nothing.
 bool SqliteSettings::Commit() {
+  if (!_reopen && _unsaved.empty()) return true;
   try {
     if (_reopen || IdOfFile() != _opened) {
       Reopen();
-    } else if (!_unsaved.empty()) {
-      _database->Save(_unsaved, _values);
     } else {
-      return true;
+      _database->Save(_unsaved, _values);
     }
   } catch (const SqliteError& error) {
     _reopen = _reopen || error.MeansReopen();
