@@ -5,7 +5,6 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/tools/debug_log.h"
-#include "engine/base/type_name.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
 #include "onboarding/lesson_overlay.h"
@@ -21,10 +20,6 @@ LessonOverlay& Overlay() {
 }
 
 }  // namespace
-
-std::string OnboardingStep::Key() const {
-  return TypeName(typeid(*this));
-}
 
 bool OnboardingStep::Done() const {
   if (!_cachedDonePref) _cachedDonePref = Ports::Current().Settings.Has(Key());

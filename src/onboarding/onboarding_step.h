@@ -24,8 +24,9 @@ class OnboardingStep : public Object {
  public:
   static constexpr int kAnyLevel = -1;
 
-  // Of its saved record. The class's name, unless it is overridden.
-  virtual std::string Key() const;
+  // Of its saved record, written out by each lesson so that renaming a class keeps what players have done.
+  // Most are the class's first name.
+  virtual std::string Key() const = 0;
   // It takes over the start-up, in place of the home view.
   virtual bool PreventStateChange() const { return false; }
   virtual int AtLevelIndex() const { return kAnyLevel; }

@@ -14,6 +14,7 @@
 #include "onboarding/detached/glow_lesson.h"
 #include "onboarding/detached/obstacle_lessons.h"
 #include "onboarding/first_levels/swipe_lesson.h"
+#include "onboarding/lesson_list.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "onboarding/unlocks/power_up_claim_lessons.h"
@@ -266,6 +267,45 @@ TEST_F(DueLessons, ARecordOfAnyValueCountsAsDone) {
   _ports.Settings.Set("OnboardingStep1_1TapThree", 0);
   Launch();
   EXPECT_TRUE(States().IsIn(States().Menu));
+}
+
+// A lesson's record is saved under its key, so a renamed class must keep its key, or the lesson comes back
+// for every player who has done it.
+TEST(LessonKeys, AreTheSavedRecordsThatPlayersAlreadyHave) {
+  // clang-format off
+  EXPECT_THAT(LessonList().Keys(), ElementsAre(
+      "OnboardingStep1_1TapThree",
+      "OnboardingStep1_2MatchAll",
+      "OnboardingStep1b_1MatchAllAndSwipe",
+      "OnboardingStep2_0Swipe",
+      "OnboardingStep2_2MatchAll",
+      "OnboardingStep3_3MatchAll",
+      "OnboardingStep3_4LevelWin",
+      "OnboardingStep4_1LevelWin",
+      "OnboardingStep5_1ExplainTray",
+      "OnboardingStep5_3LevelWin",
+      "OnboardingStep6_1MagnetPUClaim",
+      "OnboardingStep6_2TapMagnet",
+      "OnboardingStep8_1UndoClaim",
+      "OnboardingStep8_2TapUndo",
+      "OnboardingStep12_1ShuffleClaim",
+      "OnboardingStep12_2TapShuffle",
+      "OnboardingStep16_1ExtraSlotClaim",
+      "OnboardingStep17_1FreezeClaim",
+      "OnboardingStep17_2TapFreezeTime",
+      "OnboardingStep19_1LightningBoosterClaim",
+      "OnboardingStep22_1ExtraTimeClaim",
+      "OnboardingStep23_1WinStreakStart",
+      "OnboardingStep26_1TryDailyPuzzle",
+      "OnboardingStep29_1ThrowDice",
+      "step_glow",
+      "ONBOARDING_DO_DAILY_PUZZLE",
+      "Onboarding_learnChain",
+      "Onboarding_learnIce",
+      "Onboarding_learnSticky",
+      "step_swipe_reminder",
+      "STEP_GRACE"));
+  // clang-format on
 }
 
 }  // namespace

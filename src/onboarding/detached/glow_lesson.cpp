@@ -29,7 +29,7 @@ Task<> OnboardingStepGlow::ActivateLater() {
   auto& states = Get<StateMachine>();
   AtBegin(states.StartingReset, [this] { OnLevelStart(); });
   AtPrepare(states.GameEnded, [this] {
-    if (LevelIndex() == LAST_LEVEL) Complete();
+    if (LevelIndex() == LAST_LEVEL_INDEX) Complete();
   });
   Listen(GameActionsFlags::MatchMade(), [this] { HideGlow(); });
   Listen(GameActionsFlags::GameEffectButtonPressed(), [this] { HideGlow(); });

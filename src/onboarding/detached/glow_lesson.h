@@ -9,11 +9,12 @@ namespace Vaskel {
 class OnboardingStepGlow : public OnboardingStep {
  public:
   static constexpr Seconds IDLE_DURATION = 2s;
-  static constexpr int LAST_LEVEL = 3;
+  static constexpr int LAST_LEVEL_INDEX = 3;
+  static constexpr int LAST_LEVEL = LAST_LEVEL_INDEX;
 
   std::string Key() const override { return "step_glow"; }
   // Its record is never read.
-  bool Done() const override { return LevelIndex() > LAST_LEVEL; }
+  bool Done() const override { return LevelIndex() > LAST_LEVEL_INDEX; }
   bool CanStart() const override;
   void Update(Seconds dt) override;
 

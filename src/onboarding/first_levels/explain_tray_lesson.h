@@ -7,6 +7,7 @@ namespace Vaskel {
 
 class OnboardingStep5_1ExplainTray : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep5_1ExplainTray"; }
   int AtLevelIndex() const override { return 4; }
   bool CanStart() const override;
 

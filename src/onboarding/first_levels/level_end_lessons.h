@@ -7,6 +7,7 @@ namespace Vaskel {
 
 class OnboardingStepLevelEOPLeagues : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStepLevelEOPLeagues"; }
   int AtLevelIndex() const override { return 0; }
   bool CanStart() const override;
 
@@ -16,16 +17,19 @@ class OnboardingStepLevelEOPLeagues : public OnboardingStep {
 
 class OnboardingStep3_4LevelWin : public OnboardingStepLevelEOPLeagues {
  public:
+  std::string Key() const override { return "OnboardingStep3_4LevelWin"; }
   int AtLevelIndex() const override { return 2; }
 };
 
 class OnboardingStep4_1LevelWin : public OnboardingStepLevelEOPLeagues {
  public:
+  std::string Key() const override { return "OnboardingStep4_1LevelWin"; }
   int AtLevelIndex() const override { return 3; }
 };
 
 class OnboardingStep5_3LevelWin : public OnboardingStepLevelEOPLeagues {
  public:
+  std::string Key() const override { return "OnboardingStep5_3LevelWin"; }
   int AtLevelIndex() const override { return 4; }
 };
 

@@ -18,6 +18,7 @@ class MatchCountingStep : public OnboardingStep {
 // For one stage, with the hand on whichever set is glowing.
 class OnboardingStep1_2MatchAll : public MatchCountingStep {
  public:
+  std::string Key() const override { return "OnboardingStep1_2MatchAll"; }
   int AtLevelIndex() const override { return 0; }
   void Update(Seconds dt) override;
 
@@ -42,6 +43,9 @@ class OnboardingStep1_2MatchAll : public MatchCountingStep {
 
 // The same, while the swipe indicator invites a first turn of the shape.
 class OnboardingStep1a_1MatchAllAndSwipe : public OnboardingStep1_2MatchAll {
+ public:
+  std::string Key() const override { return "OnboardingStep1a_1MatchAllAndSwipe"; }
+
  protected:
   Task<> ActivateLater() override;
   void GiveBack() override;
@@ -49,6 +53,7 @@ class OnboardingStep1a_1MatchAllAndSwipe : public OnboardingStep1_2MatchAll {
 
 class OnboardingStep1b_1MatchAllAndSwipe : public OnboardingStep1a_1MatchAllAndSwipe {
  public:
+  std::string Key() const override { return "OnboardingStep1b_1MatchAllAndSwipe"; }
   bool CanStart() const override;
 
  private:
@@ -60,6 +65,7 @@ class OnboardingStep1b_1MatchAllAndSwipe : public OnboardingStep1a_1MatchAllAndS
 // Its text goes after a few seconds.
 class OnboardingStep2_2MatchAll : public OnboardingStep1_2MatchAll {
  public:
+  std::string Key() const override { return "OnboardingStep2_2MatchAll"; }
   int AtLevelIndex() const override { return 1; }
 
  private:
@@ -72,6 +78,7 @@ class OnboardingStep2_2MatchAll : public OnboardingStep1_2MatchAll {
 // For a whole level, without a hand.
 class OnboardingStep3_3MatchAll : public MatchCountingStep {
  public:
+  std::string Key() const override { return "OnboardingStep3_3MatchAll"; }
   int AtLevelIndex() const override { return 2; }
 
  private:

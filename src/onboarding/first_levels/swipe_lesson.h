@@ -8,6 +8,7 @@ namespace Vaskel {
 
 class OnboardingStep2_0Swipe : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep2_0Swipe"; }
   int AtLevelIndex() const override { return 0; }
   bool CanStart() const override;
 

@@ -8,6 +8,7 @@ namespace Vaskel {
 
 class OnboardingStep1_1TapThree : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep1_1TapThree"; }
   bool PreventStateChange() const override { return true; }
   int AtLevelIndex() const override { return 0; }
   bool CanStart() const override { return true; }

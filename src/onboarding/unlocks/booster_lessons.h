@@ -9,6 +9,7 @@ class BoosterButton;
 
 class OnboardingStep19_1LightningBoosterClaim : public EffectLesson {
  public:
+  std::string Key() const override { return "OnboardingStep19_1LightningBoosterClaim"; }
   explicit OnboardingStep19_1LightningBoosterClaim(std::string_view boosterId = BoosterIds::lightning)
       : EffectLesson(boosterId) {}
 
@@ -31,6 +32,7 @@ class OnboardingStep19_1LightningBoosterClaim : public EffectLesson {
 
 class OnboardingStep22_1ExtraTimeClaim : public OnboardingStep19_1LightningBoosterClaim {
  public:
+  std::string Key() const override { return "OnboardingStep22_1ExtraTimeClaim"; }
   OnboardingStep22_1ExtraTimeClaim() : OnboardingStep19_1LightningBoosterClaim(BoosterIds::extra_time) {}
 
  private:

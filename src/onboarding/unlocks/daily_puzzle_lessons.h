@@ -8,6 +8,7 @@ namespace Vaskel {
 // The play button is hidden until the player has opened something else.
 class OnboardingStep26_1TryDailyPuzzle : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep26_1TryDailyPuzzle"; }
   int AtLevelIndex() const override;
   bool CanStart() const override;
 

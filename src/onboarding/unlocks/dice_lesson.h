@@ -7,6 +7,7 @@ namespace Vaskel {
 
 class OnboardingStep29_1ThrowDice : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep29_1ThrowDice"; }
   int AtLevelIndex() const override;
   bool CanStart() const override;
 

@@ -17,7 +17,7 @@ constexpr float kAboveIcon = 232;
 
 }  // namespace
 
-Task<> OnboardingStep6_1MagnetPUClaim::ActivateLater() {
+Task<> PowerUpClaimLesson::ActivateLater() {
   Listen(GameActionsFlags::NewPowerUpCollected(), [this] {
     Report("02", "booster_claim");
     Complete();
@@ -31,7 +31,7 @@ Task<> OnboardingStep6_1MagnetPUClaim::ActivateLater() {
 }
 
 Task<> OnboardingStep16_1ExtraSlotClaim::ActivateLater() {
-  co_await Own(OnboardingStep6_1MagnetPUClaim::ActivateLater());
+  co_await Own(PowerUpClaimLesson::ActivateLater());
   const auto& card = UIManager::GetScreen<PopupNewPowerUp>();
   // The icon bobs; its frame doesn't.
   const Node& showcase = *card.IconImage().GetNode().Parent();

@@ -5,39 +5,48 @@
 
 namespace Vaskel {
 
-class OnboardingStep6_1MagnetPUClaim : public EffectLesson {
+class PowerUpClaimLesson : public EffectLesson {
  public:
-  explicit OnboardingStep6_1MagnetPUClaim(std::string_view powerUpId = PowerUpsIds::magnet)
-      : EffectLesson(powerUpId) {}
-
   bool CanStart() const override { return IsAtItsLevel(); }
 
  protected:
+  explicit PowerUpClaimLesson(std::string_view powerUpId) : EffectLesson(powerUpId) {}
+
   Task<> ActivateLater() override;
 };
 
-class OnboardingStep8_1UndoClaim : public OnboardingStep6_1MagnetPUClaim {
+class OnboardingStep6_1MagnetPUClaim : public PowerUpClaimLesson {
  public:
-  OnboardingStep8_1UndoClaim() : OnboardingStep6_1MagnetPUClaim(PowerUpsIds::undo) {}
+  OnboardingStep6_1MagnetPUClaim() : PowerUpClaimLesson(PowerUpsIds::magnet) {}
+  std::string Key() const override { return "OnboardingStep6_1MagnetPUClaim"; }
 };
 
-class OnboardingStep12_1ShuffleClaim : public OnboardingStep6_1MagnetPUClaim {
+class OnboardingStep8_1UndoClaim : public PowerUpClaimLesson {
  public:
-  OnboardingStep12_1ShuffleClaim() : OnboardingStep6_1MagnetPUClaim(PowerUpsIds::shuffle) {}
+  OnboardingStep8_1UndoClaim() : PowerUpClaimLesson(PowerUpsIds::undo) {}
+  std::string Key() const override { return "OnboardingStep8_1UndoClaim"; }
+};
+
+class OnboardingStep12_1ShuffleClaim : public PowerUpClaimLesson {
+ public:
+  OnboardingStep12_1ShuffleClaim() : PowerUpClaimLesson(PowerUpsIds::shuffle) {}
+  std::string Key() const override { return "OnboardingStep12_1ShuffleClaim"; }
 };
 
 // The extra slot has no tap lesson, so it is explained on its card.
-class OnboardingStep16_1ExtraSlotClaim : public OnboardingStep6_1MagnetPUClaim {
+class OnboardingStep16_1ExtraSlotClaim : public PowerUpClaimLesson {
  public:
-  OnboardingStep16_1ExtraSlotClaim() : OnboardingStep6_1MagnetPUClaim(PowerUpsIds::extra_slot) {}
+  OnboardingStep16_1ExtraSlotClaim() : PowerUpClaimLesson(PowerUpsIds::extra_slot) {}
+  std::string Key() const override { return "OnboardingStep16_1ExtraSlotClaim"; }
 
  private:
   Task<> ActivateLater() override;
 };
 
-class OnboardingStep17_1FreezeClaim : public OnboardingStep6_1MagnetPUClaim {
+class OnboardingStep17_1FreezeClaim : public PowerUpClaimLesson {
  public:
-  OnboardingStep17_1FreezeClaim() : OnboardingStep6_1MagnetPUClaim(PowerUpsIds::freeze) {}
+  OnboardingStep17_1FreezeClaim() : PowerUpClaimLesson(PowerUpsIds::freeze) {}
+  std::string Key() const override { return "OnboardingStep17_1FreezeClaim"; }
 };
 
 }  // namespace Vaskel

@@ -28,12 +28,14 @@ class PowerUpTapLesson : public EffectLesson {
 
 class OnboardingStep6_2TapMagnet : public PowerUpTapLesson {
  public:
+  std::string Key() const override { return "OnboardingStep6_2TapMagnet"; }
   OnboardingStep6_2TapMagnet();
 };
 
 // It collects a cube first, so that there is something to undo.
 class OnboardingStep8_2TapUndo : public PowerUpTapLesson {
  public:
+  std::string Key() const override { return "OnboardingStep8_2TapUndo"; }
   OnboardingStep8_2TapUndo();
 
  private:
@@ -43,12 +45,14 @@ class OnboardingStep8_2TapUndo : public PowerUpTapLesson {
 
 class OnboardingStep12_2TapShuffle : public PowerUpTapLesson {
  public:
+  std::string Key() const override { return "OnboardingStep12_2TapShuffle"; }
   OnboardingStep12_2TapShuffle();
 };
 
 // It lets the clock run for a moment first, so that there is something to stop.
 class OnboardingStep17_2TapFreezeTime : public PowerUpTapLesson {
  public:
+  std::string Key() const override { return "OnboardingStep17_2TapFreezeTime"; }
   static constexpr Seconds IDLE_DURATION = 1s;
 
   OnboardingStep17_2TapFreezeTime();

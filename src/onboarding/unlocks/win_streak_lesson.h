@@ -7,6 +7,7 @@ namespace Vaskel {
 
 class OnboardingStep23_1WinStreakStart : public OnboardingStep {
  public:
+  std::string Key() const override { return "OnboardingStep23_1WinStreakStart"; }
   int AtLevelIndex() const override;
   bool CanStart() const override;
 
