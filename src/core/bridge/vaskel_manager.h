@@ -28,7 +28,8 @@ class VaskelManager {
   static void Initialize(OnRemoteConfigInitiated callback = {});
 
   static void ShowInterstitial();
-  //   VaskelManager::PlayRewarded({this, &Popup::OnAdEnded});
+  // For the bridge's own proxy. A screen plays a rewarded ad through PlayRewardedOffer
+  // (economy/shop/rewarded_offer.h), which withdraws the offer first so that one ad pays once.
   static void PlayRewarded(OnRewardedCompleted callback);
   static bool RewardedAvailable();
   static bool RewardedPlaying();

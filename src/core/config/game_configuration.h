@@ -1,4 +1,8 @@
 // Everything that the designers set: the levels, the items and each feature's tuning.
+//
+// The configuration classes end in five ways: `…ScriptableObject`, `…SO`, `…Scriptable`, `…Config` and
+// `…Configuration`. The endings mean nothing: each is a plain class, read from its JSON file in content/ when
+// the game launches (app/content_loader.h) and never changed while it runs.
 #pragma once
 
 #include <chrono>

@@ -10,13 +10,13 @@ namespace {
 constexpr Seconds kSeekTime = 1s;
 
 RoadStageItemScrollWrapper DescribeStage(const RoadEventInfo& info, int index) {
-  RoadStageItemScrollWrapper row{
-      .Index = index,
-      .Data = &info.Event->Stage(index),
-      .IsCurrent = !info.Completed && index == info.StageIndex,
-      .IsCompleted = info.Completed || index<info.StageIndex, .IsNotReached = index> info.StageIndex,
-      .IsFirst = index == 0,
-      .IsLast = index == info.Event->StageCount() - 1};
+  RoadStageItemScrollWrapper row{.Index = index,
+                                 .Data = &info.Event->Stage(index),
+                                 .IsCurrent = !info.Completed && index == info.StageIndex,
+                                 .IsCompleted = info.Completed || (index < info.StageIndex),
+                                 .IsNotReached = (index > info.StageIndex),
+                                 .IsFirst = index == 0,
+                                 .IsLast = index == info.Event->StageCount() - 1};
   if (row.IsCompleted) row.Progress = 1;
   if (row.IsCurrent) row.Progress = row.Data->ProgressAt(info.LeftOverRequirements);
   return row;
