@@ -393,6 +393,44 @@ TEST_F(RoadJourney, AFestivalOutranksTheWeeklyRoadAndLastsOverTheNewYear) {
   EXPECT_EQ(Saved().GetString("ROAD_ID"), "new_year_2028_12_28");
 }
 
+// St Patrick's opens on Sunday 14 March 2027, while the tea's weekly run lasts to that day's end.
+TEST_F(RoadJourney, AJoinedRunKeepsTheRoadToItsEndThoughAFestivalOpens) {
+  SetClock(2027, 3, 13, 23h + 50min);
+  Set("ROAD_ID", "tea_71");
+  Set("ROAD_AMOUNT", 20);
+  Launch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasText("5 / 12"));
+
+  SetClock(2027, 3, 14, 10min);
+  Wait(2s);
+  Get<RoadSystem>().Config().StateUpdatedEvent.Invoke();
+  Wait(1s);
+  EXPECT_TRUE(Look().HasButton(kBanner));
+  EXPECT_FALSE(Look().HasButton(kInvitation));
+  for (const bool killed : {false, true}) {
+    if (killed) {
+      _game.Kill();
+      Launch();
+    } else {
+      Relaunch();
+    }
+    SettleAtHome();
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "tea_71") << killed;
+    EXPECT_TRUE(Look().HasText("Tea Time")) << killed;
+  }
+  WinThreeItemsAndGoHome();
+  EXPECT_EQ(Total(), 20 + RoadSystem::kItemsPerMerge);
+  EXPECT_TRUE(Look().HasText("8 / 12"));
+
+  // Once the run is over, the festival invites the player.
+  SetClock(2027, 3, 15, 9h);
+  Relaunch();
+  WaitForScreen("PopupRoadUnlock");
+  EXPECT_TRUE(Look().HasText("St Patrick’s Day"));
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "saint_patrick_2027_3_14");
+}
+
 TEST_F(RoadJourney, EveryThemeComesRoundInAYearAndNoDayIsWithoutARoad) {
   Launch();
   std::set<Theme> themes;

@@ -96,8 +96,10 @@ ROADConfig& RoadSystem::Config() const {
   return *Get<GameConfiguration>().RoadConfig;
 }
 
+// A joined run keeps the road until its window closes: a festival that opens meanwhile waits for it.
 const RoadEventConfig* RoadSystem::HasAvailableEvent() const {
   if (!IsUnlocked()) return nullptr;
+  if (const RoadEventConfig* joined = JoinedOpenRun()) return joined;
   const RoadEventConfig* chosen = nullptr;
   for (const RoadEventConfig& event : Config().EventsConfigs) {
     if (event.IsAvailable() && (!chosen || !event.IsRepeating())) chosen = &event;
@@ -115,6 +117,13 @@ bool RoadSystem::IsBeforeJoinedRun(const RoadEventConfig& live) const {
   const std::optional<DateTime> savedStart =
       RunStartDay(*saved, std::string_view(run).substr(saved->ID.size() + 1), liveStart);
   return savedStart && *savedStart > liveStart;
+}
+
+const RoadEventConfig* RoadSystem::JoinedOpenRun() const {
+  const RoadEventConfig* saved = SavedRunEvent();
+  const bool isOpen = saved && GetRoadStatus() == RoadStatus::Active && saved->IsAvailable() &&
+                      saved->UniqueLiveID() == PlayerData::RoadActiveEventId().Value();
+  return isOpen ? saved : nullptr;
 }
 
 const RoadEventConfig* RoadSystem::HasActiveEvent() const {
