@@ -17,13 +17,16 @@
 #include "core/time/calendar.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/text_parsing.h"
+#include "engine/localization/localization.h"
 #include "features/road/screens/popup_road_unlock.h"
+#include "ui/screens/popup_confirmation.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Seconds kIntroDelay = 300ms;
+constexpr const char* kEventOverTerm = "Road/over";
 
 RoadEventInfo WalkStages(const RoadEventConfig& event, int total) {
   const int last = event.StageCount() - 1;
@@ -255,10 +258,19 @@ Task<> RoadSystem::VerifyAndPresentIntro(bool delayed, bool ignoreSkipped) {
   const RoadEventConfig* event = HasAvailableEvent();
   if (const RoadStatus status = GetRoadStatus(); event && IsIntroDue(status, ignoreSkipped)) {
     if (delayed) co_await Delay(kIntroDelay);
-    const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, YesNoResult>(
+    const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, RoadJoinResult>(
         [event](PopupRoadUnlock& popup) { popup.Setup(*event); });
-    PlayerData::RoadActiveEventId().Set(event->UniqueLiveID());
-    SetStatus(answer && answer->Accepted ? RoadStatus::Active : AfterDeclining(status));
+    if (answer && answer->Accepted) {
+      PlayerData::RoadActiveEventId().Set(answer->Run);
+      SetStatus(RoadStatus::Active);
+    } else if (answer && answer->EventOver) {
+      co_await UIManager::ShowScreenWithResponse<PopupConfirmation>([event](PopupConfirmation& popup) {
+        popup.Setup(Translate(event->Name), Translate(kEventOverTerm));
+      });
+    } else {
+      PlayerData::RoadActiveEventId().Set(event->UniqueLiveID());
+      SetStatus(AfterDeclining(status));
+    }
   }
   Config().StateUpdatedEvent.Invoke();
 }
