@@ -12,6 +12,7 @@
 #include "economy/shop/bundles/discount_displayer.h"
 #include "economy/shop/bundles/low_bar_bundle_buy_item.h"
 #include "economy/shop/offers/bundle_context_displayer.h"
+#include "economy/shop/offers/impulse_offer_system.h"
 #include "economy/shop/offers/impulse_offers_config.h"
 #include "economy/shop/shop_config.h"
 #include "engine/ui/label.h"
@@ -174,6 +175,37 @@ TEST_F(OffersTest, ADiscountOfNothingHidesItsBadgeAndAnyOtherNamesItsPercent) {
   EXPECT_EQ(badge.GetNode().GetComponentInChildren<Label>()->Text(), "-25%");
   badge.Setup(0);
   EXPECT_FALSE(badge.GetNode().IsActiveSelf());
+}
+
+// The sale of 30 April 2027 is that of day 120, the next one that of day 127.
+TEST_F(OffersTest, TheSaleIsMarkedForTheWeekendInWhichItWasAskedForThroughAKill) {
+  const DateTime friday = std::chrono::local_days(2027y / 4 / 30) + 13h;
+  const auto sale = []() -> ImpulseOfferSystem& { return Get<ImpulseOfferSystem>(); };
+  _ports.Settings.Set("LEVEL_INDEX", 30);
+  _ports.Clock.Set(friday);
+  Launch();
+  sale().OnPurchaseInitiated("sale_all");
+  sale().OnPurchaseInitiated("sale_lives");
+  sale().OnPurchaseFailed("sale_lives");
+  Launch();
+
+  // Bought in the next weekend's sale, before the store answers for the first.
+  _ports.Clock.Set(friday + 7 * 24h);
+  sale().OnPurchaseInitiated("sale_magnets");
+  sale().SetCollectedOffer("sale_magnets");
+  sale().SetCollectedOffer("sale_all");
+  EXPECT_FALSE(sale().HasAvailableOffer());
+  _ports.Clock.Set(friday);
+  EXPECT_FALSE(sale().HasAvailableOffer());
+  EXPECT_EQ(_ports.Settings.GetString("IMPCollected"), "_127\n_120");
+
+  // A refused purchase was forgotten, so the store's answer for it marks the sale that is on.
+  _ports.Clock.Set(friday + 14 * 24h);
+  EXPECT_TRUE(sale().HasAvailableOffer());
+  sale().SetCollectedOffer("sale_lives");
+  EXPECT_FALSE(sale().HasAvailableOffer());
+  EXPECT_EQ(_ports.Settings.GetString("IMPCollected"), "_120\n_134");
+  EXPECT_EQ(_ports.Settings.GetString("IMPAsked"), "");
 }
 
 // A purchase is granted by its product's id.

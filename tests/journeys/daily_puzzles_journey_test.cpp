@@ -109,8 +109,13 @@ TEST_F(DailyPuzzlesJourney, MidnightOpensTheNextDayAndTheNextMonthWhileTheCalend
   WaitForScreen("ViewMainMenu");
 }
 
-TEST_F(DailyPuzzlesJourney, APuzzleBegunInTheOldYearCountsForItWhenWonInTheNew) {
+// December 2027 begins on a Wednesday, and its 1st and 2nd are won: the 31st, won in the new year, reaches
+// the month's first chest, which the arrow back from January opens.
+TEST_F(DailyPuzzlesJourney, APuzzleBegunInTheOldYearCountsForItWhenWonInTheNewAndOpensItsChest) {
   SetClock(MakeDate(2027, 12, 31) + 23h + 59min);
+  Set("DAILY_MONTH_2027_12", "00022");
+  // The new year's gift is taken already.
+  Set("DAILY_KEY", 1);
   LaunchAndOpenCalendar();
   EXPECT_FALSE(Look().HasButton(kCalendar + "/OnCalendarSwipeLeft"));
   Press(kCalendar + "/PlayButton");
@@ -119,13 +124,28 @@ TEST_F(DailyPuzzlesJourney, APuzzleBegunInTheOldYearCountsForItWhenWonInTheNew) 
   Press("PopupEOLPart2Rewards/_buttonNext");
   OpenCalendar();
 
-  EXPECT_EQ(Saved().GetString("DAILY_MONTH_2027_12").find('2'), 33u);
+  EXPECT_EQ(Saved().GetString("DAILY_MONTH_2027_12").rfind('2'), 33u);
   EXPECT_FALSE(Saved().Has("DAILY_MONTH_2028_1"));
   EXPECT_EQ(Look().Level, kLevel);
-  EXPECT_TRUE(Look().HasText("Play JAN 1"));
-  EXPECT_FALSE(Look().HasButton(kCalendar + "/OnCalendarSwipeRight"));
-  Swipe({150, 600}, 200);
   EXPECT_TRUE(Look().HasText("January 2028"));
+  EXPECT_TRUE(Look().HasText("Play JAN 1"));
+  Wait(2s);
+  const int coins = Look().Coins;
+  Swipe({150, 600}, 200);
+  EXPECT_TRUE(Look().HasText("December 2027"));
+  EXPECT_TRUE(Look().HasText("3 / 31"));
+  EXPECT_FALSE(Look().HasButton(kCalendar + "/OnCalendarSwipeRight")) << "November is a month too far";
+  Press(kCalendar + "/OnTap");
+  Press("PopupDailyPuzzlesRewardOpen/OnClaimPress");
+  WaitForScreen(kCalendar);
+  Wait(1s);
+  EXPECT_EQ(Look().Coins, coins + 50);
+  EXPECT_EQ(Saved().GetString("DAILY_MONTH_COLLECTED_LOG_2027_12"), "1000");
+
+  Press(kCalendar + "/OnCalendarSwipeLeft");
+  Wait(0.5s);
+  EXPECT_TRUE(Look().HasText("January 2028"));
+  EXPECT_TRUE(Look().HasButton(kCalendar + "/OnCalendarSwipeRight"));
 }
 
 TEST_F(DailyPuzzlesJourney, ADayWonStaysWonWhenTheClockIsPutBack) {

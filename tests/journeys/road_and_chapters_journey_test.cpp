@@ -393,6 +393,77 @@ TEST_F(RoadJourney, AFestivalOutranksTheWeeklyRoadAndLastsOverTheNewYear) {
   EXPECT_EQ(Saved().GetString("ROAD_ID"), "new_year_2028_12_28");
 }
 
+// St Patrick's opens on Sunday 14 March 2027, while the tea's weekly run lasts to that day's end.
+TEST_F(RoadJourney, AJoinedRunKeepsTheRoadToItsEndThoughAFestivalOpens) {
+  SetClock(2027, 3, 13, 23h + 50min);
+  Set("ROAD_ID", "tea_71");
+  Set("ROAD_AMOUNT", 20);
+  Launch();
+  SettleAtHome();
+  EXPECT_TRUE(Look().HasText("5 / 12"));
+
+  SetClock(2027, 3, 14, 10min);
+  Wait(2s);
+  Get<RoadSystem>().Config().StateUpdatedEvent.Invoke();
+  Wait(1s);
+  EXPECT_TRUE(Look().HasButton(kBanner));
+  EXPECT_FALSE(Look().HasButton(kInvitation));
+  for (const bool killed : {false, true}) {
+    if (killed) {
+      _game.Kill();
+      Launch();
+    } else {
+      Relaunch();
+    }
+    SettleAtHome();
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "tea_71") << killed;
+    EXPECT_TRUE(Look().HasText("Tea Time")) << killed;
+  }
+  WinThreeItemsAndGoHome();
+  EXPECT_EQ(Total(), 20 + RoadSystem::kItemsPerMerge);
+  EXPECT_TRUE(Look().HasText("8 / 12"));
+
+  // Once the run is over, the festival invites the player.
+  SetClock(2027, 3, 15, 9h);
+  Relaunch();
+  WaitForScreen("PopupRoadUnlock");
+  EXPECT_TRUE(Look().HasText("St Patrick’s Day"));
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "saint_patrick_2027_3_14");
+}
+
+// The moon's run ends on Thursday at 20:00, and the tea's begins on Friday.
+TEST_F(RoadJourney, AnInvitationLeftOpenPastItsRunSaysThatTheEventIsOverAndJoinsNothing) {
+  SetClock(2027, 3, 11, 19h + 59min);
+  Launch();
+  WaitForScreen("PopupRoadUnlock");
+  EXPECT_TRUE(Look().HasText("Trip to the Moon"));
+  for (const int day : {11, 12}) {
+    SetClock(2027, 3, day, day == 11 ? 20h + 1min : 9h);
+    Wait(1s);
+    Press("PopupRoadUnlock/OnStartClick");
+    WaitForScreen("PopupConfirmation");
+    EXPECT_TRUE(Look().HasText("This event is over. A new one is on its way!")) << day;
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+    EXPECT_EQ(Total(), -3) << day;
+    Press("PopupConfirmation/TriggerHide");
+    SettleAtHome();
+    EXPECT_FALSE(Look().HasButton(kBanner)) << day;
+    EXPECT_EQ(Look().HasButton(kInvitation), day == 12) << day;
+    if (day == 11) {
+      SetClock(2027, 3, 11, 19h + 59min);
+      Relaunch();
+      WaitForScreen("PopupRoadUnlock");
+    }
+  }
+  Press(kInvitation);
+  WaitForScreen("PopupRoadUnlock");
+  EXPECT_TRUE(Look().HasText("Tea Time"));
+  Press("PopupRoadUnlock/OnStartClick");
+  WaitForButton(kBanner);
+  EXPECT_EQ(Saved().GetString("ROAD_ID"), "tea_71");
+  EXPECT_EQ(Total(), 0);
+}
+
 TEST_F(RoadJourney, EveryThemeComesRoundInAYearAndNoDayIsWithoutARoad) {
   Launch();
   std::set<Theme> themes;

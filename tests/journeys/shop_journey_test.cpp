@@ -444,6 +444,33 @@ TEST_F(ShopJourney, TheWeekendSaleIsPresentedOnceSoldOnceAndComesBackTheNextWeek
   EXPECT_FALSE(Look().HasButton(kHomeButton));
 }
 
+// The store may answer a purchase in a later run of the window: the run in which it was asked for is the one
+// that is bought.
+TEST_F(ShopJourney, ASalePurchaseAnsweredTheNextWeekendMarksTheSaleInWhichItWasAskedFor) {
+  const DateTime friday = std::chrono::local_days(2027y / 4 / 30) + 13h;
+  ManualClock& clock = _game.Platform().Clock;
+  clock.Set(friday);
+  _game.SetRemoteConfig(R"({"_impulse_offer_level": 4})");
+  Launch();
+  EndPurchases(PurchaseEnding::Hold);
+  Press("PopupImpulseOffer/_summedBuyButton");
+  Wait(1s);
+  clock.Set(friday + 7 * 24h);
+  EndPurchases(PurchaseEnding::Approve);
+  Confirm();
+  Wait(2s);
+  EXPECT_EQ(Coins(), 50 + 1800);
+  EXPECT_EQ(Saved().GetString("IMPCollected"), "_120");
+  _game.Quit();
+
+  clock.Set(friday + 7 * 24h + 10min);
+  Launch();
+  Press("PopupDailyGift/_closeButton");
+  WaitForScreen("PopupImpulseOffer");
+  Press("PopupImpulseOffer/_closeButton");
+  WaitForButton("ViewMainMenu/ImpulseOfferHomeButton");
+}
+
 // Hiding the button once used to keep it away for the rest of the run.
 TEST_F(ShopJourney, TheWeekendSalesButtonFollowsItsWindowWhileTheGameStaysOpen) {
   constexpr std::string_view kHomeButton = "ViewMainMenu/ImpulseOfferHomeButton";

@@ -13,19 +13,29 @@
 namespace Vaskel {
 namespace {
 
+bool IsOnSale(std::string_view productId) {
+  const ImpulseOfferDefinitionSO& sale = Get<GameConfiguration>().ImpulseOffersConfig->ImpulseOfferDefinition;
+  const auto isBundle = [productId](const auto& offer) { return offer && offer->ID == productId; };
+  return isBundle(sale.SummedOffer) || std::ranges::any_of(sale.IndivisualOffers, isBundle);
+}
+
 // Whichever widget sold it, and even when the purchase was started in an earlier run.
 void MarkOffer(const PurchasableItemSO& item) {
   const auto* bundle = dynamic_cast<const EconomyPurchasableBundleSO*>(&item);
   if (!bundle) return;
-  const GameConfiguration& config = Get<GameConfiguration>();
-  config.ContextOffersConfig->StoreOfferPurchased(*bundle);
-  const ImpulseOfferDefinitionSO& sale = config.ImpulseOffersConfig->ImpulseOfferDefinition;
-  const auto isBundle = [bundle](const auto& offer) { return offer.get() == bundle; };
-  if (isBundle(sale.SummedOffer) || std::ranges::any_of(sale.IndivisualOffers, isBundle))
-    Get<ImpulseOfferSystem>().SetCollectedOffer();
+  Get<GameConfiguration>().ContextOffersConfig->StoreOfferPurchased(*bundle);
+  if (IsOnSale(item.ID)) Get<ImpulseOfferSystem>().SetCollectedOffer(item.ID);
 }
 
 }  // namespace
+
+void NotePurchaseAsked(const PurchasableItemSO& item) {
+  if (IsOnSale(item.ID)) Get<ImpulseOfferSystem>().OnPurchaseInitiated(item.ID);
+}
+
+void NotePurchaseRefused(std::string_view productId) {
+  if (IsOnSale(productId)) Get<ImpulseOfferSystem>().OnPurchaseFailed(productId);
+}
 
 PaidGoods OweContentsOf(const PurchasableItemSO& item) {
   auto goods = std::make_shared<OwedRewards>();

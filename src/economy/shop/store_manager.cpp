@@ -85,6 +85,7 @@ void StoreManager::TryPurchase(const PurchasableItemSO* purchasableItem, Success
     return;
   }
   _purchasesInitiatedCallbacks[purchasableItem->ID] = {std::move(success), std::move(error)};
+  NotePurchaseAsked(*purchasableItem);
   _storeController->InitiatePurchase(purchasableItem->ID);
 }
 
@@ -137,6 +138,7 @@ void StoreManager::AcknowledgeCredited() {
 }
 
 void StoreManager::OnPurchaseFailed(const std::string& productId, const std::string& /*reason*/) {
+  NotePurchaseRefused(productId);
   const auto started = _purchasesInitiatedCallbacks.extract(productId);
   if (!started) {
     Log::Error("purchase thread not found " + productId);

@@ -52,7 +52,8 @@ class ROADConfig {
  public:
   static std::shared_ptr<ROADConfig> Read(const Json& json, const ContentReader& content);
 
-  // Of those that are open, the last with fixed dates is live, or else the first.
+  // Of those that are open, the run that the player has joined is live until it ends; else the last with
+  // fixed dates, or else the first.
   std::vector<RoadEventConfig> EventsConfigs;
   RemoteConfigStartingLevelNumber StartingLevel;
   EventSO StateUpdatedEvent;

@@ -17,13 +17,16 @@
 #include "core/time/calendar.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/text_parsing.h"
+#include "engine/localization/localization.h"
 #include "features/road/screens/popup_road_unlock.h"
+#include "ui/screens/popup_confirmation.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Seconds kIntroDelay = 300ms;
+constexpr const char* kEventOverTerm = "Road/over";
 
 RoadEventInfo WalkStages(const RoadEventConfig& event, int total) {
   const int last = event.StageCount() - 1;
@@ -96,8 +99,10 @@ ROADConfig& RoadSystem::Config() const {
   return *Get<GameConfiguration>().RoadConfig;
 }
 
+// A joined run keeps the road until its window closes: a festival that opens meanwhile waits for it.
 const RoadEventConfig* RoadSystem::HasAvailableEvent() const {
   if (!IsUnlocked()) return nullptr;
+  if (const RoadEventConfig* joined = JoinedOpenRun()) return joined;
   const RoadEventConfig* chosen = nullptr;
   for (const RoadEventConfig& event : Config().EventsConfigs) {
     if (event.IsAvailable() && (!chosen || !event.IsRepeating())) chosen = &event;
@@ -115,6 +120,13 @@ bool RoadSystem::IsBeforeJoinedRun(const RoadEventConfig& live) const {
   const std::optional<DateTime> savedStart =
       RunStartDay(*saved, std::string_view(run).substr(saved->ID.size() + 1), liveStart);
   return savedStart && *savedStart > liveStart;
+}
+
+const RoadEventConfig* RoadSystem::JoinedOpenRun() const {
+  const RoadEventConfig* saved = SavedRunEvent();
+  const bool isOpen = saved && GetRoadStatus() == RoadStatus::Active && saved->IsAvailable() &&
+                      saved->UniqueLiveID() == PlayerData::RoadActiveEventId().Value();
+  return isOpen ? saved : nullptr;
 }
 
 const RoadEventConfig* RoadSystem::HasActiveEvent() const {
@@ -246,10 +258,19 @@ Task<> RoadSystem::VerifyAndPresentIntro(bool delayed, bool ignoreSkipped) {
   const RoadEventConfig* event = HasAvailableEvent();
   if (const RoadStatus status = GetRoadStatus(); event && IsIntroDue(status, ignoreSkipped)) {
     if (delayed) co_await Delay(kIntroDelay);
-    const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, YesNoResult>(
+    const auto answer = co_await UIManager::ShowScreenWithResponse<PopupRoadUnlock, RoadJoinResult>(
         [event](PopupRoadUnlock& popup) { popup.Setup(*event); });
-    PlayerData::RoadActiveEventId().Set(event->UniqueLiveID());
-    SetStatus(answer && answer->Accepted ? RoadStatus::Active : AfterDeclining(status));
+    if (answer && answer->Accepted) {
+      PlayerData::RoadActiveEventId().Set(answer->Run);
+      SetStatus(RoadStatus::Active);
+    } else if (answer && answer->EventOver) {
+      co_await UIManager::ShowScreenWithResponse<PopupConfirmation>([event](PopupConfirmation& popup) {
+        popup.Setup(Translate(event->Name), Translate(kEventOverTerm));
+      });
+    } else {
+      PlayerData::RoadActiveEventId().Set(event->UniqueLiveID());
+      SetStatus(AfterDeclining(status));
+    }
   }
   Config().StateUpdatedEvent.Invoke();
 }

@@ -5,7 +5,8 @@
 // a level starts, and before it invites the player. Everything else only reads, and reads a saved run that is
 // no longer the live one as not joined, until one of those moments starts the player from nothing in the new
 // one. Items earned in a run go to that run's total and pay its stages, whenever they are credited: a new run
-// waits for those that a won level still owes. A joined run is never replaced by one that began before it:
+// waits for those that a won level still owes. A joined run keeps the road to the end of its window, though a
+// festival opens meanwhile, and it is never replaced by one that began before it:
 // while the clock stands before it, no road is open, though a level that began in it still counts its items
 // for it.
 #pragma once
@@ -61,7 +62,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   ROADConfig& Config() const;
 
   UnlockState IsUnlocked() const { return Config().StartingLevel.IsUnlocked(); }
-  // The live event. Null while none is open, or the road is locked.
+  // The live event: the joined run until it ends, or else the first open event, outranked by the last with
+  // fixed dates. Null while none is open, or the road is locked.
   const RoadEventConfig* HasAvailableEvent() const;
   // The same, if the player has joined it.
   const RoadEventConfig* HasActiveEvent() const;
@@ -93,6 +95,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
   void FollowLiveEvent();
   // The run that a merge's items go to: the live one if joined, or else the one in which the level began.
   const RoadEventConfig* CountingRun() const;
+  // The saved run, while the player has joined it and its window is open.
+  const RoadEventConfig* JoinedOpenRun() const;
   // The event of the saved run, whether or not it is still open.
   const RoadEventConfig* SavedRunEvent() const;
   // The live run began on an earlier day than the one that the player has joined.

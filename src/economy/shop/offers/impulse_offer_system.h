@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/saved/saved_values.h"
 #include "core/services/late_start_system.h"
@@ -22,12 +24,24 @@ class ImpulseOfferSystem : public LateStartSystem {
   Task<> VerifyAndPresentPopup();
   // Ends when the popup has closed.
   Task<> PresentPopup();
-  void SetCollectedOffer();
+
+  // For the sale's bundles. Notes the run of the window in which the purchase was asked for, since the store
+  // may answer in a later one, even after a kill.
+  void OnPurchaseInitiated(std::string_view productId);
+  void OnPurchaseFailed(std::string_view productId);
+  // Marks the run of the window in which the purchase was asked for; one that this game didn't ask for, the
+  // run that is on now.
+  void SetCollectedOffer(std::string_view productId);
 
  private:
+  std::string LiveRun() const;
+  void ForgetAsked(std::string_view productId);
+
   const ImpulseOffersConfigSO* _config = nullptr;
-  // The run of the window in which the offer was last bought.
+  // The runs of the window in which the offer was last bought, the latest last.
   std::optional<PlayerString> _collectedOffer;
+  // A line of the product and the run for each purchase that the store hasn't answered.
+  std::optional<PlayerString> _askedIn;
   bool _displayedThisSession = false;
 };
 

@@ -1,5 +1,7 @@
 #include "features/daily_puzzles/screens/screen_daily_puzzles.h"
 
+#include <algorithm>
+
 #include "core/audio/sound_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/input/swipe_detection.h"
@@ -21,10 +23,14 @@
 namespace Vaskel {
 namespace {
 
-constexpr int kJanuary = 1, kDecember = 12;
+constexpr int kMonthsInYear = 12;
 constexpr float kPagePunch = 0.02f;
 constexpr Seconds kPagePunchTime = 0.3s;
 constexpr int kPagePunchVibrato = 4;
+
+int MonthNumber(DateTime day) {
+  return Calendar::Year(day) * kMonthsInYear + Calendar::Month(day) - 1;
+}
 
 }  // namespace
 
@@ -68,13 +74,20 @@ void ScreenDailyPuzzles::SetupForMonth(DateTime dayOfMonth) {
   _playButtonLabel->SetText(DailyPuzzlesLoc::GetPlayDay(_cachedCurrentDay.Date));
   _monthTitle->SetText(DailyPuzzlesLoc::GetMonthLongName(dayOfMonth));
   _monthEmblem->SetSprite(DailyLook::EmblemOf(dayOfMonth));
-  _buttonLeft->SetActive(Calendar::Month(dayOfMonth) > kJanuary);
-  _buttonRight->SetActive(Calendar::Month(dayOfMonth) < kDecember);
+  _buttonLeft->SetActive(CanShow(Calendar::AddMonths(dayOfMonth, -1)));
+  _buttonRight->SetActive(CanShow(Calendar::AddMonths(dayOfMonth, 1)));
+}
+
+// This year's months, and in January December too, whose chests the last days of the year may have reached.
+bool ScreenDailyPuzzles::CanShow(DateTime dayOfMonth) const {
+  const int january = Calendar::Year(_today) * kMonthsInYear;
+  const int month = MonthNumber(dayOfMonth);
+  return month >= std::min(january, MonthNumber(_today) - 1) && month < january + kMonthsInYear;
 }
 
 void ScreenDailyPuzzles::TurnPage(int months) {
   const DateTime month = Calendar::AddMonths(_shownMonth, months);
-  if (Calendar::Year(month) != Calendar::Year(_shownMonth)) return;
+  if (!CanShow(month)) return;
   SetupForMonth(month);
   AnimateChangeMonth();
 }

@@ -24,7 +24,7 @@ class ScreenDailyPuzzles : public BaseMenuScreen {
   void AttemptLevelStart(const DayData& day);
   void OnPlayCurrentPressed() { AttemptLevelStart(_cachedCurrentDay); }
   void OnButtonHomePress();
-  // To the month before and the month after, within the year.
+  // To the month before and the month after, within the year, or from January back to December.
   void OnCalendarSwipeRight() { TurnPage(-1); }
   void OnCalendarSwipeLeft() { TurnPage(1); }
   void AnimateChangeMonth();
@@ -42,6 +42,7 @@ class ScreenDailyPuzzles : public BaseMenuScreen {
   void BuildPage(Node& parent);
   void ShowToday();
   void TurnPage(int months);
+  bool CanShow(DateTime dayOfMonth) const;
   bool IsLeaving() const;
 
   CalendarWidget* _calendarWidget = nullptr;

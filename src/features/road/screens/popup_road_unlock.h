@@ -1,7 +1,10 @@
-// Invites the player to a road event. It answers with a YesNoResult.
+// Invites the player to a road event. It answers with a RoadJoinResult.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "ui/screens/hide_result.h"
 
 #include "ui/screens/popup_screen.h"
 
@@ -13,6 +16,12 @@ class Label;
 namespace Vaskel {
 
 struct RoadEventConfig;
+
+// Accepted with the run that was live at the press. A join pressed once the event has ended joins nothing.
+struct RoadJoinResult : YesNoResult {
+  std::string Run;
+  bool EventOver = false;
+};
 
 class PopupRoadUnlock : public PopupScreen {
  public:
@@ -27,6 +36,7 @@ class PopupRoadUnlock : public PopupScreen {
  private:
   void BuildExample(Node& box);
 
+  const RoadEventConfig* _event = nullptr;
   Label* _title = nullptr;
   Label* _description = nullptr;
   std::vector<Image*> _exampleFaces;
