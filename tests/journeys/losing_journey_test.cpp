@@ -227,6 +227,32 @@ TEST_F(LosingJourney, FreeContinuesAreCountedAndRunOut) {
   WaitForScreen("PopupOutOfSpace");
 }
 
+// The stock is spent by the press, so a quit or a kill with the popup open leaves it as it was shown.
+TEST_F(LosingJourney, AFreeContinueIsSpentAtThePressAndNotWhenItsPopupOpens) {
+  Set("FREE_CONTINUE", 3);
+  Set("LEVEL_INDEX", 8);
+  Set("STEP_GRACE", 1);
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    StartLevel();
+    FillTray();
+    WaitForScreen("PopupOutOfSpaceTutorial");
+    EXPECT_TRUE(Look().HasText("3"));
+    EXPECT_EQ(Saved().GetInt("FREE_CONTINUE"), 3);
+    kill ? _game.Kill() : _game.Quit();
+  }
+  StartLevel();
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  EXPECT_TRUE(Look().HasText("3"));
+  Press("PopupOutOfSpaceTutorial/_coinsBuyButton");
+  ExpectPlainPlay();
+  EXPECT_EQ(Saved().GetInt("FREE_CONTINUE"), 2);
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  EXPECT_TRUE(Look().HasText("2"));
+}
+
 TEST_F(LosingJourney, TheBackKeyNeverLeavesALevelThatCannotGoOn) {
   StartLevel();
   FillTray();
