@@ -238,6 +238,38 @@ TEST_F(GiftsJourney, AClockSetBackNeverPutsTheFreeThrowMoreThanAPeriodAway) {
   expectAPeriodAtMost("launched");
 }
 
+// As a refilled life does, a free throw that a period's end has given stays, left open or killed.
+TEST_F(GiftsJourney, AFreeThrowThatHomeHasShownStaysWhenTheClockGoesBack) {
+  const DateTime noon = Calendar::MakeDate(2027, 3, 10) + 12h;
+  _game.Platform().Clock.Set(noon);
+  OpenTheDice();
+  for (const char* button : {"ScreenFeatureDice/ThrowButton", "ScreenFeatureDice/_adBuyButton"}) {
+    Press(button);
+    WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  }
+  WaitForScreen("ViewMainMenu");
+  _game.Platform().Clock.Set(noon + 6h + 1min);
+  Wait(3s);
+  ASSERT_TRUE(Look().HasText("Free"));
+  _game.Platform().Clock.Set(noon + 10min);
+  Wait(3s);
+  EXPECT_TRUE(Look().HasText("Free")) << "left open";
+  EXPECT_FALSE(Look().HasText("05h 50m"));
+  _game.Kill();
+  Launch();
+  Wait(3s);
+  EXPECT_TRUE(Look().HasText("Free")) << "killed";
+  Press("ViewMainMenu/HomeButtonDice");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/_adBuyButton"));
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  EXPECT_FALSE(Get<FeatureDiceSystem>().CollectedAd()) << "the free throw begins a period of its own";
+}
+
 TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {
   OpenTheDice();
   auto expected = Holdings();
