@@ -4,19 +4,24 @@
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
+#include "economy/shop/buy_item_button.h"
 #include "features/dice/feature_dice_system.h"
 #include "features/dice/table/dice_table.h"
+#include "features/dice/screen_feature_dice.h"
 #include "features/dice/table/dice_thrower.h"
 #include "support/journey_test.h"
 #include "support/services_test.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 class DieSlowTest : public ServicesTest {
  protected:
@@ -270,6 +275,25 @@ TEST_F(GiftsJourney, AFreeThrowThatHomeHasShownStaysWhenTheClockGoesBack) {
   Press("PopupFeatureDiceRewardOpen/OnClaimPress");
   WaitForButton("ScreenFeatureDice/_adBuyButton");
   EXPECT_FALSE(Get<FeatureDiceSystem>().CollectedAd()) << "the free throw begins a period of its own";
+}
+
+// A press in the very frame in which the period ends, before the screen has armed the free throw.
+TEST_F(GiftsJourney, AnAdThrowPressedAsTheFreeThrowComesBackIsWithdrawnWithAWord) {
+  OpenTheDice();
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  ForgetEvents();
+  _game.Platform().Clock.Set(Time::Now() + 6h + 1min);
+  Node& adOffer = *UIManager::GetScreen<ScreenFeatureDice>().GetNode().Find("_adBuyButton");
+  adOffer.GetComponent<BuyItemButton>()->OnButtonClick();
+  WaitForScreen("PopupConfirmation");
+  EXPECT_TRUE(Look().HasText("Your free throw is back: roll the die for free."));
+  EXPECT_THAT(Events("plugin"), Not(Contains("ShowRewarded")));
+  Press("PopupConfirmation/TriggerHide");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/_adBuyButton"));
 }
 
 TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {

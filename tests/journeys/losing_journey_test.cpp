@@ -473,6 +473,27 @@ TEST_F(LosingJourney, LivesAreBoughtWithAdsOrCoins) {
   WaitForButton("TopBar/OnAddClick#2");
 }
 
+// The clock passes the next life's time while the ad plays: that life waits for the ad, which pays it, or
+// comes at once if the ad is closed early.
+TEST_F(LosingJourney, ALivesAdThatTheClockWouldFillTheLivesDuringStillPaysItsLife) {
+  Set("LIVES", 4);
+  Launch();
+  for (const char* ending : {"Sheet/Confirm", "Sheet/Cancel"}) {
+    SCOPED_TRACE(ending);
+    if (Get<LivesSystem>().HasMaxLives()) Get<LivesSystem>().LoseLife();
+    Press("TopBar/OnAddClick#2");
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
+    Press("PopupGetMoreLives/_adBuyButton");
+    WaitForButton(ending);
+    _game.Platform().Clock.Set(Time::Now() + 1h);
+    Wait(1s);
+    EXPECT_EQ(Look().Lives, 4) << "the last life waits for the ad";
+    Press(ending);
+    WaitUntil("the fifth life", [&] { return Look().Lives == 5; });
+    ExpectHome();
+  }
+}
+
 TEST_F(LosingJourney, InfiniteLivesPlayWithoutAnyAndCostNothing) {
   Set("LIVES", 0);
   Launch();
