@@ -11,8 +11,8 @@
 #include "economy/shop/rewarded_offer.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
-#include "ui/kit/buttons.h"
 #include "engine/localization/localization.h"
+#include "ui/kit/buttons.h"
 #include "ui/screens/base_menu_screen.h"
 #include "ui/screens/popup_confirmation.h"
 #include "ui/screens/ui_manager.h"
@@ -116,8 +116,7 @@ void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLab
 }
 
 void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
-                                    std::function<bool()> canPay, std::string_view whyTerm,
-                                    Action onClick) {
+                                    std::function<bool()> canPay, std::string_view whyTerm, Action onClick) {
   const auto onPress = [this, onSuccess, onClick, canPay = std::move(canPay), why = std::string(whyTerm)] {
     canPay() ? PlayAd(onSuccess, onClick) : WithdrawAdOffer(why);
   };
