@@ -1,20 +1,27 @@
+#include <fmt/format.h>
+
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
+#include "economy/shop/buy_item_button.h"
 #include "features/dice/feature_dice_system.h"
+#include "features/dice/screen_feature_dice.h"
 #include "features/dice/table/dice_table.h"
 #include "features/dice/table/dice_thrower.h"
 #include "support/journey_test.h"
 #include "support/services_test.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 class DieSlowTest : public ServicesTest {
  protected:
@@ -238,6 +245,57 @@ TEST_F(GiftsJourney, AClockSetBackNeverPutsTheFreeThrowMoreThanAPeriodAway) {
   expectAPeriodAtMost("launched");
 }
 
+// As a refilled life does, a free throw that a period's end has given stays, left open or killed.
+TEST_F(GiftsJourney, AFreeThrowThatHomeHasShownStaysWhenTheClockGoesBack) {
+  const DateTime noon = Calendar::MakeDate(2027, 3, 10) + 12h;
+  _game.Platform().Clock.Set(noon);
+  OpenTheDice();
+  for (const char* button : {"ScreenFeatureDice/ThrowButton", "ScreenFeatureDice/_adBuyButton"}) {
+    Press(button);
+    WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+    Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  }
+  WaitForScreen("ViewMainMenu");
+  _game.Platform().Clock.Set(noon + 6h + 1min);
+  Wait(3s);
+  ASSERT_TRUE(Look().HasText("Free"));
+  _game.Platform().Clock.Set(noon + 10min);
+  Wait(3s);
+  EXPECT_TRUE(Look().HasText("Free")) << "left open";
+  EXPECT_FALSE(Look().HasText("05h 50m"));
+  _game.Kill();
+  Launch();
+  Wait(3s);
+  EXPECT_TRUE(Look().HasText("Free")) << "killed";
+  Press("ViewMainMenu/HomeButtonDice");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/_adBuyButton"));
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  EXPECT_FALSE(Get<FeatureDiceSystem>().CollectedAd()) << "the free throw begins a period of its own";
+}
+
+// A press in the very frame in which the period ends, before the screen has armed the free throw.
+TEST_F(GiftsJourney, AnAdThrowPressedAsTheFreeThrowComesBackIsWithdrawnWithAWord) {
+  OpenTheDice();
+  Press("ScreenFeatureDice/ThrowButton");
+  WaitForButton("PopupFeatureDiceRewardOpen/OnClaimPress");
+  Press("PopupFeatureDiceRewardOpen/OnClaimPress");
+  WaitForButton("ScreenFeatureDice/_adBuyButton");
+  ForgetEvents();
+  _game.Platform().Clock.Set(Time::Now() + 6h + 1min);
+  Node& adOffer = *UIManager::GetScreen<ScreenFeatureDice>().GetNode().Find("_adBuyButton");
+  adOffer.GetComponent<BuyItemButton>()->OnButtonClick();
+  WaitForScreen("PopupConfirmation");
+  EXPECT_TRUE(Look().HasText("Your free throw is back: roll the die for free."));
+  EXPECT_THAT(Events("plugin"), Not(Contains("ShowRewarded")));
+  Press("PopupConfirmation/TriggerHide");
+  WaitForButton("ScreenFeatureDice/ThrowButton");
+  EXPECT_FALSE(Shows("ScreenFeatureDice/_adBuyButton"));
+}
+
 TEST_F(GiftsJourney, AThrowIsPaidOnceWhenTheGameIsKilledBeforeItsPopup) {
   OpenTheDice();
   auto expected = Holdings();
@@ -272,6 +330,75 @@ TEST_F(GiftsJourney, TheGiftComesFromTheSecondDayOnceADayAndWaitsOnTheHomeView) 
   Relaunch();
   Wait(2s);
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
+}
+
+// Shown on 10 March and picked after midnight, the popup took 10 March's gift, and 11 March has its own.
+TEST_F(GiftsJourney, APickTakesTheGiftOfTheDayThatItsPopupWasShownFor) {
+  Set("APP_FIST_DAY", 60);
+  Set("LEVEL_INDEX", 6);
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 23h + 58min);
+  Launch();
+  WaitForScreen("PopupDailyGift");
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 11) + 30s);
+  Wait(1s);
+  Press("PopupDailyGift/DailyGiftChest");
+  Press("PopupDailyGift/_closeButton");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Saved().GetString("DAILY_KEY"), "2027-03-10");
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 11) + 9h);
+  _game.Quit();
+  Launch();
+  WaitForScreen("PopupDailyGift");
+}
+
+// The clock goes back a day and forth again, twice: each day's gift is given once.
+TEST_F(GiftsJourney, ADaysGiftIsGivenOnceHoweverTheClockMoves) {
+  const auto launchOn = [this](int day) {
+    _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, day) + 12h);
+    _game.Quit();
+    Launch();
+    Wait(2s);
+  };
+  const auto pick = [this] {
+    WaitForScreen("PopupDailyGift");
+    Press("PopupDailyGift/DailyGiftChest");
+    Press("PopupDailyGift/_closeButton");
+    WaitForScreen("ViewMainMenu");
+  };
+  Set("LIVES", 5);
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 12h);
+  LaunchOnALaterDay();
+  pick();
+  launchOn(9);
+  pick();
+  const auto held = Holdings();
+  for (int round = 0; round < 2; ++round) {
+    for (const int day : {10, 9}) {
+      launchOn(day);
+      EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "on " << day << " March, round " << round;
+      EXPECT_FALSE(Shows("ViewMainMenu/HomeButtonDailyGift"));
+    }
+  }
+  EXPECT_EQ(Holdings(), held);
+  EXPECT_EQ(Saved().GetString("DAILY_KEY"), "2027-03-10,2027-03-09");
+}
+
+// The record gives way at its oldest end, and reads the day of the year that an older save kept.
+TEST_F(GiftsJourney, TheRecordOfDaysTakenKeepsTheLatestMonthOfPicks) {
+  std::string january;
+  for (int day = 1; day <= 31; ++day) january += fmt::format("{}2027-01-{:02}", day > 1 ? "," : "", day);
+  Set("DAILY_KEY", january);
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 12h);
+  LaunchOnALaterDay();
+  WaitForScreen("PopupDailyGift");
+  Press("PopupDailyGift/DailyGiftChest");
+  EXPECT_EQ(Saved().GetString("DAILY_KEY"), january.substr(11) + ",2027-03-10");
+
+  _game.Kill();
+  Set("DAILY_KEY", Calendar::DayOfYear(Calendar::MakeDate(2027, 3, 10)));
+  Launch();
+  Wait(2s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "taken, in an older save";
 }
 
 TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {

@@ -227,6 +227,32 @@ TEST_F(LosingJourney, FreeContinuesAreCountedAndRunOut) {
   WaitForScreen("PopupOutOfSpace");
 }
 
+// The stock is spent by the press, so a quit or a kill with the popup open leaves it as it was shown.
+TEST_F(LosingJourney, AFreeContinueIsSpentAtThePressAndNotWhenItsPopupOpens) {
+  Set("FREE_CONTINUE", 3);
+  Set("LEVEL_INDEX", 8);
+  Set("STEP_GRACE", 1);
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    StartLevel();
+    FillTray();
+    WaitForScreen("PopupOutOfSpaceTutorial");
+    EXPECT_TRUE(Look().HasText("3"));
+    EXPECT_EQ(Saved().GetInt("FREE_CONTINUE"), 3);
+    kill ? _game.Kill() : _game.Quit();
+  }
+  StartLevel();
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  EXPECT_TRUE(Look().HasText("3"));
+  Press("PopupOutOfSpaceTutorial/_coinsBuyButton");
+  ExpectPlainPlay();
+  EXPECT_EQ(Saved().GetInt("FREE_CONTINUE"), 2);
+  FillTray();
+  WaitForScreen("PopupOutOfSpaceTutorial");
+  EXPECT_TRUE(Look().HasText("2"));
+}
+
 TEST_F(LosingJourney, TheBackKeyNeverLeavesALevelThatCannotGoOn) {
   StartLevel();
   FillTray();
@@ -445,6 +471,27 @@ TEST_F(LosingJourney, LivesAreBoughtWithAdsOrCoins) {
 
   Get<LivesSystem>().LoseLife();
   WaitForButton("TopBar/OnAddClick#2");
+}
+
+// The clock passes the next life's time while the ad plays: that life waits for the ad, which pays it, or
+// comes at once if the ad is closed early.
+TEST_F(LosingJourney, ALivesAdThatTheClockWouldFillTheLivesDuringStillPaysItsLife) {
+  Set("LIVES", 4);
+  Launch();
+  for (const char* ending : {"Sheet/Confirm", "Sheet/Cancel"}) {
+    SCOPED_TRACE(ending);
+    if (Get<LivesSystem>().HasMaxLives()) Get<LivesSystem>().LoseLife();
+    Press("TopBar/OnAddClick#2");
+    _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
+    Press("PopupGetMoreLives/_adBuyButton");
+    WaitForButton(ending);
+    _game.Platform().Clock.Set(Time::Now() + 1h);
+    Wait(1s);
+    EXPECT_EQ(Look().Lives, 4) << "the last life waits for the ad";
+    Press(ending);
+    WaitUntil("the fifth life", [&] { return Look().Lives == 5; });
+    ExpectHome();
+  }
 }
 
 TEST_F(LosingJourney, InfiniteLivesPlayWithoutAnyAndCostNothing) {

@@ -37,7 +37,10 @@ TEST_F(FullTrayRouting, TheContinueIsFreeOnSafeLevelsAndWhileTheEarlyStockLasts)
     auto& paid = UIManager::GetScreen<PopupOutOfSpace>();
     EXPECT_EQ(free.IsOpen(), c.IsFree);
     EXPECT_EQ(paid.IsOpen(), !c.IsFree);
+    EXPECT_EQ(PlayerData::FreeContinues().Value(), c.Stock) << "spent only at the press";
+    if (c.IsFree) free.OnEndPress();
     EXPECT_EQ(PlayerData::FreeContinues().Value(), c.StockAfter);
+    RunFor(0.5s);
     free.Dismiss();
     paid.Dismiss();
     RunFor(0.5s);

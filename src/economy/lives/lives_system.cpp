@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/bridge/vaskel_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
@@ -68,11 +69,16 @@ void LivesSystem::TryGainLives(int amount) {
   _livesData->Increment(std::min(amount, MaxLives() - Lives()));
 }
 
+void LivesSystem::HoldLifeForAd() {
+  _adHoldLeft = kLongestAdHold;
+}
+
 // In every frame, not once a second: a clock that jumps past a period's end and back within the second would
 // otherwise take back a life that it had already given.
 Task<> LivesSystem::RunRefill() {
   while (true) {
     co_await NextFrame();
+    _adHoldLeft = VaskelManager::RewardedPlaying() ? std::max(_adHoldLeft - Time::Delta(), Seconds{}) : 0s;
     CreditElapsedPeriods();
   }
 }
@@ -86,6 +92,13 @@ void LivesSystem::CreditElapsedPeriods() {
   const seconds elapsed = Since(*_gainLifeStartAt);
   const std::int64_t gained = elapsed / _config->RefillMinutes;
   if (gained <= 0) return;
+  // The last missing life waits for the ad that plays for it, one period due.
+  if (_adHoldLeft > 0s && Lives() + gained >= MaxLives()) {
+    if (Lives() + 1 >= MaxLives()) return;
+    _livesData->Set(MaxLives() - 1);
+    _gainLifeStartAt->Set(Time::Now() - elapsed % _config->RefillMinutes - _config->RefillMinutes);
+    return;
+  }
   _livesData->Set(static_cast<int>(std::min<std::int64_t>(MaxLives(), Lives() + gained)));
   _gainLifeStartAt->Set(Time::Now() - elapsed % _config->RefillMinutes);
 }

@@ -41,6 +41,11 @@ class LivesSystem : public LateStartSystem {
   bool WouldLoseLife() const { return Lives() > 0 && !HasInfiniteLives(); }
   // Up to the maximum.
   void TryGainLives(int amount);
+  // An ad for a life has begun: until it ends, the refill leaves the last missing life to it, so that the ad
+  // still has a life to pay when it is watched to its end. An ad that never reports its end holds it for
+  // kLongestAdHold of play at most.
+  void HoldLifeForAd();
+  static constexpr std::chrono::minutes kLongestAdHold{2};
 
   bool HasInfiniteLives() const { return InfiniteLivesSecondsLeft() > 0s; }
   std::chrono::seconds InfiniteLivesSecondsLeft() const;
@@ -61,6 +66,7 @@ class LivesSystem : public LateStartSystem {
   // The start of the running refill period.
   std::optional<PlayerDateTime> _gainLifeStartAt;
   bool _periodStartSaved = false;
+  Seconds _adHoldLeft{};
   // When infinite lives were last granted, and how many seconds of them there were then.
   std::optional<PlayerDateTime> _infiniteLifeStartAt;
   PlayerInt _infiniteLifeSecondsAtStart{"AMOUNT_START_INFINITE", 0};

@@ -52,7 +52,12 @@ void PopupGetMoreLives::Setup() {
   _coinsBuyButton->Setup(
       heart, std::to_string(RefillPrice()), [this] { OnRefillPress(); }, Translate("Lives/Refill"), true,
       false);
-  _adBuyButton->SetupAdPurchase(heart, "+1", [this] { _livesSystem->TryGainLives(1); });
+  // Lives that the clock has filled would leave the ad nothing to pay: by the press, the offer is withdrawn,
+  // and while the ad plays, the refill leaves the last life to it.
+  _adBuyButton->SetupAdPurchase(
+      heart, "+1", [this] { _livesSystem->TryGainLives(1); },
+      [this] { return _livesSystem->Lives() < _livesSystem->MaxLives(); }, "Lives/AlreadyFull",
+      [this] { _livesSystem->HoldLifeForAd(); });
   FitFrame();
 }
 

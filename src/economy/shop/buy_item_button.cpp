@@ -11,8 +11,11 @@
 #include "economy/shop/rewarded_offer.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
+#include "engine/localization/localization.h"
 #include "ui/kit/buttons.h"
 #include "ui/screens/base_menu_screen.h"
+#include "ui/screens/popup_confirmation.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -110,6 +113,21 @@ void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source,
 void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
                                     Action onClick) {
   Setup(icon, {}, [this, onSuccess, onClick] { PlayAd(onSuccess, onClick); }, mainLabel, true, true);
+}
+
+void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
+                                    std::function<bool()> canPay, std::string_view whyTerm, Action onClick) {
+  const auto onPress = [this, onSuccess, onClick, canPay = std::move(canPay), why = std::string(whyTerm)] {
+    canPay() ? PlayAd(onSuccess, onClick) : WithdrawAdOffer(why);
+  };
+  Setup(icon, {}, onPress, mainLabel, true, true);
+}
+
+void BuyItemButton::WithdrawAdOffer(std::string_view whyTerm) {
+  GetNode().SetActive(false);
+  UIManager::ShowScreen<PopupConfirmation>([why = std::string(whyTerm)](PopupConfirmation& popup) {
+    popup.Setup(Translate("Shop/OfferOver"), Translate(why));
+  });
 }
 
 // The ad's end belongs to the screen that offers it, which outlives its rows: the shop may rebuild a row

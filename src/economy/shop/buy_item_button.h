@@ -51,6 +51,12 @@ class BuyItemButton : public Component {
   // An ad that is watched to its end grants the item, which flies from `source`.
   void SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick = {});
   void SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess, Action onClick = {});
+  // For an offer that can stop paying while it is shown, as lives that the clock fills up: at the press, an
+  // offer that `canPay` refuses is withdrawn, no ad plays, and the player is told why, by the term `whyTerm`.
+  void SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
+                       std::function<bool()> canPay, std::string_view whyTerm, Action onClick = {});
+  // Hides the widget, and says why in a message.
+  void WithdrawAdOffer(std::string_view whyTerm);
 
   // The button is off until the store has answered. `onPaid` runs even if the button is gone by then.
   void BuyFromStore(const PurchasableItemSO& item, std::function<void(const PaidGoods&)> onPaid);

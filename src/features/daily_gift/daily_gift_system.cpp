@@ -1,9 +1,17 @@
 #include "features/daily_gift/daily_gift_system.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
+#include "core/tools/text_parsing.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
 #include "features/daily_gift/daily_gifts_config.h"
@@ -14,6 +22,28 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kPopupDelay = 300ms;
+
+// "2027-03-10".
+std::string DateText(DateTime time) {
+  return Calendar::ToText(Calendar::DateOf(time)).substr(0, 10);
+}
+
+// An older save's day of the year is the latest day of that number up to today.
+std::vector<std::string> TakenDays() {
+  const SettingsStore& saved = Ports::Current().Settings;
+  if (const int day = saved.GetInt(DailyGiftSystem::DAILY_DAY_KEY, -1); day >= 1) {
+    const DateTime today = Calendar::Today();
+    DateTime taken = Calendar::MakeDate(Calendar::Year(today), 1, day);
+    if (taken > today) taken = Calendar::MakeDate(Calendar::Year(today) - 1, 1, day);
+    return {DateText(taken)};
+  }
+  const std::string record = saved.GetString(DailyGiftSystem::DAILY_DAY_KEY);
+  std::vector<std::string> days;
+  for (const std::string_view day : Split(record, ',')) {
+    if (!day.empty()) days.emplace_back(day);
+  }
+  return days;
+}
 
 }  // namespace
 
@@ -29,8 +59,18 @@ Task<> DailyGiftSystem::VerifyAndPresentPopup() {
   Get<GameConfiguration>().DailyGiftConfig->StateUpdatedEvent.Invoke();
 }
 
+void DailyGiftSystem::OnDisplayed() {
+  DisplayedToday = true;
+  _shownFor = DateText(Time::Now());
+}
+
+// The oldest days give way first, so the record stays small.
 void DailyGiftSystem::OnClaimed() {
-  Ports::Current().Settings.Set(DAILY_DAY_KEY, Today());
+  const std::string day = _shownFor.empty() ? DateText(Time::Now()) : _shownFor;
+  std::vector<std::string> days = TakenDays();
+  if (std::ranges::find(days, day) == days.end()) days.push_back(day);
+  if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(kDaysKept));
+  Ports::Current().Settings.Set(DAILY_DAY_KEY, fmt::format("{}", fmt::join(days, ",")));
 }
 
 int DailyGiftSystem::Today() {
@@ -38,7 +78,8 @@ int DailyGiftSystem::Today() {
 }
 
 bool DailyGiftSystem::Collected() const {
-  return Ports::Current().Settings.GetInt(DAILY_DAY_KEY, -1) == Today();
+  const std::vector<std::string> days = TakenDays();
+  return std::ranges::find(days, DateText(Time::Now())) != days.end();
 }
 
 bool DailyGiftSystem::IsFirstAppDay() const {

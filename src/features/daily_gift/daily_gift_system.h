@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/config/remote_int.h"
@@ -13,18 +14,24 @@ namespace Vaskel {
 
 class DailyGiftSystem : public LateStartSystem {
  public:
+  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks and no
+  // more than kDaysKept of them. A save of an older version holds the day of the year of the last pick
+  // instead.
   static constexpr std::string_view DAILY_DAY_KEY = "DAILY_KEY";
+  static constexpr std::size_t kDaysKept = 31;
 
   void Register() override;
   void OnStart() override { _initialPopupDisplayed.emplace("DG_InitialPopup", false); }
 
   // A step of the home sequence.
   Task<> VerifyAndPresentPopup();
-  void OnDisplayed() { DisplayedToday = true; }
-  // A chest has been picked.
+  // The popup is shown for today's gift, whenever its chest is picked.
+  void OnDisplayed();
+  // A chest has been picked: the day that the popup was shown for is taken.
   void OnClaimed();
 
   static int Today();
+  // Today's gift has been taken, whatever the clock did since.
   bool Collected() const;
   bool IsFirstAppDay() const;
   UnlockState IsUnlocked() const;
@@ -35,6 +42,7 @@ class DailyGiftSystem : public LateStartSystem {
 
  private:
   std::optional<PlayerFlag> _initialPopupDisplayed;
+  std::string _shownFor;
 };
 
 }  // namespace Vaskel

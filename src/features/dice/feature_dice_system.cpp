@@ -16,7 +16,6 @@ namespace Vaskel {
 namespace {
 
 constexpr std::string_view kLastPoolKey = "DICE_KEY_POOL";
-constexpr Seconds kRefillCheckInterval = 1s;
 
 }  // namespace
 
@@ -28,10 +27,11 @@ void FeatureDiceSystem::OnStart() {
   _gainStartAt.emplace("DICE_START_GAIN_AT", Calendar::kMinDateTime);
   _collectedAd.emplace("DICE_COLLECTED_AD", 0);
   _adThrowPaid.emplace("DICE_AD_THROW_PAID", 0);
+  _freeThrowGiven.emplace("DICE_FREE_GIVEN", 0);
   _config = Get<GameConfiguration>().FeatureDiceConfig.get();
   _config->StateUpdatedEvent.Invoke();
   Get<StateMachine>().GameEnded.SubscribeBegin(this, &FeatureDiceSystem::OnGameEndedBegin);
-  InvokeRepeating(*this, 0s, kRefillCheckInterval, [this] { CheckRefill(); });
+  RunRefill();
 }
 
 void FeatureDiceSystem::OnDestroy() {
@@ -45,6 +45,7 @@ UnlockState FeatureDiceSystem::IsAvailable() const {
 
 // A period that would begin later counts from now, as the refill check will save it.
 std::chrono::milliseconds FeatureDiceSystem::TimeLeft() const {
+  if (_freeThrowGiven->Value() > 0) return 0ms;
   const DateTime now = Time::Now();
   return std::max(std::min(_gainStartAt->Value(), now) + _config->RefillSeconds() - now, 0ms);
 }
@@ -71,15 +72,27 @@ void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won, bool paidWithAd)
     if (HasPaidAdThrow()) _adThrowPaid->Set(0);
   } else {
     _gainStartAt->Set(Time::Now());
+    if (_freeThrowGiven->Value() > 0) _freeThrowGiven->Set(0);
     if (CollectedAd()) _collectedAd->Set(0);
   }
   SetState(CurrentState());
 }
 
-// A clock that went back never makes the free throw more than one period away.
+// In every frame, not once a second, so that no screen offers a free throw that is not yet saved as given.
+Task<> FeatureDiceSystem::RunRefill() {
+  while (true) {
+    co_await NextFrame();
+    CheckRefill();
+  }
+}
+
+// A clock that went back never makes the free throw more than one period away, nor takes back a free throw
+// that a period's end has given: that stays until it is thrown, as a refilled life stays.
 void FeatureDiceSystem::CheckRefill() {
   if (_gainStartAt->Value() > Time::Now()) _gainStartAt->Set(Time::Now());
-  if (IsCollectedFree() || _cachedState == State::AvailableFree) return;
+  if (IsCollectedFree()) return;
+  if (_freeThrowGiven->Value() == 0) _freeThrowGiven->Set(1);
+  if (_cachedState == State::AvailableFree) return;
   if (_cachedState == State::NotAvailable) _collectedAd->Set(0);
   SetState(State::AvailableFree);
 }

@@ -47,6 +47,7 @@ class FeatureDiceSystem : public LateStartSystem {
   bool DisplayedToday = false;
 
  private:
+  Task<> RunRefill();
   void CheckRefill();
   void SetState(State state);
   void OnGameEndedBegin(GameStateEventSO& ended);
@@ -55,6 +56,8 @@ class FeatureDiceSystem : public LateStartSystem {
   std::optional<PlayerDateTime> _gainStartAt;
   std::optional<PlayerInt> _collectedAd;
   std::optional<PlayerInt> _adThrowPaid;
+  // The period has ended, so the free throw is ready until it is made, whatever the clock does.
+  std::optional<PlayerInt> _freeThrowGiven;
   OwedRewards _cachedCurrentThrowRewards;
   State _cachedState = State::NotAvailable;
   int _sessionCachedGamesCompleted = 0;

@@ -45,10 +45,14 @@ void ScreenFeatureDice::OnPrepareLaunch() {
   _armedFree = !dice.IsCollectedFree() || dice.HasPaidAdThrow();
   _buttonsHolder->SetActive(true);
   _coinsBuyButton->SetActive(_armedFree);
-  _adBuyButton->SetupAdPurchase(nullptr, Translate("Life & Reward/dice_button"), [this] {
-    Get<FeatureDiceSystem>().BookAdThrowPaid();
-    if (IsOpen()) _diceGameManager->Launch(true);
-  });
+  // A free throw that is back by the press needs no ad: the refill check arms it in this frame.
+  _adBuyButton->SetupAdPurchase(
+      nullptr, Translate("Life & Reward/dice_button"),
+      [this] {
+        Get<FeatureDiceSystem>().BookAdThrowPaid();
+        if (IsOpen()) _diceGameManager->Launch(true);
+      },
+      [] { return Get<FeatureDiceSystem>().IsCollectedFree(); }, "Life & Reward/dice_free_back");
   if (_armedFree) _adBuyButton->GetNode().SetActive(false);
 }
 

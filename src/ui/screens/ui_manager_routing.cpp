@@ -34,15 +34,12 @@ void KeepTabInStep(void (BottomNavigationMenu::*turnOn)()) {
   UIManager::GetScreen<View>().GetBaseScreen().onActivated.Subscribe(&Get<BottomNavigationMenu>(), turnOn);
 }
 
-// The first levels never run out of them; the next few share a small stock.
-bool TryTakeFreeContinue() {
+// The first levels never run out of them; the next few share a small stock, which the popup's press spends.
+bool IsContinueFree() {
   const auto& config = Get<GameConfiguration>();
   const int levelIndex = Get<PlayerData>().LevelIndexData.Value();
   if (levelIndex <= config.ShowSafeOutOfSpaceUntilLevel) return true;
-  PlayerInt& freeContinues = PlayerData::FreeContinues();
-  if (freeContinues < 1 || levelIndex > config.ShowFreeOutOfSpaceUntilLevelIndex) return false;
-  freeContinues.Set(freeContinues - 1);
-  return true;
+  return PlayerData::FreeContinues() >= 1 && levelIndex <= config.ShowFreeOutOfSpaceUntilLevelIndex;
 }
 
 }  // namespace
@@ -78,7 +75,7 @@ void UIManager::OnTrayFull() {
     return;
   }
   PlaySound(&SoundCatalogue::UILose);
-  if (_stateMachine->GameMode.Value() == GameMode::Classic && TryTakeFreeContinue()) {
+  if (_stateMachine->GameMode.Value() == GameMode::Classic && IsContinueFree()) {
     ShowScreen<PopupOutOfSpaceTutorial>();
   } else {
     ShowScreen<PopupOutOfSpace>(&PopupOutOfSpace::Setup);

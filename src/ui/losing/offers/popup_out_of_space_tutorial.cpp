@@ -1,6 +1,7 @@
 #include "ui/losing/offers/popup_out_of_space_tutorial.h"
 
 #include <string>
+#include <utility>
 
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
@@ -17,6 +18,7 @@ namespace Vaskel {
 
 void PopupOutOfSpaceTutorial::OnShowScreen() {
   PopupScreen::OnShowScreen();
+  _spent = false;
   Setup();
   if (IsFirstLevel()) VaskelManagerProxy::GameAnalyticsTutorialPerLevel("12", "prompt_2");
 }
@@ -26,10 +28,8 @@ void PopupOutOfSpaceTutorial::Setup() {
   _coinsBuyButton->Setup(
       nullptr, ScriptLocalization::Menu::Continue(), [this] { OnContinuePress(); }, {}, false, false);
   Get<TooltipManager>().ShowHand(Following(*_handTarget), true, HandState::Tap);
-  // The one that this continue uses has been taken already.
-  if (_playerData->LevelIndexData.Value() > Get<GameConfiguration>().ShowSafeOutOfSpaceUntilLevel) {
-    _freeCount->SetText(std::to_string(PlayerData::FreeContinues() + 1LL));
-  }
+  // The stock that this continue will draw on, as it stands until the press.
+  if (UsesStock()) _freeCount->SetText(std::to_string(PlayerData::FreeContinues().Value()));
 }
 
 void PopupOutOfSpaceTutorial::OnClosed() {
@@ -44,9 +44,16 @@ void PopupOutOfSpaceTutorial::OnContinuePress() {
 
 void PopupOutOfSpaceTutorial::OnEndPress() {
   if (!IsOpen()) return;
+  // Spent at the press, in the frame of the continue: a quit or a kill before it leaves the stock whole.
+  PlayerInt& stock = PlayerData::FreeContinues();
+  if (UsesStock() && !std::exchange(_spent, true) && stock > 0) stock.Set(stock - 1);
   // Once the continue is asked for, the close leaves the level to it.
   Get<LevelManager>().OnLosingOutOfSpaceContinuePress();
   TriggerHide();
+}
+
+bool PopupOutOfSpaceTutorial::UsesStock() const {
+  return _playerData->LevelIndexData.Value() > Get<GameConfiguration>().ShowSafeOutOfSpaceUntilLevel;
 }
 
 bool PopupOutOfSpaceTutorial::IsFirstLevel() const {

@@ -24,12 +24,16 @@ class PopupOutOfSpaceTutorial : public PopupScreen {
 
  private:
   void OnContinuePress();
+  // Past the safe levels, the continue comes out of the saved stock.
+  bool UsesStock() const;
   bool IsFirstLevel() const;
 
   TrayPicture* _tray = nullptr;
   BuyItemButton* _coinsBuyButton = nullptr;
   Node* _handTarget = nullptr;
   Label* _freeCount = nullptr;
+  // In this opening.
+  bool _spent = false;
 };
 
 }  // namespace Vaskel
