@@ -77,7 +77,10 @@ class LeagueController : public Component {
   // Once the current league's end has passed, brings its opponents to where they end.
   void ReachEndScores();
   void ResumeFromAhead();
-  void StartLeague(int index);
+  void FollowTheClock();
+  // After a jump of the clock forward, and at the launch.
+  void CatchUpWithTheClock();
+  void StartLeague(int index, std::chrono::seconds behind = {});
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;
   // The record is written once, at the end of the frame, however often it changed in it.
@@ -87,6 +90,9 @@ class LeagueController : public Component {
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
   Seconds _untilTick{};
+  // As it read in the last frame.
+  DateTime _clockSeen{};
+  bool _clockJumped = false;
   bool _initialized = false;
   bool _opponentsFrozen = false;
   bool _unsaved = false;
