@@ -83,6 +83,7 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   // league_system_stars.cpp
   void OnLevelStarting();
   void OnMenuPrepare();
+  void ReleaseCompletion();
   void OnBeforeSafetyCollect(RewardsCollection& rewards);
   void OnStarsChanged(const SourceInt& stars);
   void HandInUpTo(int earnedStars);

@@ -240,6 +240,42 @@ TEST_F(LeagueJourney, ALeagueThatEndsDuringALevelWaitsForItsStars) {
   EXPECT_EQ(Record().Current.LeagueIndex, 1);
 }
 
+enum class Halt { Quit, KillAtTheWin, KillOnTheEndScreen };
+
+class LeagueEndsInALevelJourney : public LeagueJourney, public testing::WithParamInterface<Halt> {};
+
+// The level begins ten minutes before the league's end and is won after it.
+TEST_P(LeagueEndsInALevelJourney, ALevelsStarsGoToTheLeagueItWasPlayedInHoweverTheGameEnds) {
+  LaunchInLeague(0, 40);
+  SettleAtHome();
+  _game.Platform().Clock.Advance(50min);
+  Wait(1s);
+  Press("ViewMainMenu/PlayButton");
+  Wait(1s);
+  _game.Platform().Clock.Advance(10min + 30s);
+  PlayLevels(_game, 1);
+  switch (GetParam()) {
+    case Halt::Quit:
+      WaitForScreen("PopupEOLPart2League");
+      Relaunch();
+      break;
+    case Halt::KillAtTheWin: KillAndLaunch(); break;
+    case Halt::KillOnTheEndScreen:
+      WaitForScreen("PopupEOLPart2League");
+      ASSERT_EQ(Record().Current.Score, 40) << "Killed before the stars are handed in";
+      KillAndLaunch();
+      break;
+  }
+  Reach(kBlocker);
+  EXPECT_EQ(Record().Previous.Uid, "still");
+  EXPECT_EQ(Record().Previous.Score, 40 + kStarsOfAWin);
+  EXPECT_EQ(Record().Current.Score, 0);
+  EXPECT_EQ(Record().Current.LeagueIndex, 1) << "Promoted on the level's stars";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueEndsInALevelJourney,
+                         testing::Values(Halt::Quit, Halt::KillAtTheWin, Halt::KillOnTheEndScreen));
+
 // A save from the league's first day, opened with the clock at New Year's Day.
 TEST_F(LeagueJourney, ALeagueThatBeginsAheadOfTheClockHasNoLongerToGoThanItsLength) {
   _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");

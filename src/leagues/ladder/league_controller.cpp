@@ -102,6 +102,12 @@ void LeagueController::CheckCurrentLeagueStatus() {
   StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank), behind);
 }
 
+void LeagueController::CompleteIfDue() {
+  if (!_initialized) return;
+  if (_clockJumped) CatchUpWithTheClock();
+  if (_userLeagues.Current.IsCompleted() && !AppLocal<Shared>().CompletionHeld) CheckCurrentLeagueStatus();
+}
+
 // Their growth is saved, so that a relaunch goes on from the board that was shown, even after the clock went
 // back.
 void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {

@@ -29,6 +29,8 @@ class LeagueController : public Component {
   static Signal<>& OnPlayerNameUpdated() { return AppLocal<Shared>().OnPlayerNameUpdated; }
   // While it is held, a league stays the current one past its end.
   static void HoldCompletion(bool held) { AppLocal<Shared>().CompletionHeld = held; }
+  // Ends the current league now if its end has passed and nothing holds it, rather than at the next tick.
+  void CompleteIfDue();
 
   // "02d 03h", "01h 00m" or "59:59".
   static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
