@@ -147,20 +147,23 @@ TEST_F(LeagueJourney, ALeagueThatEndedWhileTheGameWasClosedPromotesAndPaysCoinsA
   EXPECT_EQ(Saved().GetInt("Leagues_Played"), 1);
 }
 
-TEST_F(LeagueJourney, APromotionThatIsKilledHalfwayStillPaysEverythingOnce) {
+// Killed during the promotion's animation, and then while its chest is shown.
+TEST_F(LeagueJourney, APromotionThatIsKilledHalfwayOffersItsChestAgainAndPaysEverythingOnce) {
   LaunchInLeague(0, kSecond);
   OpenTheBoard();
   EndTheLeague();
   WaitForButton("ViewLeagueHome/OnSkipPress");
   KillAndLaunch();
-  OpenTheBoard();
+  Reach(kClaim);
+  EXPECT_TRUE(Look().HasText("Promotion rewards")) << "The chest is offered as it would have been";
+  EXPECT_TRUE(Look().HasScreen("ViewLeagueHome"));
   EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0));
 
-  WaitForButton(kSilverCup);
-  const Vec2 cup = FindButton(kSilverCup)->Position;
-  for (int taps = 0; taps < 3; ++taps) _game.Tap(cup);
-  WaitForButton(kClaim);
   KillAndLaunch();
+  SettleAtHome();
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewMainMenu")) << "A chest that is paid isn't offered again";
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0) + CoinsInSilverChest());
+  EXPECT_EQ(Saved().GetString("Leagues_ClaimedRankUpRewards"), "0,1,0,0");
   OpenTheBoard();
   Press(kSilverCup);
   Wait(1s);
