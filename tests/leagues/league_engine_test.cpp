@@ -192,7 +192,8 @@ TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsI
   _ports.Clock.Set(begun);
   StartFrom(GrowingLeague(1, 8, begun, 48h));
   const auto untouched = playTheLeagueOut();
-  enum Step { Open, Relaunch };
+  // The end of a level may show the board in the very next frame.
+  enum Step { Open, Relaunch, ShowTheBoard };
   struct Way {
     const char* name;
     std::chrono::hours back;
@@ -201,12 +202,20 @@ TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsI
   };
   for (const Way& way : {Way{"left open", 72h, Open, Open, false},
                          Way{"relaunched once it was right", 72h, Open, Relaunch, false},
+                         Way{"the board shown as it came right", 72h, Open, ShowTheBoard, false},
                          Way{"relaunched while it was back", 72h, Relaunch, Open, false},
                          Way{"relaunched both times", 72h, Relaunch, Relaunch, false},
                          Way{"put right in two steps", 72h, Open, Open, true},
                          Way{"a day back and forth", 24h, Open, Open, false}}) {
     SCOPED_TRACE(way.name);
-    const auto step = [&](Step how) { how == Relaunch ? Start() : RunFrames(61); };
+    const auto step = [&](Step how) {
+      if (how == Relaunch) return Start();
+      RunFrames(how == ShowTheBoard ? 1 : 61);
+      if (how != ShowTheBoard) return;
+      Leagues().FreezeOpponents();
+      RunFrames(60);
+      Leagues().ReleaseOpponents();
+    };
     _ports.Clock.Set(begun);
     StartFrom(GrowingLeague(1, 8, begun, 48h));
     Pass(1h);

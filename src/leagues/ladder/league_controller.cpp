@@ -56,7 +56,9 @@ void LeagueController::Initialize() {
     return;
   }
   _userLeagues = LoadProgress().value_or(UserLeagues());
+  // Whether the clock came right or time passed since the last run is unknown, as after a jump.
   _clockSeen = Time::Now();
+  _clockJumped = true;
   if (_userLeagues.Current.Exists()) {
     CatchUpWithTheClock();
     CheckCurrentLeagueStatus();
@@ -76,7 +78,7 @@ void LeagueController::OnUpdate() {
 }
 
 void LeagueController::LeagueTimer() {
-  if (_clockJumped) CatchUpWithTheClock();
+  CatchUpWithTheClock();
   ResumeFromAhead();
   if (_userLeagues.Current.IsCompleted()) {
     CheckCurrentLeagueStatus();
@@ -104,7 +106,7 @@ void LeagueController::CheckCurrentLeagueStatus() {
 
 void LeagueController::CompleteIfDue() {
   if (!_initialized) return;
-  if (_clockJumped) CatchUpWithTheClock();
+  CatchUpWithTheClock();
   if (_userLeagues.Current.IsCompleted() && !AppLocal<Shared>().CompletionHeld) CheckCurrentLeagueStatus();
 }
 
@@ -119,6 +121,7 @@ void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
 // Frozen or not: so the board that the player sees once the end has passed is the one that is ranked, however
 // the level in which it passed was left.
 void LeagueController::ReachEndScores() {
+  CatchUpWithTheClock();
   LeagueProgressController& current = _userLeagues.Current;
   if (current.Exists() && current.IsCompleted() &&
       current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All))
@@ -144,7 +147,7 @@ void LeagueController::FollowTheClock() {
 }
 
 void LeagueController::CatchUpWithTheClock() {
-  _clockJumped = false;
+  if (!std::exchange(_clockJumped, false)) return;
   LeagueProgressController& current = _userLeagues.Current;
   if (current.Exists() && current.CatchUp(GetCurrentLeagueConfig()->ScoreUpdateRate)) SaveProgress();
 }

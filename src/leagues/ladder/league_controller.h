@@ -80,7 +80,7 @@ class LeagueController : public Component {
   void ReachEndScores();
   void ResumeFromAhead();
   void FollowTheClock();
-  // After a jump of the clock forward, and at the launch.
+  // After a jump of the clock forward, and at the launch; nothing otherwise.
   void CatchUpWithTheClock();
   void StartLeague(int index, std::chrono::seconds behind = {});
   LeagueProgressController GenerateNewLeague(int index) const;
