@@ -53,6 +53,10 @@ void LeagueSystem::OnStart() {
   EconomySourceItem().Subscribe(this, &LeagueSystem::OnStarsChanged);
   LeagueController::OnLeagueStarted().Subscribe(this, &LeagueSystem::OnLeagueStarted);
   LeagueController::OnLeagueCompleted().Subscribe(this, &LeagueSystem::OnLeagueCompleted);
+  // A run that was killed during a level or on its end screens may still owe its stars, which are credited
+  // once every system has started. They belong to the league in which the level was played, so that one
+  // doesn't end before the way home, or the next level, lets it.
+  LeagueController::HoldCompletion(true);
   CheckInitialized();
 }
 

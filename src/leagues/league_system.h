@@ -49,6 +49,8 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   bool DowngradeFromPreviousLeague() const;
   std::optional<int> RemainInSameLeague() const;
   std::optional<int> UpgradeFromPreviousLeague() const;
+  // The tier of a promotion that was cut short, by a kill or a tab, before its chest was offered.
+  std::optional<int> PromotionChestLeft() const;
   // The home view keeps its play button shut until its popups are through.
   bool HasNewsForHome() const;
   // From now on its coins are owed to the player.
@@ -83,6 +85,7 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   // league_system_stars.cpp
   void OnLevelStarting();
   void OnMenuPrepare();
+  void ReleaseCompletion();
   void OnBeforeSafetyCollect(RewardsCollection& rewards);
   void OnStarsChanged(const SourceInt& stars);
   void HandInUpTo(int earnedStars);

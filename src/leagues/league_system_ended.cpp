@@ -67,9 +67,20 @@ std::optional<int> LeagueSystem::UpgradeFromPreviousLeague() const {
   return PreviousLeagueCoins();
 }
 
+// A promotion's result is claimed as its flow begins, and its chest is offered at the flow's end.
+std::optional<int> LeagueSystem::PromotionChestLeft() const {
+  if (!IsRunning() || PreviousLeagueEnded() || !Leagues().PreviousLeagueProgressData().Exists() ||
+      TiersClimbed() <= 0)
+    return std::nullopt;
+  const int tier = Leagues().CurrentLeagueProgressData().LeagueIndex;
+  const ChestState chest = CollectedRankUpgrade(tier);
+  if (chest.Collected || !chest.Reached) return std::nullopt;
+  return tier;
+}
+
 bool LeagueSystem::HasNewsForHome() const {
-  return IsRunning() &&
-         (IsUnlocked().ThisLevel || RemainInSameLeague().value_or(0) > 0 || UpgradeFromPreviousLeague());
+  return IsRunning() && (IsUnlocked().ThisLevel || RemainInSameLeague().value_or(0) > 0 ||
+                         UpgradeFromPreviousLeague() || PromotionChestLeft());
 }
 
 int LeagueSystem::PreviousLeagueCoins() const {
@@ -93,7 +104,7 @@ Task<> LeagueSystem::PresentResultCoins() {
 Task<> LeagueSystem::CheckUpdatesPopups(bool fromLeagues, bool ofUserNavigate, bool atScreenShow) {
   if (RemainInSameLeague()) {
     QueueShowLeagueEnded();
-  } else if (UpgradeFromPreviousLeague()) {
+  } else if (UpgradeFromPreviousLeague() || PromotionChestLeft()) {
     if (fromLeagues) {
       co_await UIManager::GetScreen<ViewLeagueHome>().ShowUpgradeLeagueFlow(atScreenShow, true);
     } else {

@@ -19,15 +19,21 @@ int PendingStars() {
 }  // namespace
 
 // A level's stars count for the league that was running when it began, so that league is held past its end
-// until they are in, back at home.
+// until they are in, back at home. What the last level owed is in by now, so a league that ended before this
+// one began ends first.
 void LeagueSystem::OnLevelStarting() {
+  ReleaseCompletion();
   LeagueController::HoldCompletion(Leagues().Initialized());
 }
 
 void LeagueSystem::OnMenuPrepare() {
   HandInUpTo(PendingStars());
+  ReleaseCompletion();
+}
+
+void LeagueSystem::ReleaseCompletion() {
   LeagueController::HoldCompletion(false);
-  CheckInitialized();
+  if (CheckInitialized()) Leagues().CompleteIfDue();
 }
 
 int LeagueSystem::StarsHandedIn() const {

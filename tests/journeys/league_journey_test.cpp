@@ -147,20 +147,23 @@ TEST_F(LeagueJourney, ALeagueThatEndedWhileTheGameWasClosedPromotesAndPaysCoinsA
   EXPECT_EQ(Saved().GetInt("Leagues_Played"), 1);
 }
 
-TEST_F(LeagueJourney, APromotionThatIsKilledHalfwayStillPaysEverythingOnce) {
+// Killed during the promotion's animation, and then while its chest is shown.
+TEST_F(LeagueJourney, APromotionThatIsKilledHalfwayOffersItsChestAgainAndPaysEverythingOnce) {
   LaunchInLeague(0, kSecond);
   OpenTheBoard();
   EndTheLeague();
   WaitForButton("ViewLeagueHome/OnSkipPress");
   KillAndLaunch();
-  OpenTheBoard();
+  Reach(kClaim);
+  EXPECT_TRUE(Look().HasText("Promotion rewards")) << "The chest is offered as it would have been";
+  EXPECT_TRUE(Look().HasScreen("ViewLeagueHome"));
   EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0));
 
-  WaitForButton(kSilverCup);
-  const Vec2 cup = FindButton(kSilverCup)->Position;
-  for (int taps = 0; taps < 3; ++taps) _game.Tap(cup);
-  WaitForButton(kClaim);
   KillAndLaunch();
+  SettleAtHome();
+  EXPECT_THAT(Look().Screens, ElementsAre("ViewMainMenu")) << "A chest that is paid isn't offered again";
+  EXPECT_EQ(Look().Coins, kCoins + CoinsFor(2, 0) + CoinsInSilverChest());
+  EXPECT_EQ(Saved().GetString("Leagues_ClaimedRankUpRewards"), "0,1,0,0");
   OpenTheBoard();
   Press(kSilverCup);
   Wait(1s);
@@ -239,6 +242,42 @@ TEST_F(LeagueJourney, ALeagueThatEndsDuringALevelWaitsForItsStars) {
   EXPECT_EQ(Record().Current.Score, 0);
   EXPECT_EQ(Record().Current.LeagueIndex, 1);
 }
+
+enum class Halt { Quit, KillAtTheWin, KillOnTheEndScreen };
+
+class LeagueEndsInALevelJourney : public LeagueJourney, public testing::WithParamInterface<Halt> {};
+
+// The level begins ten minutes before the league's end and is won after it.
+TEST_P(LeagueEndsInALevelJourney, ALevelsStarsGoToTheLeagueItWasPlayedInHoweverTheGameEnds) {
+  LaunchInLeague(0, 40);
+  SettleAtHome();
+  _game.Platform().Clock.Advance(50min);
+  Wait(1s);
+  Press("ViewMainMenu/PlayButton");
+  Wait(1s);
+  _game.Platform().Clock.Advance(10min + 30s);
+  PlayLevels(_game, 1);
+  switch (GetParam()) {
+    case Halt::Quit:
+      WaitForScreen("PopupEOLPart2League");
+      Relaunch();
+      break;
+    case Halt::KillAtTheWin: KillAndLaunch(); break;
+    case Halt::KillOnTheEndScreen:
+      WaitForScreen("PopupEOLPart2League");
+      ASSERT_EQ(Record().Current.Score, 40) << "Killed before the stars are handed in";
+      KillAndLaunch();
+      break;
+  }
+  Reach(kBlocker);
+  EXPECT_EQ(Record().Previous.Uid, "still");
+  EXPECT_EQ(Record().Previous.Score, 40 + kStarsOfAWin);
+  EXPECT_EQ(Record().Current.Score, 0);
+  EXPECT_EQ(Record().Current.LeagueIndex, 1) << "Promoted on the level's stars";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeagueEndsInALevelJourney,
+                         testing::Values(Halt::Quit, Halt::KillAtTheWin, Halt::KillOnTheEndScreen));
 
 // A save from the league's first day, opened with the clock at New Year's Day.
 TEST_F(LeagueJourney, ALeagueThatBeginsAheadOfTheClockHasNoLongerToGoThanItsLength) {

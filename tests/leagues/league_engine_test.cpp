@@ -177,6 +177,91 @@ TEST_F(LeagueEngine, ALeagueWhoseStartIsAheadOfTheClockRunsOnFromNowWhereItStood
   EXPECT_TRUE(resumed[0] == resumed[1]) << "The same whether the game was open or not";
 }
 
+// A silver league of two days, an hour in, on 8 stars. The clock is set back before it began and then put
+// right, in one go or two, with the game left open or killed in between.
+TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsItWasDue) {
+  const DateTime begun = std::chrono::floor<std::chrono::seconds>(Now()), due = begun + 48h;
+  const auto playTheLeagueOut = [&] {
+    _ports.Clock.Set(due - 1min);
+    RunFrames(61);
+    EXPECT_EQ(Current().Uid, "growing");
+    Pass(2min);
+    EXPECT_EQ(Previous().Uid, "growing");
+    return std::pair(Previous().PlayerRank, Current().LeagueIndex);
+  };
+  _ports.Clock.Set(begun);
+  StartFrom(GrowingLeague(1, 8, begun, 48h));
+  const auto untouched = playTheLeagueOut();
+  // The end of a level may show the board in the very next frame.
+  enum Step { Open, Relaunch, ShowTheBoard };
+  struct Way {
+    const char* name;
+    std::chrono::hours back;
+    Step afterBack, afterRight;
+    bool inTwoSteps;
+  };
+  for (const Way& way : {Way{"left open", 72h, Open, Open, false},
+                         Way{"relaunched once it was right", 72h, Open, Relaunch, false},
+                         Way{"the board shown as it came right", 72h, Open, ShowTheBoard, false},
+                         Way{"relaunched while it was back", 72h, Relaunch, Open, false},
+                         Way{"relaunched both times", 72h, Relaunch, Relaunch, false},
+                         Way{"put right in two steps", 72h, Open, Open, true},
+                         Way{"a day back and forth", 24h, Open, Open, false}}) {
+    SCOPED_TRACE(way.name);
+    const auto step = [&](Step how) {
+      if (how == Relaunch) return Start();
+      RunFrames(how == ShowTheBoard ? 1 : 61);
+      if (how != ShowTheBoard) return;
+      Leagues().FreezeOpponents();
+      RunFrames(60);
+      Leagues().ReleaseOpponents();
+    };
+    _ports.Clock.Set(begun);
+    StartFrom(GrowingLeague(1, 8, begun, 48h));
+    Pass(1h);
+    const LeagueProgressController before = Current();
+
+    _ports.Clock.Set(begun + 1h - way.back);
+    step(way.afterBack);
+    ASSERT_EQ(Current().Uid, "growing");
+    EXPECT_LE(Leagues().GetCurrentLeagueTimeLeft(), 47h + 2s) << "No longer to go than it had";
+    if (way.inTwoSteps) {
+      _ports.Clock.Set(begun + 1h - way.back / 3);
+      RunFrames(61);
+      ASSERT_EQ(Current().Uid, "growing") << "A clock that is still behind doesn't end it";
+    }
+    _ports.Clock.Set(begun + 1h + 1min);
+    step(way.afterRight);
+
+    ASSERT_EQ(Current().Uid, "growing");
+    EXPECT_EQ(Current().StartTime, Calendar::ToText(begun));
+    EXPECT_EQ(Current().EndTime, Calendar::ToText(due)) << "It ends when it was due to";
+    EXPECT_EQ(Current().PlayerRank, before.PlayerRank);
+    for (std::size_t row = 0; row < before.Leaderboard.size(); ++row) {
+      EXPECT_EQ(Current().Leaderboard[row].DisplayScore(), before.Leaderboard[row].DisplayScore());
+    }
+    EXPECT_EQ(playTheLeagueOut(), untouched) << "Ranked and moved as though the clock had never moved";
+  }
+}
+
+// A ten-minute league ends while the clock is a day behind, and the next one begins then.
+TEST_F(LeagueEngine, ALeagueThatBeginsWhileTheClockIsBehindIsDueWhenItComesRight) {
+  const DateTime begun = Now();
+  StartFrom(GrowingLeague(0, 13, begun, 10min));
+  Pass(2min);
+  _ports.Clock.Set(begun + 2min - 24h);
+  RunFrames(60 * 60 * 9);
+  ASSERT_EQ(Previous().Uid, "growing");
+  const std::string next = Current().Uid;
+  const auto length = Leagues().GetCurrentLeagueConfig()->Duration.ToSeconds();
+  ASSERT_GT(Leagues().GetCurrentLeagueTimeLeft(), length - 2min);
+
+  _ports.Clock.Advance(24h);
+  RunFrames(61);
+  EXPECT_EQ(Current().Uid, next);
+  EXPECT_GT(Leagues().GetCurrentLeagueTimeLeft(), length - 2min);
+}
+
 TEST_F(LeagueEngine, TheFinalRankDecidesTheNextTier) {
   LeagueConfigScriptable ladder;
   ladder.Leagues.assign(3, {.AllowPromotion = true,

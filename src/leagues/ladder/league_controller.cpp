@@ -17,6 +17,8 @@ namespace VaskelLeagues {
 namespace {
 
 constexpr Seconds kTickInterval = 1s;
+// Frames are never this long, so a clock that moves further in one has been moved.
+constexpr std::chrono::seconds kClockJump = 1s;
 
 std::optional<Leaderboard> CutOf(const LeagueProgressController& league, int top, int aboveMe, int belowMe) {
   if (!league.Exists()) return std::nullopt;
@@ -54,7 +56,11 @@ void LeagueController::Initialize() {
     return;
   }
   _userLeagues = LoadProgress().value_or(UserLeagues());
+  // Whether the clock came right or time passed since the last run is unknown, as after a jump.
+  _clockSeen = Time::Now();
+  _clockJumped = true;
   if (_userLeagues.Current.Exists()) {
+    CatchUpWithTheClock();
     CheckCurrentLeagueStatus();
   } else {
     StartLeague(0);
@@ -64,6 +70,7 @@ void LeagueController::Initialize() {
 
 void LeagueController::OnUpdate() {
   if (!_initialized) return;
+  FollowTheClock();
   _untilTick -= Time::Delta();
   if (_untilTick > kTimeTolerance) return;
   _untilTick = std::max(_untilTick + kTickInterval, Seconds::zero());
@@ -71,6 +78,7 @@ void LeagueController::OnUpdate() {
 }
 
 void LeagueController::LeagueTimer() {
+  CatchUpWithTheClock();
   ResumeFromAhead();
   if (_userLeagues.Current.IsCompleted()) {
     CheckCurrentLeagueStatus();
@@ -91,8 +99,15 @@ void LeagueController::CheckCurrentLeagueStatus() {
     return;
   }
   OnLeagueCompleted().Invoke(current);
+  const std::chrono::seconds behind = current.Behind();
   _userLeagues.Previous = current;
-  StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank));
+  StartLeague(Config().NextTier(current.LeagueIndex, current.PlayerRank), behind);
+}
+
+void LeagueController::CompleteIfDue() {
+  if (!_initialized) return;
+  CatchUpWithTheClock();
+  if (_userLeagues.Current.IsCompleted() && !AppLocal<Shared>().CompletionHeld) CheckCurrentLeagueStatus();
 }
 
 // Their growth is saved, so that a relaunch goes on from the board that was shown, even after the clock went
@@ -106,6 +121,7 @@ void LeagueController::GrowOpponents(ForceUpdates forceUpdates) {
 // Frozen or not: so the board that the player sees once the end has passed is the one that is ranked, however
 // the level in which it passed was left.
 void LeagueController::ReachEndScores() {
+  CatchUpWithTheClock();
   LeagueProgressController& current = _userLeagues.Current;
   if (current.Exists() && current.IsCompleted() &&
       current.UpdateOthersScores(GetCurrentLeagueConfig()->ScoreUpdateRate, ForceUpdates::All))
@@ -121,10 +137,27 @@ void LeagueController::ResumeFromAhead() {
   if (current.ResumeNow(tier.ScoreUpdateRate, tier.Duration.ToSeconds())) SaveProgress();
 }
 
-// A freeze that held through the end of the last league is over with it.
-void LeagueController::StartLeague(int index) {
+// A clock that moves forward by more than the frame's time may be coming right. The league catches up with
+// it at the next tick, or before it ends.
+void LeagueController::FollowTheClock() {
+  const DateTime now = Time::Now();
+  const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(Time::UnscaledDelta());
+  if (now - _clockSeen - passed >= kClockJump) _clockJumped = true;
+  _clockSeen = now;
+}
+
+void LeagueController::CatchUpWithTheClock() {
+  if (!std::exchange(_clockJumped, false)) return;
+  LeagueProgressController& current = _userLeagues.Current;
+  if (current.Exists() && current.CatchUp(GetCurrentLeagueConfig()->ScoreUpdateRate)) SaveProgress();
+}
+
+// A freeze that held through the end of the last league is over with it. One that begins while the clock is
+// known to be behind is due when the clock comes right.
+void LeagueController::StartLeague(int index, std::chrono::seconds behind) {
   _opponentsFrozen = false;
   _userLeagues.Current = GenerateNewLeague(index);
+  _userLeagues.Current.DueLaterBy(behind);
   SaveProgress();
   RunCurrentLeagueTimer();
   OnLeagueStarted().Invoke(_userLeagues.Current);

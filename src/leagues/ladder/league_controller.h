@@ -29,6 +29,8 @@ class LeagueController : public Component {
   static Signal<>& OnPlayerNameUpdated() { return AppLocal<Shared>().OnPlayerNameUpdated; }
   // While it is held, a league stays the current one past its end.
   static void HoldCompletion(bool held) { AppLocal<Shared>().CompletionHeld = held; }
+  // Ends the current league now if its end has passed and nothing holds it, rather than at the next tick.
+  void CompleteIfDue();
 
   // "02d 03h", "01h 00m" or "59:59".
   static std::string GetTimeLeftString(std::chrono::milliseconds timeLeft);
@@ -77,7 +79,10 @@ class LeagueController : public Component {
   // Once the current league's end has passed, brings its opponents to where they end.
   void ReachEndScores();
   void ResumeFromAhead();
-  void StartLeague(int index);
+  void FollowTheClock();
+  // After a jump of the clock forward, and at the launch; nothing otherwise.
+  void CatchUpWithTheClock();
+  void StartLeague(int index, std::chrono::seconds behind = {});
   LeagueProgressController GenerateNewLeague(int index) const;
   std::optional<UserLeagues> LoadProgress() const;
   // The record is written once, at the end of the frame, however often it changed in it.
@@ -87,6 +92,9 @@ class LeagueController : public Component {
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
   Seconds _untilTick{};
+  // As it read in the last frame.
+  DateTime _clockSeen{};
+  bool _clockJumped = false;
   bool _initialized = false;
   bool _opponentsFrozen = false;
   bool _unsaved = false;

@@ -46,16 +46,23 @@ void LeagueProgressController::Schedule(DateTime start, DateTime end) {
   EndDateTime = std::chrono::floor<seconds>(Calendar::WithinRange(end));
   StartTime = Calendar::ToText(StartDateTime);
   EndTime = Calendar::ToText(EndDateTime);
+  if (!RunsEarly()) {
+    DueStartDateTime = StartDateTime;
+    DueEndDateTime = EndDateTime;
+  }
 }
 
-// The opponents are one step ahead of the time that the last pass reached, or at their head start; the one
-// furthest behind tells how far the league had run. So they go on growing from now as they would have, and
-// the league has no more time left than it had.
-bool LeagueProgressController::ResumeNow(LeagueDuration scoreUpdateRate, seconds lengthOfNone) {
-  const DateTime now = std::chrono::floor<seconds>(Time::Now());
-  if (StartDateTime <= now) return false;
-  const seconds length =
-      EndDateTime > StartDateTime ? duration_cast<seconds>(EndDateTime - StartDateTime) : lengthOfNone;
+// Kept apart from the schedule only while they differ.
+void LeagueProgressController::ScheduleDue(DateTime start, DateTime end) {
+  DueStartDateTime = std::chrono::floor<seconds>(Calendar::WithinRange(start));
+  DueEndDateTime = std::chrono::floor<seconds>(Calendar::WithinRange(end));
+  const bool early = DueStartDateTime != StartDateTime || DueEndDateTime != EndDateTime;
+  DueStartTime = early ? Calendar::ToText(DueStartDateTime) : "";
+  DueEndTime = early ? Calendar::ToText(DueEndDateTime) : "";
+}
+
+// The opponents are one step ahead of the time that the last pass reached, or at their head start.
+seconds LeagueProgressController::Reached(LeagueDuration scoreUpdateRate, seconds length) const {
   seconds reached = length;
   bool anyOpponent = false;
   for (const LeaderboardEntry& entry : Leaderboard) {
@@ -63,16 +70,66 @@ bool LeagueProgressController::ResumeNow(LeagueDuration scoreUpdateRate, seconds
     anyOpponent = true;
     reached = std::min(reached, seconds(entry.ScoreUpdatedAt) - scoreUpdateRate.ToSeconds());
   }
-  reached = anyOpponent ? std::clamp(reached, 0s, length) : 0s;
+  return anyOpponent ? std::clamp(reached, 0s, length) : 0s;
+}
+
+// So they go on growing from now as they would have, and the league has no more time left than it had. When
+// it was due to run is kept, for the clock to come right.
+bool LeagueProgressController::ResumeNow(LeagueDuration scoreUpdateRate, seconds lengthOfNone) {
+  const DateTime now = std::chrono::floor<seconds>(Time::Now());
+  if (StartDateTime <= now) return false;
+  const seconds length =
+      EndDateTime > StartDateTime ? duration_cast<seconds>(EndDateTime - StartDateTime) : lengthOfNone;
+  const seconds reached = Reached(scoreUpdateRate, length);
+  const DateTime dueStart = DueStartDateTime, dueEnd = DueEndDateTime;
   Schedule(now - reached, now - reached + length);
+  ScheduleDue(dueStart, dueEnd);
   return true;
 }
 
+seconds LeagueProgressController::Behind() const {
+  if (!RunsEarly() || DueEndDateTime <= DueStartDateTime) return 0s;
+  return std::max(duration_cast<seconds>(DueStartDateTime - StartDateTime), 0s);
+}
+
+// The league's own time runs on without a break: the opponents stay where they stood.
+bool LeagueProgressController::CatchUp(LeagueDuration scoreUpdateRate) {
+  // A clock that comes right within this much is right.
+  constexpr seconds kNearEnough = 5s;
+  const seconds behind = Behind();
+  if (behind <= 0s) return false;
+  const DateTime now = std::chrono::floor<seconds>(Time::Now());
+  const seconds reached = Reached(scoreUpdateRate, duration_cast<seconds>(EndDateTime - StartDateTime));
+  seconds forward = behind;
+  if (now - DueStartDateTime < reached) {
+    if (now < EndDateTime || now >= DueEndDateTime) return false;
+    forward = std::min(behind, duration_cast<seconds>(now - StartDateTime) - reached);
+  }
+  if (forward <= 0s) return false;
+  if (forward >= behind - kNearEnough) forward = behind;
+  const DateTime dueStart = DueStartDateTime, dueEnd = DueEndDateTime;
+  Schedule(StartDateTime + forward, EndDateTime + forward);
+  ScheduleDue(dueStart, dueEnd);
+  return true;
+}
+
+void LeagueProgressController::DueLaterBy(seconds behind) {
+  if (behind > 0s) ScheduleDue(StartDateTime + behind, EndDateTime + behind);
+}
+
+// A due time that doesn't read back is dropped, and the league runs on as it does.
 bool LeagueProgressController::InitializeData() {
   const auto start = Calendar::FromText(StartTime), end = Calendar::FromText(EndTime);
   if (!start || !end) return false;
   StartDateTime = std::chrono::floor<seconds>(*start);
   EndDateTime = std::chrono::floor<seconds>(*end);
+  const auto dueStart = Calendar::FromText(DueStartTime), dueEnd = Calendar::FromText(DueEndTime);
+  DueStartTime.clear();
+  DueEndTime.clear();
+  DueStartDateTime = StartDateTime;
+  DueEndDateTime = EndDateTime;
+  if (dueStart && dueEnd && *dueStart >= StartDateTime && *dueEnd >= *dueStart)
+    ScheduleDue(*dueStart, *dueEnd);
   return true;
 }
 

@@ -33,6 +33,16 @@ class LeagueProgressController : public LeagueProgressData {
   // stood, keeping its length, so that it never has longer to go than that. One with no time in it gets
   // `lengthOfNone`. Scores stay as they are. False when the start isn't ahead.
   bool ResumeNow(LeagueDuration scoreUpdateRate, std::chrono::seconds lengthOfNone);
+  // How far it runs ahead of when it was due to, since the clock went back; 0 for one that had no time.
+  std::chrono::seconds Behind() const;
+  // For a league that a clock which went back has set running early, after that clock has jumped forward or
+  // at a launch, when it can't be told whether the clock came right or time passed. It is taken back to when
+  // it was due to run once that is no earlier than where its opponents stood, and a jump never ends it before
+  // that: it then runs later again, up to when it was due, so that it is where they stood. The later of the
+  // two never takes anything from the player. False when nothing moved.
+  bool CatchUp(LeagueDuration scoreUpdateRate);
+  // A league that begins while the clock is known to be behind is due that much later.
+  void DueLaterBy(std::chrono::seconds behind);
 
   void CreateInitialLeagueLeaderboard(const LeagueConfig& tier, const PlayerIdentity& playerIdentity);
   // All below `topScore`. Where there aren't that many, the rest are 0.
@@ -51,11 +61,15 @@ class LeagueProgressController : public LeagueProgressData {
   void UpdatePlayerName(const std::string& newName);
   void MarkRewardAsClaimed() { ResultClaimed = true; }
 
-  // Whole seconds.
-  DateTime StartDateTime, EndDateTime;
+  // Whole seconds. The due ones are the same while it runs on time.
+  DateTime StartDateTime, EndDateTime, DueStartDateTime, DueEndDateTime;
 
  private:
   void Schedule(DateTime start, DateTime end);
+  void ScheduleDue(DateTime start, DateTime end);
+  bool RunsEarly() const { return !DueStartTime.empty(); }
+  // How far into it the opponents had got: the one furthest behind tells.
+  std::chrono::seconds Reached(LeagueDuration scoreUpdateRate, std::chrono::seconds length) const;
   LeaderboardEntry& PlayerRow() { return Leaderboard.at(static_cast<std::size_t>(PlayerRank - 1)); }
 };
 

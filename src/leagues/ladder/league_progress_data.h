@@ -36,6 +36,9 @@ struct LeagueProgressData {
   int LeagueIndex = 0;
   // As Calendar::ToText writes them.
   std::string StartTime, EndTime;
+  // When it was due to run, while the clock, which went back before its start, has it run earlier. Empty
+  // while it runs when it was due to.
+  std::string DueStartTime, DueEndTime;
   // The game has dealt with how it ended.
   bool ResultClaimed = false;
   // The player's stars.

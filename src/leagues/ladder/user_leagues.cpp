@@ -35,6 +35,8 @@ LeagueProgressController ReadLeague(const Json& json, int tierCount) {
   league.LeagueIndex = json["_leagueIndex"].Int(0, tierCount - 1);
   league.StartTime = json["_startTime"].Text();
   league.EndTime = json["_endTime"].Text();
+  league.DueStartTime = json.TextOr("_dueStartTime", "");
+  league.DueEndTime = json.TextOr("_dueEndTime", "");
   json.Require(league.InitializeData() && league.EndDateTime >= league.StartDateTime &&
                    league.EndDateTime - league.StartDateTime <= kLongestLeague,
                "the start and the end of a league");
@@ -136,8 +138,12 @@ void WriteLeague(RecordWriter& writer, const LeagueProgressData& league) {
       .Member("_uid", league.Uid)
       .Member("_leagueIndex", league.LeagueIndex)
       .Member("_startTime", league.StartTime)
-      .Member("_endTime", league.EndTime)
-      .Member("_resultClaimed", league.ResultClaimed)
+      .Member("_endTime", league.EndTime);
+  // Only while a clock that went back has it run early.
+  if (!league.DueStartTime.empty()) {
+    writer.Member("_dueStartTime", league.DueStartTime).Member("_dueEndTime", league.DueEndTime);
+  }
+  writer.Member("_resultClaimed", league.ResultClaimed)
       .Member("_score", league.Score)
       .Member("_playerRank", league.PlayerRank)
       .Key("_leaderboard")

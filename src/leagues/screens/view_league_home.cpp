@@ -59,8 +59,12 @@ void ViewLeagueHome::OnLeagueStarted() {
 
 Task<> ViewLeagueHome::ShowUpgradeLeagueFlow(bool atScreenShow, bool fromLeagues) {
   if (_promotion.IsRunning()) co_return;
-  if (Get<LeagueSystem>().UpgradeFromPreviousLeague()) {
+  auto& leagues = Get<LeagueSystem>();
+  if (leagues.UpgradeFromPreviousLeague()) {
     _promotion = Promote(atScreenShow);
+    co_await _promotion;
+  } else if (leagues.PromotionChestLeft()) {
+    _promotion = OfferChest();
     co_await _promotion;
   }
   Get<BottomNavigationMenu>().ShowAnimated();
@@ -73,7 +77,8 @@ Task<> ViewLeagueHome::ShowUpgradeLeagueFlow(bool atScreenShow, bool fromLeagues
   }
 }
 
-// It may be cut short anywhere: the coins are owed from its first frame, and the chest stays on its cup.
+// It may be cut short anywhere: the coins are owed from its first frame, and a chest that it didn't reach is
+// offered on the next visit.
 Task<> ViewLeagueHome::Promote(bool atScreenShow) {
   auto& leagues = Get<LeagueSystem>();
   Get<BottomNavigationMenu>().HideAnimated();
@@ -85,7 +90,13 @@ Task<> ViewLeagueHome::Promote(bool atScreenShow) {
   co_await _upgradeFXAnimator->ShowUpgradeFx();
   _upgradeFXAnimator->Hide();
   co_await leagues.PresentResultCoins();
-  co_await leagues.TryCollectRankUpgrade(Get<LeagueController>().CurrentLeagueProgressData().LeagueIndex);
+  co_await OfferChest();
+}
+
+// The new tier's.
+Task<> ViewLeagueHome::OfferChest() {
+  co_await Get<LeagueSystem>().TryCollectRankUpgrade(
+      Get<LeagueController>().CurrentLeagueProgressData().LeagueIndex);
 }
 
 void ViewLeagueHome::AskForTap() {

@@ -30,6 +30,7 @@ class ViewLeagueHome : public BaseMenuScreen {
  private:
   void OnLeagueStarted();
   Task<> Promote(bool atScreenShow);
+  Task<> OfferChest();
   void AskForTap();
   void OnTapAnywhere();
 
