@@ -339,11 +339,18 @@ SqliteSettings::Values SqliteSettings::Read() {
   Values values = _database->ReadAll(unreadable);
   if (unreadable.Keys.empty()) return values;
   const fs::path copy = FreeName(_file, "unreadable");
-  _database->CopyTo(copy);
-  _database->Remove(unreadable.Keys);
+  // The store itself is sound, so no failure here may be taken for damage.
+  try {
+    _database->CopyTo(copy);
+    _database->Remove(unreadable.Keys);
+  } catch (const SqliteError& error) {
+    throw StorageError(fmt::format(
+        "Cannot set aside the values of the saved game {} that can't be read: {}{}", _file.string(),
+        sqlite3_errstr(error.Code), _reopen ? "" : ". Free some space on the disk, then start again."));
+  }
   Log::Warning(
-      fmt::format("The saved game holds values that can't be read, of {}. They were left out, and the "
-                  "saved game as it was is kept as {}.",
+      fmt::format("Some values of the saved game can't be read: {}. They were left out, and the saved game "
+                  "as it was is kept as {}.",
                   fmt::join(unreadable.Names, ", "), copy.string()));
   _setAside.push_back({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
   return values;
