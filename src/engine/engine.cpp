@@ -93,12 +93,12 @@ void Engine::StepPhysics() {
 void Engine::Quit() {
   if (std::exchange(_hasQuit, true)) return;
   World::Current().Quit();
-  CommitSettings();
+  CommitSettings(true);
 }
 
-void Engine::CommitSettings() {
+void Engine::CommitSettings(bool atQuit) {
   RunGuarded([&] { OnBeforeCommit.Invoke(); });
-  const bool committed = _ports.Settings.Commit();
+  const bool committed = atQuit ? _ports.Settings.CommitAtQuit() : _ports.Settings.Commit();
   if (committed) RunGuarded([&] { OnCommitted.Invoke(); });
   if (std::exchange(_saveFailing, !committed) != _saveFailing)
     RunGuarded([&] { OnSaveFailingChanged.Invoke(); });

@@ -63,7 +63,7 @@ class Engine {
   void ReadPlatform();
   void DeliverMessages();
   void StepPhysics();
-  void CommitSettings();
+  void CommitSettings(bool atQuit = false);
 
   Ports _ports;
   const Assets& _assets;

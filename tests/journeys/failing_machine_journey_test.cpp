@@ -6,10 +6,12 @@
 #include "app/save_failure_notice.h"
 #include "core/config/game_configuration.h"
 #include "platform/storage/folder_files.h"
+#include "platform/storage/sqlite_settings.h"
 #include "playtest/bot/stage_player.h"
 #include "support/full_disk.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
+#include "support/sql.h"
 
 namespace Vaskel {
 namespace {
@@ -45,6 +47,47 @@ TEST_F(FailingMachineJourney, AFolderTakenAwayWhileTheGameRunsIsMadeAgainAndKeep
   _game.Quit();
   EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 10);
   EXPECT_TRUE(fs::exists(Folder.Path() / "lock"));
+}
+
+TEST_F(FailingMachineJourney, AFolderTakenAwayAtHomeIsMadeAgainByAPlainQuit) {
+  Set("LEVEL_INDEX", 9);
+  Set("COINS", 777);
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(10s);
+  fs::remove_all(Folder.Path());
+  Wait(3s);
+  _game.Quit();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 9);
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+}
+
+TEST_F(FailingMachineJourney, ASavedGamePutBackWhileTheGameRunsIsKeptAsACopyAndTheWindowSaysSo) {
+  Set("LEVEL_INDEX", 9);
+  Set("COINS", 777);
+  const TemporaryFolder backup;
+  {
+    pluck::SqliteSettings copy(backup.Path() / "settings.sqlite");
+    copy.Set("LEVEL_INDEX", 80);
+    copy.Set("COINS", 5000);
+    copy.Commit();
+  }
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  fs::copy_file(backup.Path() / "settings.sqlite", Folder.Path() / "restored");
+  fs::rename(Folder.Path() / "restored", Folder.Path() / "settings.sqlite");
+  Press("ViewMainMenu/OnOptionsClick");
+  Press("PopupOptions/_toggleMusic");
+  WaitUntil("the sheet", [&] {
+    return Look().HasText("Your progress is kept") && Look().HasText("settings.sqlite.found-1");
+  });
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("Sheet/Confirm");
+  _game.Quit();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 9);
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+  EXPECT_EQ(Saved().GetInt("MUSIC_VOLUME", 1), 0);
+  EXPECT_EQ(pluck::SqliteSettings(Folder.Path() / "settings.sqlite.found-1").GetInt("COINS"), 5000);
 }
 
 TEST_F(FailingMachineJourney, WhileSavingFailsTheGameSaysSoAndLetsThePlayerGoOn) {
@@ -96,6 +139,44 @@ TEST_F(DamagedSaveJourney, TheFirstLevelWaitsUnderTheSheetThatSaysTheGameStartsA
   Wait(3s);
   EXPECT_EQ(Look().State, "ActivePlay");
   EXPECT_LT(Look().TimeLeft, before - 2s);
+}
+
+// A sound store of a French player, of which one value can't be read.
+struct UnreadableValueDataFolder : OwnDataFolder {
+  UnreadableValueDataFolder() {
+    {
+      pluck::SqliteSettings store(Folder.Path() / "settings.sqlite");
+      store.Set("LEVEL_INDEX", 9);
+      store.Set("COINS", 777);
+      store.Set("LANGUAGE", "French");
+      store.Commit();
+    }
+    Sql(Folder.Path() / "settings.sqlite", "UPDATE settings SET value = x'00ff' WHERE key = 'COINS'");
+  }
+};
+
+class UnreadableValueJourney : public UnreadableValueDataFolder, public JourneyTest {
+ protected:
+  UnreadableValueJourney() : JourneyTest({.DataFolder = Folder.Path()}) {}
+};
+
+// In the player's language, which the game sets only after the sheet has opened.
+TEST_F(UnreadableValueJourney, TheGameGoesOnWithWhatItCouldReadAndNamesWhatItCouldNot) {
+  Launch();
+  WaitUntil("the sheet", [&] {
+    return Look().HasButton("Sheet/Confirm") && Look().HasText("Quelques valeurs écartées") &&
+           Look().HasText("settings.sqlite.unreadable-1");
+  });
+  EXPECT_FALSE(Look().HasText("Nouveau départ"));
+  EXPECT_TRUE(std::ranges::any_of(Look().Texts, [](const auto& seen) {
+    return seen.Text.find("n’ont pas pu être lues : COINS.") != std::string::npos;
+  }));
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("Sheet/Confirm");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Look().Level, 10);
+  _game.Quit();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 9);
 }
 
 }  // namespace

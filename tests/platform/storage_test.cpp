@@ -18,13 +18,18 @@
 #include "support/engine_test.h"
 #include "support/eventually.h"
 #include "support/full_disk.h"
+#include "support/sql.h"
 
 namespace pluck {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 using Values = SettingsStore::Values;
+using Reason = SetAsideFile::Reason;
 
 // Runs `check` where permissions count: as root, in a child process as the user nobody, who is given
 // `folder`. It returns what went wrong, if anything.
@@ -127,7 +132,7 @@ TEST_F(StorageTest, AfterAKillItStandsAsAtTheEndOfAFrameNoOlderThanTheLastCommit
     waitpid(child, nullptr, 0);
 
     const DataFolder data(_folder.Path());
-    ASSERT_FALSE(data.Settings.DamagedFile());
+    ASSERT_THAT(data.Settings.SetAside(), IsEmpty());
     const int frame = data.Settings.GetInt("frame");
     ASSERT_GE(frame, committed);
     for (int key = 0; key < kKeys && frame > 0; ++key) {
@@ -151,7 +156,8 @@ TEST_F(StorageTest, EachDamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
     _disk.Write("settings.sqlite", bytes);
     {
       DataFolder data(_folder.Path());
-      EXPECT_TRUE(data.Settings.DamagedFile());
+      ASSERT_EQ(data.Settings.SetAside().size(), 1);
+      EXPECT_EQ(data.Settings.SetAside()[0].Why, Reason::Damaged);
       EXPECT_EQ(data.Settings.All(), Values{});
       data.Settings.Set("fresh", 1);
       data.Settings.Commit();
@@ -161,6 +167,66 @@ TEST_F(StorageTest, EachDamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     const std::string name = "settings.sqlite.damaged-" + std::to_string(i + 1);
     EXPECT_TRUE(_disk.Read(name) == damaged[i]) << name;
+    EXPECT_TRUE(Logged(name));
+  }
+}
+
+TEST_F(StorageTest, ValuesThatCannotBeReadAreNamedAndSetAsideAndTheRestIsRead) {
+  const std::filesystem::path file = _folder.Path() / "settings.sqlite";
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 40);
+    data.Settings.Set("COINS", 777);
+    data.Settings.Set("LANGUAGE", "French");
+    data.Settings.Commit();
+  }
+  // A blob, a number too big for the game, and a key that is not a text.
+  Sql(file,
+      "UPDATE settings SET value = x'00ff' WHERE key = 'COINS';"
+      "INSERT INTO settings VALUES ('LIVES', 5000000000), (x'4b4559', 1)");
+  const Values readable = {{"LANGUAGE", "French"}, {"LEVEL_INDEX", 40}};
+  {
+    DataFolder data(_folder.Path());
+    EXPECT_EQ(data.Settings.All(), readable);
+    ASSERT_EQ(data.Settings.SetAside().size(), 1);
+    const SetAsideFile& aside = data.Settings.SetAside()[0];
+    EXPECT_EQ(aside.Why, Reason::UnreadableValues);
+    EXPECT_EQ(aside.File.filename(), "settings.sqlite.unreadable-1");
+    EXPECT_THAT(aside.Keys, UnorderedElementsAre("COINS", "LIVES", "KEY"));
+    EXPECT_TRUE(Logged("COINS") && Logged("settings.sqlite.unreadable-1"));
+  }
+  // The copy holds them as they were found; the store holds them no more, so they are told of once.
+  EXPECT_EQ(Sql(_folder.Path() / "settings.sqlite.unreadable-1",
+                "SELECT hex(value) || ' ' || count(*) FROM settings WHERE key = 'COINS'"),
+            "00FF 1");
+  EXPECT_EQ(Sql(_folder.Path() / "settings.sqlite.unreadable-1", "SELECT count(*) FROM settings"), "5");
+  const DataFolder data(_folder.Path());
+  EXPECT_THAT(data.Settings.SetAside(), IsEmpty());
+  EXPECT_EQ(data.Settings.All(), readable);
+}
+
+TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAfresh) {
+  const std::filesystem::path file = _folder.Path() / "settings.sqlite";
+  const std::vector<std::string> foreign = {
+      "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 3)",
+      "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('Ann', 3)",
+  };
+  for (std::size_t i = 0; i < foreign.size(); ++i) {
+    std::filesystem::remove(file);
+    Sql(file, foreign[i]);
+    const std::string found = _disk.Read("settings.sqlite").value();
+    {
+      DataFolder data(_folder.Path());
+      EXPECT_EQ(data.Settings.All(), Values{}) << foreign[i];
+      ASSERT_EQ(data.Settings.SetAside().size(), 1) << foreign[i];
+      EXPECT_EQ(data.Settings.SetAside()[0].Why, Reason::Foreign);
+      data.Settings.Set("fresh", 1);
+      data.Settings.Commit();
+    }
+    EXPECT_EQ(Reopened(), (Values{{"fresh", 1}}));
+    // Not even its journal is switched.
+    const std::string name = fmt::format("settings.sqlite.foreign-{}", i + 1);
+    EXPECT_TRUE(_disk.Read(name) == found) << foreign[i];
     EXPECT_TRUE(Logged(name));
   }
 }
@@ -225,6 +291,8 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenIsRefusedAndLeavesNothingThatTheGam
     }
     if (const std::string said = refusal(); said != "opened") return "a read-only index and log: " + said;
 
+    // One that is put in its place while the game runs is kept as it is, beside the game's own. While the
+    // folder can't be written, that fails, and the game says what is true while it runs.
     DataFolder data(_folder.Path());
     const fs::path replacement = _folder.Path() / "replacement";
     fs::copy_file(file, replacement);
@@ -232,11 +300,16 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenIsRefusedAndLeavesNothingThatTheGam
     fs::rename(replacement, file);
     data.Settings.Set("LEVEL_INDEX", 41);
     _ports.Log.Lines.clear();
-    if (data.Settings.Commit()) return "saved to a read-only store that replaced the first";
+    fs::permissions(_folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    const bool savedInAFolderThatCannotBeWritten = data.Settings.Commit();
+    fs::permissions(_folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+    if (savedInAFolderThatCannotBeWritten) return "saved in a folder that can't be written";
     if (!Logged("keeps trying") || Logged("start again"))
       return "said while running: " + (_ports.Log.Lines.empty() ? "nothing" : _ports.Log.Lines.back().Text);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     if (!data.Settings.Commit()) return "not saved once it could be";
+    if (const fs::path found = file.string() + ".found-1";
+        !fs::exists(found) || access(found.c_str(), W_OK) == 0)
+      return "the read-only store that replaced the first was not kept as it was";
     for (const char* companion : {"", "-wal", "-shm"}) {
       if (const fs::path path = file.string() + companion;
           fs::exists(path) && access(path.c_str(), W_OK) != 0)
@@ -286,6 +359,57 @@ TEST_F(StorageTest, AFolderOrStoreTakenAwayWhileTheGameRunsIsMadeAgainWithAllTha
   EXPECT_TRUE(data.Settings.Commit());
   EXPECT_FALSE(data.Settings.IsFailing());
   EXPECT_EQ(SqliteSettings(path / "settings.sqlite").All(), (Values{{"LEVEL_INDEX", 42}}));
+}
+
+TEST_F(StorageTest, TheQuitLooksForTheStoreThoughNothingIsLeftToWrite) {
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 40);
+    data.Settings.Set("COINS", 777);
+    ASSERT_TRUE(data.Settings.Commit());
+    std::filesystem::remove_all(_folder.Path());
+    EXPECT_TRUE(data.Settings.Commit());
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path()));
+    EXPECT_TRUE(data.Settings.CommitAtQuit());
+  }
+  EXPECT_EQ(Reopened(), (Values{{"COINS", 777}, {"LEVEL_INDEX", 40}}));
+}
+
+TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  const TemporaryFolder backup;
+  {
+    SqliteSettings copy(backup.Path() / "settings.sqlite");
+    copy.Set("LEVEL_INDEX", 80);
+    copy.Set("COINS", 5000);
+    copy.Commit();
+  }
+  DataFolder data(_folder.Path());
+  data.Settings.Set("LEVEL_INDEX", 40);
+  data.Settings.Set("COINS", 777);
+  ASSERT_TRUE(data.Settings.Commit());
+  fs::copy_file(backup.Path() / "settings.sqlite", _folder.Path() / "restored");
+  fs::rename(_folder.Path() / "restored", file);
+
+  data.Settings.Set("COINS", 780);
+  EXPECT_TRUE(data.Settings.Commit());
+  const std::vector<SetAsideFile> told = data.Settings.TakeUntold();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0].Why, Reason::Found);
+  EXPECT_EQ(told[0].File, _folder.Path() / "settings.sqlite.found-1");
+  EXPECT_TRUE(Logged("settings.sqlite.found-1"));
+  EXPECT_THAT(data.Settings.TakeUntold(), IsEmpty());
+  EXPECT_EQ(SqliteSettings(told[0].File).All(), (Values{{"COINS", 5000}, {"LEVEL_INDEX", 80}}));
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
+
+  // What the game made again is its own, and so is what it makes where the file was taken away.
+  data.Settings.Set("COINS", 790);
+  EXPECT_TRUE(data.Settings.Commit());
+  fs::remove(file);
+  EXPECT_TRUE(data.Settings.CommitAtQuit());
+  EXPECT_THAT(data.Settings.SetAside(), ElementsAre(testing::Field(&SetAsideFile::Why, Reason::Found)));
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 790}, {"LEVEL_INDEX", 40}}));
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

@@ -54,7 +54,7 @@ void Playtest::Boot() {
   RequireStopped();
   _application = std::make_unique<Application>(_assets);
   _engine = &_application->Launch(_platform.Connect(_options.Seed), _options.Size);
-  TellOfDamagedSave(_platform.Data().Settings);
+  TellOfSetAsideSaves(_platform.Data().Settings);
   Step();
 }
 
@@ -92,6 +92,7 @@ void Playtest::Step() {
   _platform.Clock.Advance(frame);
   BeforeFrame.Invoke();
   _engine->RunFrame(frame);
+  TellOfSetAsideSaves(_platform.Data().Settings);
   if (_engine->QuitRequested) return Quit();
   AfterFrame.Invoke();
 }

@@ -23,6 +23,9 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // False while something written is not yet safe; the next commit tries again.
   virtual bool Commit() = 0;
+  // The last commit of a run, after which nothing is written. It also makes sure that what was committed
+  // before is still where the next run will look for it, though nothing more was written.
+  virtual bool CommitAtQuit() { return Commit(); }
 
   bool Has(std::string_view key) const { return All().contains(key); }
   // An absent key, or a value of another type, reads as the fallback.

@@ -69,7 +69,7 @@ Ports DesktopPlatform::Connect() {
 }
 
 bool DesktopPlatform::Run(Engine& engine) {
-  TellOfDamagedSave(_data.Settings);
+  TellOfSetAsideSaves(_data.Settings);
   WindowEvents events(_window);
   DrawListBuilder drawList;
   FramePacer pacer;
@@ -84,6 +84,7 @@ bool DesktopPlatform::Run(Engine& engine) {
     if (!paused) {
       _device.FollowGyroscope(elapsed);
       engine.RunFrame(elapsed);
+      TellOfSetAsideSaves(_data.Settings);
     }
     if (!minimized) {
       _renderer.Draw(drawList.Build());

@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/localization/localization.h"
 #include "engine/scene/component.h"
 
 namespace pluck {
 
-// Texts are already translated. `Detail` and `Cancel` may be empty.
+// Texts are already translated, unless `Terms` is set. `Detail` and `Cancel` may be empty.
 struct SheetContent {
   std::string Heading;
   std::string Picture;
@@ -17,6 +18,10 @@ struct SheetContent {
   std::string Body;
   std::string Confirm;
   std::string Cancel;
+  // Then all but `Detail` are terms, shown with `Parameters` in the language of the moment: one that opens at
+  // launch follows the player's own once the game has loaded it.
+  bool Terms = false;
+  TextParameters Parameters;
 };
 
 // It keeps clear of the game's own look, so that nobody takes it for a part of the game. Like a phone's own,

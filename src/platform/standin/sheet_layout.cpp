@@ -27,15 +27,23 @@ Image& AddShape(Node& node, std::string_view sprite, Color color) {
   return image;
 }
 
-void AddText(Node& node, const TextStyle& style, std::string_view text) {
+// A term where `parameters` are given.
+void AddText(Node& node, const TextStyle& style, std::string_view text,
+             const TextParameters* parameters = nullptr) {
   auto& label = node.Add<Label>(style);
   label.SetRichText(false);
-  label.SetText(text);
+  if (parameters) {
+    label.SetTerm(text, *parameters);
+  } else {
+    label.SetText(text);
+  }
 }
 
-Button& AddButton(Node& node, std::string_view text, Color face, Color ink) {
+Button& AddButton(Node& node, std::string_view text, Color face, Color ink,
+                  const TextParameters* parameters) {
   Image& image = AddShape(node, "shapes/rounded_40", face);
-  AddText(node.AddChild("Label", Fill(Insets::Sides(30, 10))), kText.Sized(52).Colored(ink), text);
+  AddText(node.AddChild("Label", Fill(Insets::Sides(30, 10))), kText.Sized(52).Colored(ink), text,
+          parameters);
   auto& button = node.Add<Button>();
   button.OnPressedChanged.Subscribe(
       &image, [&image, face](bool pressed) { image.SetColor(pressed ? face * kPressedTint : face); });
@@ -57,17 +65,18 @@ void Sheet::OnBuild() {
   };
   constexpr float kRowWidth = kWidth - 2 * kMargin;
 
+  const TextParameters* terms = _content.Terms ? &_content.Parameters : nullptr;
   Node& heading = row("Heading", 50, {420, 80});
   AddShape(heading, "shapes/rounded_40", kCaution);
-  AddText(heading.AddChild("Label", Fill(Insets::Sides(30, 0))), kText.Sized(38), _content.Heading);
+  AddText(heading.AddChild("Label", Fill(Insets::Sides(30, 0))), kText.Sized(38), _content.Heading, terms);
   row("Picture", 40, {240, 240}).Add<Image>(_content.Picture);
-  AddText(row("Title", 20, {kRowWidth, 100}), kText.Sized(72), _content.Title);
+  AddText(row("Title", 20, {kRowWidth, 100}), kText.Sized(72), _content.Title, terms);
   if (!_content.Detail.empty()) AddText(row("Detail", 0, {kRowWidth, 56}), kText.Sized(38), _content.Detail);
-  AddText(row("Body", 10, {kRowWidth, 190}), kText.Colored(kFaintInk).Wrapped(), _content.Body);
-  AddButton(row("Confirm", 30, {kRowWidth, 140}), _content.Confirm, kAccent, kWhite)
+  AddText(row("Body", 10, {kRowWidth, 190}), kText.Colored(kFaintInk).Wrapped(), _content.Body, terms);
+  AddButton(row("Confirm", 30, {kRowWidth, 140}), _content.Confirm, kAccent, kWhite, terms)
       .OnClick.Subscribe(this, [this] { Close(true); });
   if (!_content.Cancel.empty()) {
-    AddButton(row("Cancel", 24, {kRowWidth, 140}), _content.Cancel, kQuiet, kInk)
+    AddButton(row("Cancel", 24, {kRowWidth, 140}), _content.Cancel, kQuiet, kInk, terms)
         .OnClick.Subscribe(this, [this] { Close(false); });
   }
 

@@ -1,12 +1,14 @@
 #include "platform/storage/sqlite_settings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -20,9 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SqliteError {
-  // As against a full disk or a missing permission, which say nothing about the file. SQLITE_ERROR is what
-  // the statements get from a table of another form.
-  bool MeansDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+  // As against a full disk or a missing permission, which say nothing about the file.
+  bool MeansDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || MeansForeign(); }
+  // A sound database that is not a store of ours: SQLITE_ERROR is what the statements get from a table of
+  // another form, and what is thrown for a file that has tables and not ours.
+  bool MeansForeign() const { return Code == SQLITE_ERROR; }
   // The connection can't write again, even once the cause has gone, and the file must be opened anew.
   bool MeansReopen() const {
     return Code == SQLITE_READONLY || Code == SQLITE_IOERR || Code == SQLITE_CANTOPEN || Code == SQLITE_PERM;
@@ -34,8 +38,10 @@ struct SqliteError {
 struct Closer {
   void operator()(sqlite3* connection) const { sqlite3_close(connection); }
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+using StoredValue = std::unique_ptr<sqlite3_value, Closer>;
 
 void Check(int code) {
   if (code != SQLITE_OK) throw SqliteError{code};
@@ -69,31 +75,49 @@ std::string ReadText(const Statement& row, int column) {
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
 }
 
-SettingsStore::Value ReadValue(const Statement& row, int column) {
+// Nothing for what the game never writes: a blob, or a number that its types can't hold.
+std::optional<SettingsStore::Value> ReadValue(const Statement& row, int column) {
   switch (sqlite3_column_type(row.get(), column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(row.get(), column);
+      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return {};
+      return static_cast<int>(value);
+    }
+    case SQLITE_FLOAT: {
+      const double value = sqlite3_column_double(row.get(), column);
+      if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) return {};
+      return static_cast<float>(value);
+    }
     case SQLITE_TEXT: return ReadText(row, column);
     case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN so.
-    default: throw SqliteError{SQLITE_CORRUPT};
+    default: return {};
   }
-}
-
-// Moves the file, with its write-ahead log, to a name that nothing has yet.
-fs::path SetAside(const fs::path& file) {
-  const auto logOf = [](const fs::path& database) { return fs::path(database.string() + "-wal"); };
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(logOf(aside)); ++number) {
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
-  }
-  // The log goes first: SQLite deletes one that it finds without its database.
-  if (fs::exists(logOf(file))) fs::rename(logOf(file), logOf(aside));
-  fs::rename(file, aside);
-  return aside;
 }
 
 fs::path Companion(const fs::path& database, std::string_view suffix) {
   return database.string() + std::string(suffix);
+}
+
+fs::path LogOf(const fs::path& database) {
+  return Companion(database, "-wal");
+}
+
+// A name beside the file that nothing has yet, for it or its log: "settings.sqlite.damaged-1".
+fs::path FreeName(const fs::path& file, std::string_view why) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(LogOf(aside)); ++number) {
+    aside = fmt::format("{}.{}-{}", file.string(), why, number);
+  }
+  return aside;
+}
+
+// Moves the file, with its write-ahead log, to a free name.
+fs::path MoveAside(const fs::path& file, std::string_view why) {
+  const fs::path aside = FreeName(file, why);
+  // The log goes first: SQLite deletes one that it finds without its database.
+  if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(aside));
+  fs::rename(file, aside);
+  return aside;
 }
 
 // SQLite opens a file that it may not write for reading only, without a word, and gives the log and the
@@ -135,6 +159,8 @@ class SqliteSettings::Database {
     const Statement integrity = Prepare("PRAGMA integrity_check(1)");
     if (!Step(integrity) || ReadText(integrity, 0) != "ok") throw SqliteError{SQLITE_CORRUPT};
     sqlite3_reset(integrity.get());
+    // Another program's file is set aside as it was found, so nothing may be written to it before this.
+    RequireOurs();
 
     // A commit then survives the death of the process without waiting for the disk. A power cut may lose
     // the last few, but never part of one.
@@ -144,12 +170,44 @@ class SqliteSettings::Database {
     _remove = Prepare("DELETE FROM settings WHERE key = ?");
   }
 
-  Values ReadAll() {
+  // The keys of values that can't be read, as they are stored.
+  struct Unreadable {
+    std::vector<std::string> Names;
+    std::vector<StoredValue> Keys;
+  };
+
+  Values ReadAll(Unreadable& unreadable) {
     Values values;
     const Statement rows = Prepare("SELECT key, value FROM settings");
-    while (Step(rows)) values.emplace(ReadText(rows, 0), ReadValue(rows, 1));
+    while (Step(rows)) {
+      std::optional<Value> value = ReadValue(rows, 1);
+      if (sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT && value) {
+        values.emplace(ReadText(rows, 0), *std::move(value));
+        continue;
+      }
+      unreadable.Keys.emplace_back(sqlite3_value_dup(sqlite3_column_value(rows.get(), 0)));
+      if (!unreadable.Keys.back()) throw SqliteError{SQLITE_NOMEM};
+      const auto* name = sqlite3_column_text(rows.get(), 0);
+      unreadable.Names.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+    }
     CheckpointOnClose(true);
     return values;
+  }
+
+  // Writes the whole database, as it is now, to a new file.
+  void CopyTo(const fs::path& file) {
+    const Statement copy = Prepare("VACUUM INTO ?");
+    Bind(copy, 1, fs::absolute(file).string());
+    Step(copy);
+  }
+
+  void Remove(const std::vector<StoredValue>& keys) {
+    InTransaction([&] {
+      for (const StoredValue& key : keys) {
+        Check(sqlite3_bind_value(_remove.get(), 1, key.get()));
+        Step(_remove);
+      }
+    });
   }
 
   // Brings `keys` in line with `values`: all of them, or none.
@@ -189,6 +247,23 @@ class SqliteSettings::Database {
     Step(statement);
   }
 
+  // A file with a table and not ours is another program's, and one whose table can't be read is of a form
+  // that the game doesn't know. An empty one is new.
+  void RequireOurs() {
+    const Statement others = Prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> "
+        "'settings'");
+    const Statement settings = Prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'settings'");
+    Step(others);
+    Step(settings);
+    const bool hasOthers = sqlite3_column_int(others.get(), 0) > 0;
+    const bool hasSettings = sqlite3_column_int(settings.get(), 0) > 0;
+    sqlite3_reset(others.get());
+    sqlite3_reset(settings.get());
+    if (hasOthers && !hasSettings) throw SqliteError{SQLITE_ERROR};
+    if (hasSettings) Prepare("SELECT key, value FROM settings");
+  }
+
   void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
 
   Statement Prepare(const char* sql) {
@@ -213,35 +288,77 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
     throw StorageError(
         fmt::format("Cannot open the saved game {}: {}", _file.string(), sqlite3_errstr(error.Code)));
   } catch (const fs::filesystem_error& error) {
-    throw StorageError(fmt::format("Cannot set the damaged saved game {} aside: {}", _file.string(),
-                                   error.code().message()));
+    throw StorageError(
+        fmt::format("Cannot set the saved game {} aside: {}", _file.string(), error.code().message()));
   }
 }
 
 SqliteSettings::~SqliteSettings() = default;
 
+std::vector<SetAsideFile> SqliteSettings::TakeUntold() {
+  std::vector<SetAsideFile> untold(_setAside.begin() + static_cast<std::ptrdiff_t>(_told), _setAside.end());
+  _told = _setAside.size();
+  return untold;
+}
+
 SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
-  RequireWritable(_file, !_reopen);
-  Values values;
+  const auto open = [&] {
+    RequireWritable(_file, !_reopen);
+    try {
+      _database = std::make_unique<Database>(_file);
+      return Read();
+    } catch (const SqliteError& error) {
+      if (!error.MeansDamage()) throw;
+      _database.reset();
+      const bool foreign = error.MeansForeign();
+      const fs::path aside = MoveAside(_file, foreign ? "foreign" : "damaged");
+      _setAside.push_back(
+          {foreign ? SetAsideFile::Reason::Foreign : SetAsideFile::Reason::Damaged, aside, {}});
+      Log::Warning(fmt::format("The saved game {}. It was set aside as {} and {}.",
+                               foreign ? "is not one of this game's" : "is damaged", aside.string(),
+                               afterDamage));
+      _database = std::make_unique<Database>(_file);
+      return Read();
+    }
+  };
+  // Whatever stands in the file's place now is the game's own, even where opening failed half-way.
   try {
-    _database = std::make_unique<Database>(_file);
-    values = _database->ReadAll();
-  } catch (const SqliteError& error) {
-    if (!error.MeansDamage()) throw;
-    _database.reset();
-    _damagedFile = SetAside(_file);
-    Log::Warning(fmt::format("The saved game is damaged. It was set aside as {} and {}.",
-                             _damagedFile->string(), afterDamage));
-    _database = std::make_unique<Database>(_file);
-    values = _database->ReadAll();
+    Values values = open();
+    _opened = IdOf(_file);
+    _openedLog = IdOf(LogOf(_file));
+    return values;
+  } catch (...) {
+    _opened = IdOf(_file);
+    _openedLog = IdOf(LogOf(_file));
+    throw;
   }
-  _opened = IdOfFile();
+}
+
+SqliteSettings::Values SqliteSettings::Read() {
+  Database::Unreadable unreadable;
+  Values values = _database->ReadAll(unreadable);
+  if (unreadable.Keys.empty()) return values;
+  const fs::path copy = FreeName(_file, "unreadable");
+  // The store itself is sound, so no failure here may be taken for damage.
+  try {
+    _database->CopyTo(copy);
+    _database->Remove(unreadable.Keys);
+  } catch (const SqliteError& error) {
+    throw StorageError(fmt::format(
+        "Cannot set aside the values of the saved game {} that can't be read: {}{}", _file.string(),
+        sqlite3_errstr(error.Code), _reopen ? "" : ". Free some space on the disk, then start again."));
+  }
+  Log::Warning(
+      fmt::format("Some values of the saved game can't be read: {}. They were left out, and the saved game "
+                  "as it was is kept as {}.",
+                  fmt::join(unreadable.Names, ", "), copy.string()));
+  _setAside.push_back({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
   return values;
 }
 
-std::optional<SqliteSettings::FileId> SqliteSettings::IdOfFile() const {
+std::optional<SqliteSettings::FileId> SqliteSettings::IdOf(const fs::path& path) {
   struct stat found{};
-  if (stat(_file.c_str(), &found) != 0) return std::nullopt;
+  if (stat(path.c_str(), &found) != 0) return std::nullopt;
   return FileId{found.st_dev, found.st_ino};
 }
 
@@ -249,6 +366,21 @@ void SqliteSettings::Reopen() {
   _reopen = true;
   _database.reset();
   if (_reclaimFolder) _reclaimFolder();
+  // A file that the game didn't make may be a saved game that the player put back from a copy. The game goes
+  // on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
+  if (const std::optional<FileId> found = IdOf(_file); found && found != _opened) {
+    // SQLite leaves the log of a file that was moved, and would read it into the file now in its place.
+    if (IdOf(LogOf(_file)) == _openedLog) {
+      fs::remove(LogOf(_file));
+      fs::remove(Companion(_file, "-shm"));
+    }
+    const fs::path aside = MoveAside(_file, "found");
+    _setAside.push_back({SetAsideFile::Reason::Found, aside, {}});
+    Log::Warning(
+        fmt::format("Another file was put in the place of the saved game {} while the game ran. It was "
+                    "set aside as {}, and the game goes on with its own progress.",
+                    _file.string(), aside.string()));
+  }
   Open("the game goes on");
   _database->Replace(_values);
   _reopen = false;
@@ -274,14 +406,23 @@ void SqliteSettings::DeleteAll() {
   _values.clear();
 }
 
-// The file is looked for at every commit that writes, since one that was deleted or replaced would go on
-// taking writes that nobody will ever read. A frame that writes nothing loses nothing, and looks for nothing.
 bool SqliteSettings::Commit() {
-  if (!_reopen && _unsaved.empty()) return true;
+  return CommitNow(false);
+}
+
+bool SqliteSettings::CommitAtQuit() {
+  return CommitNow(true);
+}
+
+// The file is looked for at every commit that writes, since one that was deleted or replaced would go on
+// taking writes that nobody will ever read, and at the quit, after which the next launch would read nothing.
+// Another frame that writes nothing loses nothing, and looks for nothing.
+bool SqliteSettings::CommitNow(bool look) {
+  if (!_reopen && _unsaved.empty() && !look) return true;
   try {
-    if (_reopen || IdOfFile() != _opened) {
+    if (_reopen || IdOf(_file) != _opened) {
       Reopen();
-    } else {
+    } else if (!_unsaved.empty()) {
       _database->Save(_unsaved, _values);
     }
   } catch (const SqliteError& error) {

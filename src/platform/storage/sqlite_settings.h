@@ -7,18 +7,41 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ports/settings_store.h"
 
 namespace pluck {
 
+// A file that the store moved or copied aside, so that nothing in it is lost.
+struct SetAsideFile {
+  enum class Reason {
+    // Found on opening, and unreadable.
+    Damaged,
+    // Found on opening: a database of another program, or of a form that the game doesn't know.
+    Foreign,
+    // Found on opening: a sound store of which some values can't be read. The others were read, and a copy of
+    // the store as it was found was set aside.
+    UnreadableValues,
+    // Found in the store's place while the game ran, such as a saved game put back from a copy. The game went
+    // on with what it holds.
+    Found,
+  };
+
+  Reason Why;
+  std::filesystem::path File;
+  // For UnreadableValues: the keys whose values were left out.
+  std::vector<std::string> Keys;
+};
+
 // What was not committed when it is destroyed is lost, as it would be in a crash.
 class SqliteSettings : public SettingsStore {
  public:
-  // A damaged file is set aside and the store begins empty. Any other trouble, such as a file that can't be
-  // written, throws StorageError. `reclaimFolder` makes the folder again if it is taken away; it may throw
-  // StorageError too.
+  // A damaged or foreign file is set aside and the store begins empty. Any other trouble, such as a file that
+  // can't be written, throws StorageError. `reclaimFolder` makes the folder again if it is taken away; it may
+  // throw StorageError too.
   explicit SqliteSettings(std::filesystem::path file, std::function<void()> reclaimFolder = {});
   ~SqliteSettings() override;
 
@@ -29,11 +52,15 @@ class SqliteSettings : public SettingsStore {
   // When the file has gone, or was replaced, or the last commit left the connection unable to write, it is
   // opened anew and given everything.
   bool Commit() override;
+  // Looks for the file even when nothing is left to write.
+  bool CommitAtQuit() override;
   // Since the last commit that failed, until one succeeds.
   bool IsFailing() const { return _failing; }
 
-  // Where the damaged file went, if one was found on opening.
-  const std::optional<std::filesystem::path>& DamagedFile() const { return _damagedFile; }
+  // Every file set aside since the store was opened.
+  const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
+  // Those of them that this has not yet returned, for the player to be told of.
+  std::vector<SetAsideFile> TakeUntold();
 
  private:
   class Database;
@@ -44,19 +71,24 @@ class SqliteSettings : public SettingsStore {
     std::uint64_t Device, Inode;
   };
 
-  // Sets a damaged file aside, which `afterDamage` ends the sentence about, and begins another. Throws
-  // SqliteError, StorageError and std::filesystem::filesystem_error.
+  bool CommitNow(bool look);
+  // Sets a damaged or foreign file aside, which `afterDamage` ends the sentence about, and begins another.
+  // Throws SqliteError, StorageError and std::filesystem::filesystem_error.
   Values Open(std::string_view afterDamage);
+  // Reads the open database. What can't be read is copied aside and taken out of it.
+  Values Read();
   void Reopen();
   // Reports the first of a run of failures.
   bool Failed(std::string_view reason);
-  std::optional<FileId> IdOfFile() const;
+  static std::optional<FileId> IdOf(const std::filesystem::path& path);
 
   std::filesystem::path _file;
   std::function<void()> _reclaimFolder;
-  std::optional<std::filesystem::path> _damagedFile;
+  std::vector<SetAsideFile> _setAside;
+  std::size_t _told = 0;
   std::unique_ptr<Database> _database;
-  std::optional<FileId> _opened;
+  // The file that the game opened, and its write-ahead log.
+  std::optional<FileId> _opened, _openedLog;
   Values _values;
   std::set<std::string, std::less<>> _unsaved;
   bool _failing = false;
