@@ -10,6 +10,18 @@ namespace pluck {
 
 enum class HapticPreset { Success, Failure };
 
+// A word to the player in a box of the machine's own, which covers the game until a button closes it. The
+// texts are translated; `Detail`, such as a file's name, and `Cancel`, a second button, may be empty.
+struct Notice {
+  std::string Heading;
+  std::string Picture;
+  std::string Title;
+  std::string Detail;
+  std::string Body;
+  std::string Confirm;
+  std::string Cancel;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -22,6 +34,7 @@ class Device {
   virtual std::string CountryCode() const = 0;
   virtual void OpenUrl(std::string_view url) = 0;
   virtual void ShowKeyboard(bool shown) = 0;
+  virtual void ShowNotice(const Notice& notice) = 0;
 };
 
 }  // namespace pluck

@@ -4,20 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/ports/device.h"
 #include "engine/scene/component.h"
 
 namespace pluck {
 
-// Texts are already translated. `Detail` and `Cancel` may be empty.
-struct SheetContent {
-  std::string Heading;
-  std::string Picture;
-  std::string Title;
-  std::string Detail;
-  std::string Body;
-  std::string Confirm;
-  std::string Cancel;
-};
+// What a sheet says is what the device's own box would.
+using SheetContent = Notice;
 
 // It keeps clear of the game's own look, so that nobody takes it for a part of the game. Like a phone's own,
 // it covers the game, whose level waits under it.
