@@ -97,11 +97,18 @@ void Engine::Quit() {
 }
 
 void Engine::CommitSettings(bool atQuit) {
+  const bool wasFailing = IsSaveFailing();
   RunGuarded([&] { OnBeforeCommit.Invoke(); });
   const bool committed = atQuit ? _ports.Settings.CommitAtQuit() : _ports.Settings.Commit();
   if (committed) RunGuarded([&] { OnCommitted.Invoke(); });
-  if (std::exchange(_saveFailing, !committed) != _saveFailing)
-    RunGuarded([&] { OnSaveFailingChanged.Invoke(); });
+  _saveFailing = !committed;
+  if (IsSaveFailing() != wasFailing) RunGuarded([&] { OnSaveFailingChanged.Invoke(); });
+}
+
+void Engine::FollowFileSave(std::string_view name, bool saved) {
+  const auto found = _failingFiles.find(name);
+  if (saved && found != _failingFiles.end()) _failingFiles.erase(found);
+  if (!saved && found == _failingFiles.end()) _failingFiles.emplace(name);
 }
 
 void Engine::Cover() {

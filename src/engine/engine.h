@@ -1,7 +1,9 @@
 // The frame loop, and the owner of everything that lives while the game runs.
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/app_local.h"
@@ -44,9 +46,14 @@ class Engine {
   Signal<> OnBeforeCommit;
   // All that was written so far is safe. It isn't raised after a commit that failed.
   Signal<> OnCommitted;
-  // From a commit that failed until one succeeds, what was written meanwhile is not safe.
-  bool IsSaveFailing() const { return _saveFailing; }
+  // From a commit that failed until one succeeds, what was written meanwhile is not safe; so too while a file
+  // that is saved beside the store could not be written.
+  bool IsSaveFailing() const { return _saveFailing || !_failingFiles.empty(); }
   Signal<> OnSaveFailingChanged;
+  // Whether the last write of a file of the data folder that is saved with the frames succeeded. Its writer
+  // tries again at each commit until it does. The change is announced at the frame's commit.
+  void FollowFileSave(std::string_view name, bool saved);
+  bool HasUnsavedFiles() const { return !_failingFiles.empty(); }
 
   // Something of the device's own, such as a sheet, covers the game, which holds its level meanwhile. Each
   // Cover is undone by one Uncover.
@@ -71,6 +78,7 @@ class Engine {
   Seconds _physicsDebt{};
   bool _hasQuit = false;
   bool _saveFailing = false;
+  std::set<std::string, std::less<>> _failingFiles;
   int _covers = 0;
   // Last, so that the locals can use the rest while they are destroyed.
   AppLocals _locals;

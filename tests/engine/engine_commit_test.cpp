@@ -8,23 +8,55 @@
 namespace pluck {
 namespace {
 
-TEST(EngineCommit, IsNotAnnouncedWhileTheSettingsCannotBeSaved) {
+// An engine over settings whose commits fail while the disk has no room.
+class EngineCommit : public testing::Test {
+ protected:
   struct FullDisk : MemorySettings {
     bool Commit() override { return HasRoom; }
     bool HasRoom = false;
-  } settings;
-  TestPorts ports;
-  Engine engine({ports.Clock, ports.Log, settings, ports.Files, ports.Http, ports.Audio, ports.Device,
-                 ports.Native, ports.Analytics, ports.Purchases, ports.Seed},
-                ShippedAssets(), {540, 960});
-  const Object listener;
+  };
+
+  FullDisk _settings;
+  TestPorts _ports;
+  Engine _engine{{_ports.Clock, _ports.Log, _settings, _ports.Files, _ports.Http, _ports.Audio, _ports.Device,
+                  _ports.Native, _ports.Analytics, _ports.Purchases, _ports.Seed},
+                 ShippedAssets(),
+                 {540, 960}};
+  const Object _listener;
+};
+
+TEST_F(EngineCommit, IsNotAnnouncedWhileTheSettingsCannotBeSaved) {
   int commits = 0;
-  engine.OnCommitted.Subscribe(&listener, [&] { ++commits; });
-  engine.RunFrame(0.1s);
+  _engine.OnCommitted.Subscribe(&_listener, [&] { ++commits; });
+  _engine.RunFrame(0.1s);
   EXPECT_EQ(commits, 0);
-  settings.HasRoom = true;
-  engine.RunFrame(0.1s);
+  _settings.HasRoom = true;
+  _engine.RunFrame(0.1s);
   EXPECT_EQ(commits, 1);
+}
+
+// The store and a file saved beside it fail and recover apart: saving fails from the first failure to the
+// last recovery, and says so once at each end.
+TEST_F(EngineCommit, SavingFailsWhileTheStoreOrAFileBesideItCannotBeSaved) {
+  bool fileSaved = true;
+  _engine.OnBeforeCommit.Subscribe(&_listener, [&] { _engine.FollowFileSave("record.json", fileSaved); });
+  std::vector<bool> announced;
+  _engine.OnSaveFailingChanged.Subscribe(&_listener, [&] { announced.push_back(_engine.IsSaveFailing()); });
+
+  const auto frame = [&](bool storeHasRoom, bool fileIsSaved) {
+    _settings.HasRoom = storeHasRoom;
+    fileSaved = fileIsSaved;
+    _engine.RunFrame(0.1s);
+    return _engine.IsSaveFailing();
+  };
+  EXPECT_FALSE(frame(true, true));
+  EXPECT_TRUE(frame(true, false));
+  EXPECT_TRUE(frame(false, false));
+  EXPECT_TRUE(frame(true, false));
+  EXPECT_TRUE(frame(false, true));
+  EXPECT_FALSE(frame(true, true));
+  EXPECT_EQ(announced, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(_engine.HasUnsavedFiles());
 }
 
 // A platform's answer that arrives during a frame, such as an ad's end, is saved with that frame.

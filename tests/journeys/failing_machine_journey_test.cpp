@@ -114,6 +114,23 @@ TEST_F(FailingMachineJourney, WhileSavingFailsTheGameSaysSoAndLetsThePlayerGoOn)
   EXPECT_EQ(Saved().All(), playing);
 }
 
+// Like a damaged store, a league record that can't be read is kept as it was found, and the window says so.
+TEST_F(FailingMachineJourney, ADamagedLeagueRecordIsKeptAsFoundAndASheetSaysTheLeaguesStartAfresh) {
+  const std::string cut = R"({"previous":{"_uid":"")";
+  Set("LEVEL_INDEX", 40);
+  Set("vaskel_leagues", cut);
+  Launch();
+  WaitForButton("Sheet/Confirm");
+  EXPECT_TRUE(Look().HasText("Leagues start afresh"));
+  EXPECT_TRUE(Look().HasText("vaskel_leagues.damaged-1"));
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("Sheet/Confirm");
+  // The home goes on with its popups.
+  WaitForButton("PopupRoadUnlock/_closeButton");
+  _game.Kill();
+  EXPECT_EQ(Saved().GetString("vaskel_leagues.damaged-1"), cut);
+}
+
 // The data folder already holds a store that can't be read.
 struct DamagedDataFolder : OwnDataFolder {
   DamagedDataFolder() { FolderFiles(Folder.Path()).Write("settings.sqlite", std::string(9000, 'x')); }

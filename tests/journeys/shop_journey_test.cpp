@@ -15,6 +15,7 @@
 #include "economy/shop/store_manager.h"
 #include "playtest/bot/screen_guide.h"
 #include "playtest/bot/stage_player.h"
+#include "support/full_disk.h"
 #include "support/journey_test.h"
 #include "ui/screens/ui_manager.h"
 
@@ -185,6 +186,28 @@ TEST_F(ShopJourney, AFailedStoreAndADeclineGrantNothingAndLeaveTheButtonOn) {
   EXPECT_THAT(Events("store"), ElementsAre("Initiated", "UserCancelled", "Initiated", "UserCancelled"));
   EXPECT_EQ(SettledScreen(), "ViewShop");
   EXPECT_EQ(Coins(), 50);
+}
+
+// The store can't write the purchase down, so it charges nothing; its sheet says so, and the button is free.
+TEST_F(ShopJourney, APurchaseApprovedWhileTheDiskIsFullChargesNothingAndSaysSo) {
+  EndPurchases(PurchaseEnding::Approve);
+  Launch();
+  OpenShop();
+  {
+    const FullDisk full;
+    Press(kStarter);
+    WaitForButton("Sheet/Confirm");
+    EXPECT_TRUE(Look().HasText("Purchase failed"));
+    EXPECT_TRUE(Look().HasText("bundle_starter"));
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+    Press("Sheet/Confirm");
+    WaitForButton(kStarter);
+  }
+  EXPECT_THAT(Events("store"), ElementsAre("Initiated", "PaymentDeclined"));
+  EXPECT_EQ(Coins(), 50);
+  Press(kStarter);
+  WaitForScreen("PopupConfirmation");
+  EXPECT_EQ(StoreEvents("Charged"), 1);
 }
 
 TEST_F(ShopJourney, APurchaseIsStartedOnceAndOutlivesItsWidget) {

@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/engine.h"
 #include "leagues/ladder/league_controller.h"
 #include "leagues/ladder/player_identity.h"
 #include "platform/http/curl_http_client.h"
@@ -98,6 +99,61 @@ TEST_F(LeagueEngine, ARecordThatCannotBeUsedStartsTheLeaguesAfresh) {
   EXPECT_EQ(Current().LeagueIndex, 0);
   RunFrames(1);
   EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
+}
+
+// What was found is kept as it was, beside the fresh record under a name that nothing has yet, and the
+// player is told.
+TEST_F(LeagueEngine, ARecordThatCannotBeReadIsKeptAsFoundBesideTheFreshOneAndThePlayerIsTold) {
+  const std::string cut = RecordOf(StillLeague(2, 3, Now() + 1h)).substr(0, 400);
+  _ports.Settings.Set(kLeagueRecordKey, cut);
+  Start();
+  RunFrames(1);
+  _ports.Settings.Set(kLeagueRecordKey, 7);
+  Start();
+  RunFrames(1);
+  EXPECT_EQ(_ports.Settings.GetString("vaskel_leagues.damaged-1"), cut);
+  EXPECT_EQ(_ports.Settings.GetInt("vaskel_leagues.damaged-2"), 7);
+  EXPECT_EQ(Current().LeagueIndex, 0);
+  EXPECT_TRUE(UserLeagues::FromJson(_ports.Settings.GetString(kLeagueRecordKey), 4));
+
+  // As a file, the one that was found is replaced only once its copy has been written.
+  _adjustConfig = [](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = false; };
+  _ports.Files.Write("vaskel_leagues.json", cut);
+  _ports.Files.Full = true;
+  Start();
+  RunFrames(3);
+  EXPECT_EQ(_ports.Files.Read("vaskel_leagues.json"), cut);
+  _ports.Files.Full = false;
+  RunFrames(1);
+  EXPECT_EQ(_ports.Files.Read("vaskel_leagues.json.damaged-1"), cut);
+  EXPECT_TRUE(UserLeagues::FromJson(_ports.Files.Read("vaskel_leagues.json").value(), 4));
+
+  std::vector<std::string> named;
+  for (const Notice& notice : _ports.Device.Notices) {
+    EXPECT_EQ(notice.Title, "Leagues start afresh");
+    EXPECT_EQ(notice.Picture, "icons/cup_bronze");
+    named.push_back(notice.Detail);
+  }
+  EXPECT_THAT(named, ElementsAre("vaskel_leagues.damaged-1", "vaskel_leagues.damaged-2",
+                                 "vaskel_leagues.json.damaged-1"));
+}
+
+// Until then saving fails, as it does while the store can't commit.
+TEST_F(LeagueEngine, ARecordFileThatCannotBeWrittenIsTriedAgainAtEachFrameUntilItIs) {
+  _adjustConfig = [](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = false; };
+  Start();
+  RunFrames(1);
+  const std::string before = _ports.Files.Read("vaskel_leagues.json").value();
+  _ports.Files.Full = true;
+  Leagues().SubmitScoreToCurrentLeague(5);
+  RunFrames(2);
+  EXPECT_EQ(_ports.Files.Read("vaskel_leagues.json"), before);
+  EXPECT_TRUE(Engine::Current().IsSaveFailing());
+
+  _ports.Files.Full = false;
+  RunFrames(1);
+  EXPECT_EQ(UserLeagues::FromJson(_ports.Files.Read("vaskel_leagues.json").value(), 4)->Current.Score, 5);
+  EXPECT_FALSE(Engine::Current().IsSaveFailing());
 }
 
 TEST_F(LeagueEngine, TheRecordIsWrittenOnceAtTheEndOfTheFrameOfItsChanges) {

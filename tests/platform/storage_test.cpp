@@ -420,16 +420,28 @@ TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
   EXPECT_NO_THROW(Reopened());
 }
 
+// A file that is tried again at every frame is logged once for each run of failures.
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
+  const auto failuresLogged = [&] {
+    return std::ranges::count_if(
+        _ports.Log.Lines, [](const MemoryLog::Line& line) { return line.Text.starts_with("Cannot write"); });
+  };
   ASSERT_TRUE(_disk.Write("league.json", "old"));
   bool written = true;
   {
     const FullDisk full;
     written = _disk.Write("league.json", "new");
+    _disk.Write("league.json", "newer");
   }
   EXPECT_FALSE(written);
-  EXPECT_TRUE(Logged("Cannot write"));
+  EXPECT_EQ(failuresLogged(), 1);
   EXPECT_EQ(_disk.Read("league.json"), "old");
+  ASSERT_TRUE(_disk.Write("league.json", "old"));
+  {
+    const FullDisk full;
+    _disk.Write("league.json", "new");
+  }
+  EXPECT_EQ(failuresLogged(), 2);
 
   _disk.Delete("league.json");
   EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));

@@ -35,12 +35,14 @@ struct TestDevice : Device {
   std::string CountryCode() const override { return "GB"; }
   void OpenUrl(std::string_view url) override { Urls.emplace_back(url); }
   void ShowKeyboard(bool shown) override { Keyboard = shown; }
+  void ShowNotice(const Notice& notice) override { Notices.push_back(notice); }
 
   int Haptics = 0;
   Quat Tilt = kNoRotation;
   std::string Language = "en";
   std::vector<std::string> Urls;
   bool Keyboard = false;
+  std::vector<Notice> Notices;
 };
 
 struct TestNative : NativeBridge {
@@ -112,6 +114,15 @@ struct TestSettings : MemorySettings {
   std::map<std::string, int, std::less<>> Writes;
 };
 
+// While it is full, no file can be written, and each file keeps what it had.
+struct TestFiles : MemoryFiles {
+  bool Write(std::string_view name, std::string_view contents) override {
+    return !Full && MemoryFiles::Write(name, contents);
+  }
+
+  bool Full = false;
+};
+
 struct TestPorts {
   Ports Bundle() {
     return {Clock, Log, Settings, Files, Http, Audio, Device, Native, Analytics, Purchases, Seed};
@@ -120,7 +131,7 @@ struct TestPorts {
   ManualClock Clock;
   MemoryLog Log;
   TestSettings Settings;
-  MemoryFiles Files;
+  TestFiles Files;
   TestHttp Http;
   TestAudio Audio;
   TestDevice Device;

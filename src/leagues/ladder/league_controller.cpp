@@ -8,7 +8,9 @@
 #include "core/services/game_service_locator.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/localization/localization.h"
 #include "engine/ports/data_files.h"
+#include "engine/ports/device.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings_store.h"
 #include "leagues/ladder/player_identity.h"
@@ -23,6 +25,27 @@ constexpr std::chrono::seconds kClockJump = 1s;
 std::optional<Leaderboard> CutOf(const LeagueProgressController& league, int top, int aboveMe, int belowMe) {
   if (!league.Exists()) return std::nullopt;
   return league.GetLeaderboard(top, aboveMe, belowMe);
+}
+
+// As a damaged saved game is: beside it, under its name and a number.
+template <class Taken>
+std::string NameAside(std::string_view name, Taken isTaken) {
+  std::string aside;
+  for (int number = 1; aside.empty() || isTaken(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", name, number);
+  return aside;
+}
+
+// Under the cup of the league in which the player starts again.
+void TellOfDamagedRecord(const std::string& aside, const LeagueConfig& firstTier) {
+  Log::Warning(
+      fmt::format("The league record is unreadable, so the leagues start afresh. It was kept as {}.", aside));
+  Ports::Current().Device.ShowNotice({.Heading = Translate("Leagues/damaged_record_heading"),
+                                      .Picture = firstTier.Icon->Name,
+                                      .Title = Translate("Leagues/damaged_record_title"),
+                                      .Detail = aside,
+                                      .Body = Translate("Leagues/damaged_record_body"),
+                                      .Confirm = Translate("Menu/Ok")});
 }
 
 }  // namespace
@@ -171,28 +194,56 @@ LeagueProgressController LeagueController::GenerateNewLeague(int index) const {
   return league;
 }
 
-std::optional<UserLeagues> LeagueController::LoadProgress() const {
+// In the store, the copy is a key of its own, saved with the fresh record in one commit. As a file, it is
+// written before the fresh record replaces the old one.
+std::optional<UserLeagues> LeagueController::LoadProgress() {
   const LeagueConfigScriptable& config = Config();
-  const Ports& ports = Ports::Current();
-  const std::string text = config.UseSettingsStore ? ports.Settings.GetString(config.DataSetName)
-                                                   : ports.Files.Read(config.FileName()).value_or("");
-  if (text.empty()) return std::nullopt;
-  std::optional<UserLeagues> leagues = UserLeagues::FromJson(text, config.TierCount());
-  if (!leagues) Log::Warning("The league record is unreadable, so the leagues start afresh");
-  return leagues;
+  SettingsStore& settings = Ports::Current().Settings;
+  DataFiles& files = Ports::Current().Files;
+  const auto read = [&](const std::string& text) { return UserLeagues::FromJson(text, config.TierCount()); };
+
+  if (config.UseSettingsStore) {
+    const auto found = settings.All().find(config.DataSetName);
+    if (found == settings.All().end()) return std::nullopt;
+    const auto* text = std::get_if<std::string>(&found->second);
+    if (std::optional<UserLeagues> leagues = text ? read(*text) : std::nullopt) return leagues;
+    const std::string aside =
+        NameAside(config.DataSetName, [&](std::string_view key) { return settings.Has(key); });
+    settings.Set(aside, SettingsStore::Value(found->second));
+    TellOfDamagedRecord(aside, config.Leagues.front());
+    return std::nullopt;
+  }
+
+  std::optional<std::string> text = files.Read(config.FileName());
+  if (!text) {
+    if (files.Exists(config.FileName())) {
+      Log::Warning(
+          fmt::format("The league record {} can't be read, so the leagues start afresh", config.FileName()));
+    }
+    return std::nullopt;
+  }
+  if (std::optional<UserLeagues> leagues = read(*text)) return leagues;
+  _damagedFile = {NameAside(config.FileName(), [&](std::string_view name) { return files.Exists(name); }),
+                  std::move(*text)};
+  TellOfDamagedRecord(_damagedFile->Name, config.Leagues.front());
+  return std::nullopt;
 }
 
 // Just before the store's commit, so that the record is kept together with the rewards and flags that the
 // same change touched.
 void LeagueController::WriteProgress() {
-  if (!std::exchange(_unsaved, false)) return;
+  if (!_unsaved) return;
   const LeagueConfigScriptable& config = Config();
   const Ports& ports = Ports::Current();
   if (config.UseSettingsStore) {
     ports.Settings.Set(config.DataSetName, _userLeagues.ToJson(UserLeagues::Form::Indented));
-  } else if (!ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact))) {
-    Log::Error("Can't save the league record");
+    _unsaved = false;
+    return;
   }
+  if (_damagedFile && ports.Files.Write(_damagedFile->Name, _damagedFile->Text)) _damagedFile.reset();
+  _unsaved =
+      _damagedFile || !ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact));
+  Engine::Current().FollowFileSave(config.FileName(), !_unsaved);
 }
 
 int LeagueController::SubmitScoreToCurrentLeague(int score) {

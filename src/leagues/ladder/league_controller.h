@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/app_local.h"
 #include "engine/base/signal.h"
@@ -84,13 +85,22 @@ class LeagueController : public Component {
   void CatchUpWithTheClock();
   void StartLeague(int index, std::chrono::seconds behind = {});
   LeagueProgressController GenerateNewLeague(int index) const;
-  std::optional<UserLeagues> LoadProgress() const;
-  // The record is written once, at the end of the frame, however often it changed in it.
+  // A record that can't be read is kept under another name, and the player is told that the leagues start
+  // afresh.
+  std::optional<UserLeagues> LoadProgress();
+  // The record is written once, at the end of the frame, however often it changed in it. A file that can't be
+  // written is tried again at the end of each frame until it is.
   void SaveProgress() { _unsaved = true; }
   void WriteProgress();
 
+  struct FoundFile {
+    std::string Name, Text;
+  };
+
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
+  // A damaged file that is still to be copied aside before the record takes its place.
+  std::optional<FoundFile> _damagedFile;
   Seconds _untilTick{};
   // As it read in the last frame.
   DateTime _clockSeen{};

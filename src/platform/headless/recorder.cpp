@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_clip.h"
+#include "platform/standin/sheet.h"
 
 namespace pluck {
 
@@ -35,6 +36,10 @@ void Recorder::PlayHapticPreset(HapticPreset preset) {
 
 void Recorder::OpenUrl(std::string_view url) {
   Record({"url", std::string(url)});
+}
+
+void Recorder::ShowNotice(const Notice& notice) {
+  Sheet::Open(notice);
 }
 
 }  // namespace pluck

@@ -35,6 +35,8 @@ class Recorder : public EventLog, public LogSink, public AudioOutput, public Dev
   std::string CountryCode() const override { return Country; }
   void OpenUrl(std::string_view url) override;
   void ShowKeyboard(bool /*shown*/) override {}
+  // On the desktop's sheet.
+  void ShowNotice(const Notice& notice) override;
 
   Quat Tilt = kNoRotation;
   std::string Language = "en";

@@ -97,7 +97,8 @@ bool DesktopPlatform::Run(Engine& engine) {
     }
   }
   engine.Quit();
-  return _data.Settings.Commit();
+  // The store has one more go; the files that are saved beside it had theirs as the game quit.
+  return _data.Settings.Commit() && !engine.HasUnsavedFiles();
 }
 
 }  // namespace pluck

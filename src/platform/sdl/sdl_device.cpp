@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/task/http.h"
+#include "platform/standin/sheet.h"
 
 namespace pluck {
 namespace {
@@ -113,6 +114,10 @@ void SdlDevice::ShowKeyboard(bool shown) {
   } else {
     SDL_StopTextInput();
   }
+}
+
+void SdlDevice::ShowNotice(const Notice& notice) {
+  Sheet::Open(notice);
 }
 
 }  // namespace pluck

@@ -27,6 +27,8 @@ class SdlDevice : public Device {
   // Only web addresses and the game's own pages.
   void OpenUrl(std::string_view url) override;
   void ShowKeyboard(bool shown) override;
+  // On a stand-in's sheet, as a phone's own box would.
+  void ShowNotice(const Notice& notice) override;
 
  private:
   struct Hardware;

@@ -4,25 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/localization/localization.h"
+#include "engine/ports/device.h"
 #include "engine/scene/component.h"
 
 namespace pluck {
 
-// Texts are already translated, unless `Terms` is set. `Detail` and `Cancel` may be empty.
-struct SheetContent {
-  std::string Heading;
-  std::string Picture;
-  std::string Title;
-  std::string Detail;
-  std::string Body;
-  std::string Confirm;
-  std::string Cancel;
-  // Then all but `Detail` are terms, shown with `Parameters` in the language of the moment: one that opens at
-  // launch follows the player's own once the game has loaded it.
-  bool Terms = false;
-  TextParameters Parameters;
-};
+// What a sheet says is what the device's own box would.
+using SheetContent = Notice;
 
 // It keeps clear of the game's own look, so that nobody takes it for a part of the game. Like a phone's own,
 // it covers the game, whose level waits under it.

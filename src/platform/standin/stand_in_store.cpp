@@ -98,9 +98,17 @@ void StandInStore::Ask(Order& order) {
               });
 }
 
+// A purchase that can't be written down is not charged, and the store says so, as a real one would in its own
+// box: without a word, the player would wait for goods that never come.
 void StandInStore::Charge(const std::string& productId) {
   const std::optional<Purchase> purchase = PurchaseLedger::Add(productId);
   if (!purchase) {
+    Sheet::Open({.Heading = Translate("StandIn/Mark"),
+                 .Picture = "icons/shop",
+                 .Title = Translate("StandIn/StoreFailedTitle"),
+                 .Detail = productId,
+                 .Body = Translate("StandIn/StoreFailedBody"),
+                 .Confirm = Translate("StandIn/Ok")});
     Refuse(productId, "PaymentDeclined");
     return;
   }

@@ -38,13 +38,24 @@ bool FolderFiles::Exists(std::string_view name) const {
   return std::filesystem::exists(std::filesystem::symlink_status(PathOf(name), error));
 }
 
+// A file that is tried again at every frame would fill the log: a run of failures is told at its first.
 bool FolderFiles::Write(std::string_view name, std::string_view contents) {
   const std::filesystem::path path = PathOf(name);
   const std::filesystem::path draft = path.string() + ".new";
-  if (WriteToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  const auto failing = _failing.find(name);
+  if (WriteToDisk(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    if (failing != _failing.end()) {
+      _failing.erase(failing);
+      Log::Info(fmt::format("{} is written again", path.string()));
+    }
+    return true;
+  }
 
   const std::string reason = std::generic_category().message(errno);
-  Log::Error(fmt::format("Cannot write {}: {}", path.string(), reason));
+  if (failing == _failing.end()) {
+    Log::Error(fmt::format("Cannot write {}: {}", path.string(), reason));
+    _failing.emplace(name);
+  }
   unlink(draft.c_str());
   return false;
 }

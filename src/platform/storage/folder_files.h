@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/ports/data_files.h"
 
@@ -21,6 +23,8 @@ class FolderFiles : public DataFiles {
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path _folder;
+  // Those whose last write failed.
+  std::set<std::string, std::less<>> _failing;
 };
 
 }  // namespace pluck

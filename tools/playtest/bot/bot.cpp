@@ -7,6 +7,7 @@
 #include "board/shape/shape_displayer.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
+#include "engine/engine.h"
 #include "engine/render/screen.h"
 #include "engine/ui/touch_area.h"
 #include "onboarding/overlay/tooltip_manager.h"
@@ -59,6 +60,11 @@ class Bot : public Object {
 
  private:
   void Act() {
+    // The level waits under a sheet, which has to be closed first.
+    if (Engine::Current().IsCovered()) {
+      PassScreen();
+      return;
+    }
     if (_pupil == Pupil::Keen && FollowLesson()) return;
     if (!(_state == &Get<StateMachine>().ActivePlay ? PlayStage() : PassScreen())) FollowLesson();
   }

@@ -56,6 +56,9 @@ const SeenButton* FindOn(std::string_view screen, std::span<const SeenButton> bu
 }  // namespace
 
 const SeenButton* ChooseButton(std::string_view topScreen, std::span<const SeenButton> buttons) {
+  // A sheet of the device's own covers everything: the player reads it and closes it.
+  const auto isConfirm = [](std::string_view name) { return name == "Confirm"; };
+  if (const SeenButton* sheet = FindOn("Sheet", buttons, isConfirm)) return sheet;
   // The overlay's blocker covers whichever screen is on top.
   const auto isBlocker = [](std::string_view name) { return name == "OnTapAnywhere"; };
   if (const SeenButton* blocker = FindOn("TooltipManager", buttons, isBlocker)) return blocker;
