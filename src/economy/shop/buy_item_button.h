@@ -52,7 +52,8 @@ class BuyItemButton : public Component {
   void SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick = {});
   void SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess, Action onClick = {});
 
-  // The button is off until the store has answered. `onPaid` runs even if the button is gone by then.
+  // The button is off until the store has answered. `onPaid` runs even if the button is gone by then. Goods
+  // that the player couldn't hold are refused before the store is asked.
   void BuyFromStore(const PurchasableItemSO& item, std::function<void(const PaidGoods&)> onPaid);
 
   void SwitchButton(bool isOn);
