@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/blueprint/shape_library.h"
 #include "board/obstacles/obstacle_placement.h"
 #include "board/shape/shape_displayer_configuration.h"
@@ -12,6 +14,7 @@
 #include "economy/combo/combo_box_config.h"
 #include "economy/effects/boosters/booster_extra_time.h"
 #include "economy/effects/boosters/booster_lightning.h"
+#include "economy/effects/game_effect.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/effects/power_ups/power_up_extra_slot.h"
 #include "economy/effects/power_ups/power_up_freeze_time.h"
@@ -98,6 +101,29 @@ void ReadEffects(const Json& json, ContentReader& content, GameConfiguration& co
   config.BoostersDB = GameEffectsDBScriptableObject::Read(json["boosters"], content, types);
 }
 
+bool IsSold(std::string_view effectId, const GameConfiguration& config) {
+  const std::vector<GameEffectSO*> powerUps = config.PowerUpsDB->WithExtraSlot();
+  return std::ranges::find(powerUps, effectId, &GameEffectSO::Id) != powerUps.end() ||
+         std::ranges::find(BoosterIds::OfferedAtStart, effectId) != BoosterIds::OfferedAtStart.end();
+}
+
+// Whatever is sold is sold for coins, and its popup tells what it does.
+void RequireSaleDetails(const Json& effects, const Json& shop, const ContentReader& content) {
+  const GameConfiguration& config = content.Config();
+  for (const char* list : {"powerUps", "boosters"}) {
+    for (const Json& effect : effects[list].Items()) {
+      const std::string id = effect["id"].Text();
+      if (!IsSold(id, config)) continue;
+      const std::string term = "Cards/about_" + id;
+      effect["id"].Require(content.GetAssets().Texts.Find(term, 0) != nullptr,
+                           fmt::format("an effect whose term {} is in content/texts", term));
+      const auto isPriced = [&id](const PriceEntry& price) { return price.EconomyItem->Id == id; };
+      shop["prices"].Require(std::ranges::any_of(config.ShopConfig->Prices, isPriced),
+                             fmt::format("a price for {}", id));
+    }
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
@@ -111,16 +137,19 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   ReadGeneralTuning(content.File("game"), config);
 
   // What the rest refers to by name.
-  config.Sounds = SoundCatalogue::Read(content.File("sounds"), content);
+  const Json sounds = content.File("sounds");
+  config.Sounds = SoundCatalogue::Read(sounds, content);
   config.Shapes = std::make_shared<ShapeLibrary>(ShapeLibrary::Load(folder / "shapes"));
   LoadThemes(config, folder / "themes", assets.Sprites);
   config.Symbols = std::make_shared<SymbolLibrary>(SymbolLibrary::Load(assets));
   ReadItems(content.File("items"), content);
-  ReadEffects(content.File("effects"), content, config);
+  const Json effects = content.File("effects");
+  ReadEffects(effects, content, config);
 
   config.ShapeDisplayerConfig =
       std::make_shared<ShapeDisplayerConfiguration>(ShapeDisplayerConfiguration::Read(content.File("board")));
   ReadObstacles(content.File("obstacles"), assets, *config.ShapeDisplayerConfig);
+  SoundCatalogue::RequireKnownNames(sounds, config);
   config.SymbolsDB = {config.Symbols, &config.Symbols->Classic};
   config.LevelsDB = LevelsDBScriptableObject::Read(Json::Load(folder / "levels.json"), content);
   config.DailyPuzzlesConfig =
@@ -132,7 +161,9 @@ std::unique_ptr<GameConfiguration> LoadGameConfiguration(const Assets& assets) {
   config.LivesSystemConfig = LivesConfigurationSO::Read(content.File("lives"));
   config.WinStreakConfig = WinStreakConfigurationScriptableObject::Read(content.File("win_streak"), content);
   config.ComboBarConfig = ComboBoxConfigScriptableObject::Read(content.File("combo"), content);
-  config.ShopConfig = ShopConfig::Read(content.File("shop"), content);
+  const Json shop = content.File("shop");
+  config.ShopConfig = ShopConfig::Read(shop, content);
+  RequireSaleDetails(effects, shop, content);
   config.DailyGiftConfig = DailyGiftsConfig::Read(content.File("daily_gift"), content);
   config.FeatureDiceConfig = FeatureDiceConfigScriptableObject::Read(content.File("dice"), content);
   config.ContextOffersConfig = ContextOffersConfigSO::Read(content.File("context_offers"), content);

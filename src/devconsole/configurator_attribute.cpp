@@ -10,7 +10,8 @@ std::vector<DevOption> DevOptionsOf(ShapeDisplayerConfiguration& board) {
   return {
       SliderFloatFromConfiguratorAttribute{{"Sensitivity", board.Sensitivity, "Rotation Sensitivity"}, 0, 10},
       SliderFloatFromConfiguratorAttribute{{"Damping", board.Damping, "Rotation Damping"}, 0, 30},
-      SliderFloatFromConfiguratorAttribute{{"Inertia", board.Inertia, "Rotation Inertia"}, 0, 1},
+      SliderFloatFromConfiguratorAttribute{
+          {"Inertia", board.Inertia, "Rotation Inertia"}, 0, ShapeDisplayerConfiguration::kMostInertia},
   };
 }
 

@@ -114,6 +114,29 @@ TEST(ContentLoader, RefusesBadContentWithTheFileTheFieldAndWhatWasExpected) {
   }
 }
 
+// Each passed the launch, and broke only in play: a sound that is never heard, a popup that throws.
+TEST(ContentLoader, RefusesASoundForNothingAndASaleWithoutItsPriceOrItsCard) {
+  const std::array<std::string, 4> cases[] = {
+      {"config/sounds.json", R"("chain": [)", R"("chian": [)",
+       "sounds.json: obstacles.chian: expected the id of an obstacle"},
+      {"config/sounds.json", ",\n    \"sticky\": [\"sticky_0\", \"sticky_1\"]", "",
+       "sounds.json: obstacles: expected the sounds of sticky"},
+      {"config/sounds.json", R"("UITap": "ui_tap",)", R"("UITap": "ui_tap", "UIPopupOpn": "ui_tap",)",
+       "sounds.json: clips.UIPopupOpn: expected the name of a sound"},
+      {"config/sounds.json", R"("magnet": "effect_magnet",)",
+       R"("magnet": "effect_magnet", "magent": "effect_magnet",)",
+       "sounds.json: effects.magent: expected the id of a power-up or a booster"},
+      {"config/shop.json",
+       R"({"item": "shuffle", "packs": [{"units": 3, "coins": 100}], "buyWithAd": true},)", "",
+       "shop.json: prices: expected a price for shuffle"},
+      {"texts/cards.json", R"("Cards/about_extra_time")", R"("Cards/about_extra_tim")",
+       "effects.json: boosters[1].id: expected an effect whose term Cards/about_extra_time"},
+  };
+  for (const auto& [file, cut, replacement, complaint] : cases) {
+    EXPECT_THAT(Complaint(file, Shipped(file, cut, replacement)), testing::HasSubstr(complaint)) << cut;
+  }
+}
+
 // A term with accessors, one that a layout names, a missing translation and a translation's own parameters.
 TEST(ContentLoader, RefusesTextsThatLackATermWhichTheCodeReads) {
   EXPECT_THAT(Complaint("texts/menu.json", "{}"),

@@ -7,7 +7,10 @@
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/remote_int.h"
 #include "core/time/calendar.h"
+#include "economy/rewards/level_rewards.h"
+#include "economy/shop/shop_config.h"
 #include "engine/content/json.h"
+#include "features/road/road_config.h"
 #include "support/services_test.h"
 
 namespace Vaskel {
@@ -126,6 +129,21 @@ TEST_F(BridgeTest, ARemoteCountBelowItsLeastIsTheShippedOneAndAHugeOneIsCut) {
         Json::Parse(fmt::format(R"({{"value": 20, "remoteKey": "{}"}})", key), "remote.json");
     EXPECT_EQ(RemoteInt::Read(shipped, least).Get(), expected);
   }
+}
+
+// A prize of 0 would be offered as "x0", and pay nothing.
+TEST_F(BridgeTest, ARemotePrizeBelowOneIsTheShippedOne) {
+  VaskelManager::SetRemoteConfigJson(
+      R"({"_coins_ad_reward": 0, "_road_weekly_10": -4, "_coins_level_reward": 0, "_road_weekly_1": 35})");
+  // The first event, "moon", runs on the weekly road.
+  const std::vector<RoadStageRequirement>& road =
+      Config().RoadConfig->EventsConfigs.front().StageRequirements;
+  // As shop.json, road.json and level_rewards.json ship them, but for the one prize of at least 1.
+  EXPECT_EQ(Config().ShopConfig->FreeCoinsItem()->AmountReward(), 20);
+  EXPECT_EQ(Config().ShopConfig->FreeCoinsItem()->GetPresentationAmount(), "x20");
+  EXPECT_EQ(road.at(9).GetValue(), 300);
+  EXPECT_EQ(Config().LevelRewardsConfig->GetRewardsForLevel().front().Value, 20);
+  EXPECT_EQ(road.at(0).GetValue(), 35);
 }
 
 TEST_F(BridgeTest, FakeValuesReplaceAllButTheBooleans) {

@@ -47,14 +47,31 @@ TEST_F(DataAssetsTest, ATypedEventNeedsItsArgument) {
 }
 
 TEST_F(DataAssetsTest, AnIncrementReplacesATotalThatIsNotPositive) {
-  constexpr int kMost = std::numeric_limits<int>::max();
-  const std::array<int, 3> cases[] = {{10, 5, 15}, {15, -20, -5}, {0, -5, -5}, {-3, 2, 2}, {kMost, 1, kMost}};
+  const std::array<int, 3> cases[] = {{10, 5, 15}, {15, -20, -5}, {0, -5, -5}, {-3, 2, 2}};
   for (const auto& [before, added, after] : cases) {
     EconomySourceIntDataSO item;
     item.Set(before);
     item.Increment(added);
     EXPECT_EQ(item.Total(), after) << before << " + " << added;
     EXPECT_EQ(item.Value().IncludedIncrement, added);
+  }
+}
+
+// As far as a saved count is loaded, and what it shows coming in is what it took. A count that is already
+// past it, as a marker may be, is never lowered by a gain.
+TEST_F(DataAssetsTest, AnIncrementStopsAtTheMostThatIsKept) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::array<int, 4> cases[] = {
+      {999'999'990, 20, 1'000'000'000, 10}, {999'999'990, 10, 1'000'000'000, 10},
+      {1'000'000'000, 1, 1'000'000'000, 0}, {0, kMost, 1'000'000'000, 1'000'000'000},
+      {1'500'000'000, 5, 1'500'000'000, 0}, {1'000'000'000, -1, 999'999'999, -1}};
+  for (const auto& [before, added, after, shown] : cases) {
+    EconomySourceIntDataSO item;
+    item.Set(before);
+    EXPECT_EQ(item.HasRoomFor(added), after - before == added) << before << " + " << added;
+    item.Increment(added);
+    EXPECT_EQ(item.Total(), after) << before << " + " << added;
+    EXPECT_EQ(item.Value().IncludedIncrement, shown) << before << " + " << added;
   }
 }
 

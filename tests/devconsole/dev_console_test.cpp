@@ -51,6 +51,14 @@ TEST_F(DevConsoleJourney, OptionsSurviveARestartAndApplyEvenWhenTheConsoleIsInvi
   for (const SeenButton& button : Look().Buttons) EXPECT_FALSE(button.Path.starts_with("DevConsole"));
 }
 
+// An older build offered an inertia of 1, at which a released shape turns for ever.
+TEST_F(DevConsoleJourney, AStoredInertiaAtWhichTheShapeWouldNeverRestIsNotApplied) {
+  Set("Inertia1", 1.0f);
+  Launch();
+  // As board.json ships it.
+  EXPECT_EQ(Get<GameConfiguration>().ShapeDisplayerConfig->Inertia, 0.45f);
+}
+
 TEST_F(DevConsoleJourney, RestartsAtTheLevelTyped) {
   LaunchAsAdministrator();
   Press("DevConsole/ShowConfigurations");

@@ -107,6 +107,22 @@ TEST_F(AbuseJourney, AHugeSavedLevelDoesNotBuryThePlayerInChapterChests) {
   EXPECT_EQ(Look().State, "GameEnded");
 }
 
+// What a win shows is what the next launch shows, after a kill as after a quit.
+TEST_F(AbuseJourney, CountsAtTheMostThatALaunchKeepsGrowNoFurther) {
+  Set("LEVEL_INDEX", 999'999'999);
+  Set("COINS", 999'999'990);
+  Launch();
+  for (int win = 0; win < 2; ++win) WinASmallLevel();
+  Wait(3s);
+  EXPECT_EQ(Look().Level, 1'000'000'001);
+  EXPECT_EQ(Look().Coins, 1'000'000'000);
+  EXPECT_EQ(Saved().GetInt("COINS"), 1'000'000'000);
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Look().Level, 1'000'000'001);
+  EXPECT_EQ(Look().Coins, 1'000'000'000);
+}
+
 TEST_F(AbuseJourney, ALevelCanBeWonUnderAHostileRemoteConfiguration) {
   LaunchLate();
   for (const std::uint64_t seed : {1u, 2u, 3u}) {

@@ -156,6 +156,40 @@ TEST_F(ShopJourney, AnAdMoneyAndCoinsEachBuyTheirItem) {
   EXPECT_FALSE(Look().HasButton("ViewShop/bundle_toolbox"));
 }
 
+// 1,000,000,000 coins are the most that a launch keeps. What would pass it is refused before the store is
+// asked, for money as for coins, and what reaches it exactly is sold.
+TEST_F(ShopJourney, APurchaseThatCouldNotBeHeldInFullIsRefusedBeforeItIsCharged) {
+  Set("COINS", 999'999'500);
+  Set("GAME_EFFECT_magnet", 999'999'999);
+  Launch();
+  OpenShop();
+  const auto refused = [this](std::string_view product, int coins) {
+    ScrollTo(product);
+    const int started = StoreEvents("Initiated");
+    Press(product);
+    WaitForScreen("PopupConfirmation");
+    EXPECT_TRUE(Look().HasText("You have the most!")) << product;
+    Confirm();
+    Wait(1s);
+    EXPECT_EQ(StoreEvents("Initiated"), started) << product;
+    EXPECT_EQ(Coins(), coins) << product;
+    EXPECT_TRUE(Look().HasButton(product)) << product;
+  };
+  refused("ViewShop/coins_14000", 999'999'500);
+
+  ScrollTo("ViewShop/coins_500");
+  Press("ViewShop/coins_500");
+  Confirm();
+  Wait(1s);
+  EXPECT_EQ(Coins(), 1'000'000'000);
+  refused("ViewShop/bundle_toolbox", 1'000'000'000);
+  EXPECT_EQ(Owned("magnet"), 999'999'999);
+
+  _game.Kill();
+  Launch();
+  EXPECT_EQ(Look().Coins, 1'000'000'000);
+}
+
 TEST_F(ShopJourney, AnAdWatchedToItsEndPaysEvenIfTheGameIsKilledInTheNextFrame) {
   _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
   Launch();

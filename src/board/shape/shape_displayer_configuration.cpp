@@ -20,7 +20,7 @@ ShapeDisplayerConfiguration ShapeDisplayerConfiguration::Read(const Json& json) 
   config.Spacing = json["spacing"].Float(0, 1);
   config.Sensitivity = json["sensitivity"].Float(0);
   config.Damping = json["damping"].Float();
-  config.Inertia = json["inertia"].Float(0, 1);
+  config.Inertia = json["inertia"].Float(0, kMostInertia);
   config.CubeFlySpeed = json["cubeFlySpeed"].Float(1);
   config.yOffset = json["yOffset"].Float();
   config.CubeFlyEase = Curve::Read(json["cubeFlyEase"]);

@@ -31,6 +31,8 @@ class ShapeDisplayerConfiguration {
   float Sensitivity = 1;
   float Damping = -1;
   float Inertia = 0;
+  // At 1 a released shape would turn for ever. Up to this it comes to rest within seconds.
+  static constexpr float kMostInertia = 0.9f;
 
   float CubeFlySpeed = 0;  // Cubes a second.
   float yOffset = 0.5f;    // How far a tapped cube rises on its way to the tray.

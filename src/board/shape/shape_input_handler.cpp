@@ -1,5 +1,6 @@
 #include "board/shape/shape_input_handler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -97,7 +98,8 @@ void ShapeInputHandler::OnLateUpdate() {
   _holder.RotateAround(_pivotPosition, kRight, turn.y);
 
   const bool glides = !drag && _config->Damping > 0;
-  _remainingDelta -= released * (glides ? 1 - Clamp01(_config->Inertia) : 1);
+  const float inertia = std::clamp(_config->Inertia, 0.0f, ShapeDisplayerConfiguration::kMostInertia);
+  _remainingDelta -= released * (glides ? 1 - inertia : 1);
 }
 
 }  // namespace Vaskel

@@ -13,6 +13,7 @@
 namespace Vaskel {
 
 class ContentReader;
+class GameConfiguration;
 class GameEffectSO;
 
 struct GameEffectSound {
@@ -30,6 +31,9 @@ struct ObstacleSound {
 class SoundCatalogue {
  public:
   static std::shared_ptr<SoundCatalogue> Read(const Json& json, const ContentReader& content);
+  // Once the effects and the obstacles are read: refuses a sound for one that isn't there, and an obstacle
+  // without sounds.
+  static void RequireKnownNames(const Json& json, const GameConfiguration& config);
 
   SoundClip UITap, UIPopupOpen, UIPopupClose, UISmallSuccess, Refusal, AdTrigger, ItemPurchased;
   SoundClip GameplayStart, GameplayTap, GameplayBarFilling, GamePlayTimeFinishing, GameplayTutorialWin;

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/namespaces.h"
 
@@ -21,6 +22,8 @@ struct RemoteInt {
 
   // Either a number, or {"value": 100, "remoteKey": "_initial_coins"}.
   static RemoteInt Read(const Json& json, int min = std::numeric_limits<int>::min());
+  // An amount that the player is given or offered: a remote one below 1 would offer nothing.
+  static RemoteInt Prize(int shipped, std::string key) { return {shipped, std::move(key), 1}; }
 
   // Stays as it was first read for the rest of the run. A value that is too large is cut down to the largest.
   int Get() const;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "core/tools/extentions.h"
 
@@ -11,7 +10,9 @@ namespace Drovane::DataSystem {
 
 void EconomySourceIntDataSO::Increment(int added, Node* source, bool silent) {
   const int base = std::max(Total(), 0);
-  Publish({base + std::min(added, std::numeric_limits<int>::max() - base), added, source, silent});
+  const int total = GrownCount(base, added);
+  // What a counter shows flying in is what was added.
+  Publish({total, added > 0 ? total - base : added, source, silent});
 }
 
 void EconomySourceIntDataSO::Set(int amount, Node* source, bool silent) {

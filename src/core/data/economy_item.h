@@ -1,6 +1,7 @@
 // Something that the player has an amount of: coins, stars, lives, each power-up.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ struct Sprite;
 }
 
 namespace Drovane::DataSystem {
+
+// The most of anything that the player can hold, and the highest level index. A saved count is held to it as
+// it is loaded, and every count as it grows, so that what is shown and saved is what comes back. It leaves
+// room to count on without overflow.
+inline constexpr int kHighestCount = 1'000'000'000;
+
+// A count from 0 after `added` more: never past kHighestCount, and never lowered by a gain.
+constexpr int GrownCount(int count, int added) {
+  if (added <= 0) return count + added;
+  return count >= kHighestCount ? count : count + std::min(added, kHighestCount - count);
+}
 
 // An item's amount, and how the last change of it is to be shown.
 struct SourceInt {
@@ -40,8 +52,11 @@ class EconomySourceIntDataSO : public TDataSubscribableSO<SourceInt> {
   bool PresentationAmountAsTime = false;
 
   int Total() const { return Value().Total; }
+  // Whether `added` more would still be held in full.
+  bool HasRoomFor(int added) const { return added <= 0 || added <= kHighestCount - std::max(Total(), 0); }
 
-  // A total that isn't positive is a marker (unlimited, not joined), so `added` replaces it.
+  // A total that isn't positive is a marker (unlimited, not joined), so `added` replaces it. The total grows
+  // no further than kHighestCount.
   void Increment(int added, Node* source, bool silent = false);
   void Increment(int added, bool silent = false) { Increment(added, nullptr, silent); }
   void Set(int amount, Node* source = nullptr, bool silent = false);

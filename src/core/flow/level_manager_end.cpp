@@ -155,7 +155,8 @@ bool LevelManager::CloseWonLevel() {
   if (!ForgetWin()) return false;
   if (_stateMachine->GameMode.Value() == GameMode::Classic) {
     LessonAnalytics::TrackNext(_playerData->GetLevelNumber());
-    _playerData->LevelIndexData.Increment(1);
+    IntDataSO& levelIndex = _playerData->LevelIndexData;
+    levelIndex.Set(GrownCount(levelIndex.Value(), 1));
   } else {
     Get<DailyPuzzlesSystem>().MarkCurrentDayCompleted();
   }

@@ -19,8 +19,8 @@ class PlayerData : public Component {
   BoolDataSO VolumeFlag, MusicFlag, HaptcisFlag, GyroFlag;
   // Both from 0.
   IntDataSO LevelIndexData, LevelStageData;
-  // A saved count is held to this as it is loaded. It leaves room to count on without overflow.
-  static constexpr int kHighestCount = 1'000'000'000;
+  // A saved count is held to this as it is loaded, and as it grows.
+  static constexpr int kHighestCount = Drovane::DataSystem::kHighestCount;
 
   EconomySourceIntDataSO& LivesData;
   // Minutes, which the lives system takes over and saves.

@@ -1,6 +1,7 @@
 #include "core/saved/player_data_saver.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/config/game_configuration.h"
@@ -16,11 +17,10 @@ namespace {
 
 constexpr int kRoadNeverSeen = -3;
 
-// A count that damage has put out of range is mended as it is loaded.
-PlayerInt SavedCount(std::string key, int defaultValue) {
+// A count that damage has put out of range is mended as it is loaded. Below `least` are markers.
+PlayerInt SavedCount(std::string key, int defaultValue, int least = 0) {
   PlayerInt saved(std::move(key), defaultValue);
-  if (const int count = std::clamp(saved.Value(), 0, PlayerData::kHighestCount); count != saved)
-    saved.Set(count);
+  if (const int count = std::clamp(saved.Value(), least, kHighestCount); count != saved) saved.Set(count);
   return saved;
 }
 
@@ -56,7 +56,9 @@ void PlayerDataSaver::Init(PlayerData& player) {
   Writers& writers = CurrentWriters().emplace();
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
-    for (GameEffectSO* effect : effects) writers.Bind(*effect, {"GAME_EFFECT_" + effect->Id, 0});
+    for (GameEffectSO* effect : effects) {
+      writers.Bind(*effect, SavedCount("GAME_EFFECT_" + effect->Id, 0, std::numeric_limits<int>::min()));
+    }
   }
 
   writers.Bind(player.VolumeFlag, {"FLAG_VOLUME", true});

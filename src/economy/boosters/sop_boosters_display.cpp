@@ -31,7 +31,8 @@ void SOPBoostersDisplay::Setup() {
   Extentions::DestroyChildren(*_itemsHolder);
   Clear();
   for (GameEffectSO* booster : Get<GameConfiguration>().BoostersDB->GameEffects) {
-    if (booster->Id != BoosterIds::lightning && booster->Id != BoosterIds::extra_time) continue;
+    if (std::ranges::find(BoosterIds::OfferedAtStart, booster->Id) == BoosterIds::OfferedAtStart.end())
+      continue;
     auto& button = _itemsHolder->AddChild<BoosterButton>("Booster", Centered({}, kButtonSize));
     _boosterButtons.push_back(&button);
     button.Setup(*booster);

@@ -1,6 +1,7 @@
 // Base of the power-ups and boosters: economy items whose total is the number of uses left.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,8 @@ namespace BoosterIds {
 inline constexpr std::string_view lightning = "lightning";
 inline constexpr std::string_view extra_time = "extra_time";
 inline constexpr std::string_view extra_time_winstreak = "extra_time_winstreak";
+// The boosters that the start of a level offers, and so sells. Each power-up is sold too.
+inline constexpr std::array<std::string_view, 2> OfferedAtStart = {lightning, extra_time};
 }  // namespace BoosterIds
 
 class GameEffectSO : public EconomySourceIntDataSO {

@@ -45,7 +45,8 @@ bool EconomyItemAmount::IsPowerUp() const {
 
 RemoteConfigEconomyAmount RemoteConfigEconomyAmount::Read(const Json& json, const ContentReader& content) {
   json.Only({"item", "amount", "remoteKey"});
-  return {ReadRewardItem(json["item"], content), {json["amount"].Int(0), json.TextOr("remoteKey", "")}};
+  return {ReadRewardItem(json["item"], content),
+          RemoteInt::Prize(json["amount"].Int(0), json.TextOr("remoteKey", ""))};
 }
 
 std::vector<RemoteConfigEconomyAmount> RemoteConfigEconomyAmount::ReadList(const Json& json,

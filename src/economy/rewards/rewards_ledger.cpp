@@ -84,6 +84,20 @@ bool RewardsLedger::OwesAnything() const {
          });
 }
 
+int RewardsLedger::Owed(const EconomySourceIntDataSO& item) const {
+  int owed = 0;
+  const auto add = [&](const RewardsCollection& collection) {
+    for (const auto& entry : collection.Items()) {
+      if (IsOwed(entry) && entry->Key->Id == item.Id) owed = GrownCount(owed, entry->Value);
+    }
+  };
+  add(_unattended);
+  for (const Handle<OwedRewards>& account : _accounts) {
+    if (account) add(*account);
+  }
+  return owed;
+}
+
 void RewardsLedger::Save() {
   _draft.clear();
   const auto write = [this](const RewardsCollection& owed) {

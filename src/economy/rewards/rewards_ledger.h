@@ -43,6 +43,8 @@ class RewardsLedger : public Object {
   // Without visuals. `beforeClaim` is shown each collection first, and may claim from it.
   void CreditAll(const std::function<void(RewardsCollection&)>& beforeClaim);
   bool OwesAnything() const;
+  // How much of the item is owed, up to kHighestCount.
+  int Owed(const EconomySourceIntDataSO& item) const;
 
  private:
   friend class OwedRewards;

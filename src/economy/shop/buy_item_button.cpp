@@ -9,6 +9,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/rewards/rewards_ledger.h"
 #include "economy/shop/rewarded_offer.h"
+#include "economy/shop/room_for_goods.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
 #include "engine/localization/localization.h"
@@ -92,6 +93,7 @@ void BuyItemButton::SetupStorePurchase(const EconomyPurchasableItemSO& item, Nod
 
 void BuyItemButton::BuyFromStore(const PurchasableItemSO& item,
                                  std::function<void(const PaidGoods&)> onPaid) {
+  if (!HasRoomFor(item.Contents())) return;
   auto& store = Get<StoreManager>();
   // The answer to a purchase that an earlier widget began would never switch this one on again.
   if (!store.IsUnanswered(item)) SwitchButton(false);

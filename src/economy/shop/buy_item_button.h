@@ -58,7 +58,8 @@ class BuyItemButton : public Component {
   // Hides the widget, and says why in a message.
   void WithdrawAdOffer(std::string_view whyTerm);
 
-  // The button is off until the store has answered. `onPaid` runs even if the button is gone by then.
+  // The button is off until the store has answered. `onPaid` runs even if the button is gone by then. Goods
+  // that the player couldn't hold are refused before the store is asked.
   void BuyFromStore(const PurchasableItemSO& item, std::function<void(const PaidGoods&)> onPaid);
 
   void SwitchButton(bool isOn);

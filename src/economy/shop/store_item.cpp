@@ -54,7 +54,8 @@ std::shared_ptr<EconomyAdItemSO> EconomyAdItemSO::Read(const Json& json, const C
   json.Only({"kind", "id", "icon", "item", "amount", "remoteKey"});
   auto item = ReadNamed<EconomyAdItemSO>(json, content);
   item->DataItem = &content.Item(json["item"]);
-  item->_amountReward = {json.IntOr("amount", item->_amountReward.Default, 1), json.TextOr("remoteKey", "")};
+  item->_amountReward =
+      RemoteInt::Prize(json.IntOr("amount", item->_amountReward.Default, 1), json.TextOr("remoteKey", ""));
   return item;
 }
 

@@ -46,7 +46,7 @@ class EconomyAdItemSO : public AdItemSO {
   EconomySourceIntDataSO* DataItem = nullptr;
 
  private:
-  RemoteInt _amountReward{20, ""};
+  RemoteInt _amountReward = RemoteInt::Prize(20, "");
 };
 
 class PurchasableItemSO : public StoreItem {

@@ -2,6 +2,7 @@
 
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/services/game_actions_flags.h"
+#include "devconsole/configurator_attribute.h"
 #include "engine/render/screen.h"
 #include "support/board_test.h"
 
@@ -72,6 +73,24 @@ TEST_F(ShapeInputTest, AFlickGlidesOnAndComesToRest) {
   RunFor(1s);
   const float atRest = Turn();
   EXPECT_GT(atRest, atRelease + 10);
+  RunFor(1s);
+  EXPECT_EQ(Turn(), atRest);
+}
+
+// At an inertia of 1 a released shape never stopped.
+TEST_F(ShapeInputTest, AtTheMostInertiaThatTheConsoleOffersAFlickStillComesToRest) {
+  ShapeDisplayerConfiguration& config = *Config().ShapeDisplayerConfig;
+  for (const DevOption& option : DevOptionsOf(config)) {
+    const auto* slider = std::get_if<SliderFloatFromConfiguratorAttribute>(&option);
+    if (slider && slider->FieldName == "Inertia") config.Inertia = slider->Max;
+  }
+  EXPECT_GT(config.Inertia, 0.5f);
+  // As board.json ships it.
+  config.Damping = 14;
+  ShowBox({3, 3, 3});
+  Drag({200, 0});
+  RunFor(10s);
+  const float atRest = Turn();
   RunFor(1s);
   EXPECT_EQ(Turn(), atRest);
 }

@@ -5,6 +5,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/effects/game_effect.h"
 #include "economy/shop/buy_item_button.h"
+#include "economy/shop/room_for_goods.h"
 #include "economy/shop/shop_config.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -37,6 +38,7 @@ void PopupBuyPowerUp::SwitchButtons(bool isOn) {
 void PopupBuyPowerUp::OnCoinsPress() {
   if (!IsOpen()) return;
   const Pair<int, int> pack = UnitsAndCoins(*_powerUp);
+  if (!HasRoomFor({{*_powerUp, pack.Key}})) return;
   _levelManager->DoAfterSpend(pack.Value, [this, units = pack.Key] { Deliver(units); }, true);
 }
 

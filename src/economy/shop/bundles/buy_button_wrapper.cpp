@@ -5,6 +5,7 @@
 #include "economy/rewards/rewards_ledger.h"
 #include "economy/shop/bundles/discount_displayer.h"
 #include "economy/shop/buy_item_button.h"
+#include "economy/shop/room_for_goods.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
 #include "ui/kit/kit.h"
@@ -79,6 +80,7 @@ void BuyButtonWrapper::BuyForMoney(const Bundle& bundle, const Action& onPurchas
 
 // The bundle is content, and lives as long as the game.
 void BuyButtonWrapper::BuyForCoins(const Bundle& bundle, const Action& onPurchased) {
+  if (!HasRoomFor(bundle.Contents())) return;
   const auto afterSpend = [self = Handle(this), &bundle, sources = CachedSources, onPurchased] {
     if (self) self->SwitchButton(false);
     CollectAfterSpend(Get<StoreManager>(), OweContentsOf(bundle), sources, onPurchased);
