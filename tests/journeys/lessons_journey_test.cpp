@@ -297,10 +297,6 @@ TEST_P(LessonBoxJourney, NoLessonsBoxCoversWhatItOrItsScreenSpeaksOf) {
   }
   ExpectInSight("freeze", {&UIManager::GetScreen<ViewGame>().Timer()});
 
-  relaunchAt(kChainLevel);
-  PlayPastTheCards();
-  ExpectInSight("chain", {&Get<Tray>().Frame()});
-
   relaunchAt(16);
   Press("ViewMainMenu/PlayButton");
   WaitForLesson("PopupNewPowerUp");

@@ -14,7 +14,6 @@
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/shape/tap_point.h"
-#include "board/tray/tray.h"
 #include "core/config/game_configuration.h"
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
@@ -76,8 +75,6 @@ void OnboardingStep16_1LearnChain::ShowTooltip() {
   ShowHint({.Text = TooltipMessage(),
             .At = [this] { return TooltipTarget(); },
             .ShowPointer = true,
-            // Its tip stays on the cube, and the box keeps off the tray.
-            .LeaveInSight = {Get<Tray>().Frame()},
             .Type = TooltipType::InstructionsUnder,
             .ButtonDismiss = [this] { DoHintStage(); }});
 }
