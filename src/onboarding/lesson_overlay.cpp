@@ -22,6 +22,7 @@ bool IsOnTop(const BaseMenuScreen& screen) {
 
 void LessonOverlay::ShowHint(const Object& owner, const BaseMenuScreen& screen, Hint hint) {
   Cue& cue = CueOf(owner, screen);
+  hint.LeaveInSight.insert(hint.LeaveInSight.end(), screen.Frame().begin(), screen.Frame().end());
   cue.Hint = std::move(hint);
   if (cue.Id == _shownId) Get<TooltipManager>().ShowHint(*cue.Hint);
   FollowTopScreen();

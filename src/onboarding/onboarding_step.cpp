@@ -100,12 +100,13 @@ void OnboardingStep::ShowSwipeHand() const {
   Overlay().ShowHand(*this, GameView(), {.State = HandState::Swipe});
 }
 
-void OnboardingStep::Spotlight(const BaseMenuScreen& screen, const Node& button,
-                               const std::string& text) const {
+void OnboardingStep::Spotlight(const BaseMenuScreen& screen, const Node& button, const std::string& text,
+                               std::vector<Handle<const Node>> spokenOf) const {
   ShowHint(screen, {.Text = text,
                     .At = Following(button),
                     .ShowPointer = true,
                     .TargetSize = button.Size(),
+                    .LeaveInSight = std::move(spokenOf),
                     .Highlight = HighlightType::RoundWithBlocker});
   PointAt(screen, button);
 }

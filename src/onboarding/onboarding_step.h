@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tools/flow_scope.h"
 #include "engine/base/signal.h"
@@ -86,8 +87,10 @@ class OnboardingStep : public Object {
   void PointAt(const BaseMenuScreen& screen, const Node& button) const;
   void PointAtBoard(PositionGetter point) const;
   void ShowSwipeHand() const;
-  // Darkens and blocks everything but the button, explains it, and points at it.
-  void Spotlight(const BaseMenuScreen& screen, const Node& button, const std::string& text) const;
+  // Darkens and blocks everything but the button, explains it, and points at it. The box leaves in sight what
+  // the text speaks of.
+  void Spotlight(const BaseMenuScreen& screen, const Node& button, const std::string& text,
+                 std::vector<Handle<const Node>> spokenOf = {}) const;
   void HideHand() const;
   void HideOverlay() const;
 

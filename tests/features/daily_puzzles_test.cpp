@@ -6,7 +6,9 @@
 #include "board/shape/shape_displayer.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/game_mode_layer.h"
+#include "engine/localization/localization.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
+#include "features/daily_puzzles/daily_puzzles_loc.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "features/daily_puzzles/screens/daily_puzzles_rewards_slider.h"
 #include "support/level_test.h"
@@ -87,6 +89,23 @@ TEST_F(DailyPuzzlesTest, AGridMadeEarlierLowersNoDayWhenItSaves) {
   shown.Save();
   EXPECT_EQ(JuneRecord(12), '2');
   EXPECT_EQ(JuneRecord(13), '1');
+}
+
+TEST_F(DailyPuzzlesTest, ThePlayButtonPutsTheDayWhereEachLanguagePutsIt) {
+  const struct {
+    const char* Language;
+    const char* Date;
+    const char* Play;
+  } kLanguages[] = {
+      {"English", "MAR 10", "Play MAR 10"},     {"French", "10 MARS", "Jouer le 10 MARS"},
+      {"German", "10. MÄR", "10. MÄR spielen"}, {"Spanish", "10 MAR", "Jugar el 10 MAR"},
+      {"Italian", "10 MAR", "Gioca il 10 MAR"}, {"Portuguese", "10 MAR", "Jogar 10 MAR"},
+  };
+  for (const auto& [language, date, play] : kLanguages) {
+    Localization::Current().SetLanguage(language);
+    EXPECT_EQ(DailyPuzzlesLoc::GetShortMonthDay(MakeDate(2027, 3, 10)), date) << language;
+    EXPECT_EQ(DailyPuzzlesLoc::GetPlayDay(MakeDate(2027, 3, 10)), play) << language;
+  }
 }
 
 // Every device must deal the same, in every version.

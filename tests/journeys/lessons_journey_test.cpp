@@ -8,16 +8,27 @@
 #include "board/obstacles/sticky_behaviour.h"
 #include "board/shape/shape_displayer_configuration.h"
 #include "board/shape/shape_input_handler.h"
+#include "board/tray/tray.h"
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
+#include "economy/boosters/popup_offer_booster.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "features/daily_puzzles/daily_puzzles_config.h"
+#include "features/daily_puzzles/screens/screen_daily_puzzles.h"
+#include "features/dice/screen_feature_dice.h"
 #include "onboarding/onboarding_manager.h"
 #include "onboarding/overlay/tooltip_manager.h"
 #include "playtest/bot/bot.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
 #include "support/tooltip_target.h"
+#include "ui/game/view_game.h"
+#include "ui/home/view_main_menu.h"
+#include "ui/level_start/popup_new_power_up.h"
 #include "ui/screens/ui_camera.h"
+#include "ui/screens/ui_manager.h"
 
 namespace pluck {
 namespace {
@@ -29,7 +40,7 @@ constexpr int kChainLevel = 14, kStickyLevel = 33, kIceLevel = 40;
 
 class LessonsJourney : public JourneyTest {
  protected:
-  LessonsJourney() : JourneyTest({}, Lessons::Due) {}
+  explicit LessonsJourney(const PlaytestOptions& options = {}) : JourneyTest(options, Lessons::Due) {}
 
   // Level 1 stays as shipped.
   void LaunchWithSmallLevels() {
@@ -210,6 +221,119 @@ TEST_F(LessonsJourney, TheDiceLessonGivesBackTheThrowButtonWhenItsScreenIsLeft) 
   WaitForButton("ScreenFeatureDice/ThrowButton");
   EXPECT_FALSE(IsTeaching());
 }
+
+// At the size of a phone, of a wider screen and of a taller one.
+class LessonBoxJourney : public LessonsJourney, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  LessonBoxJourney() : LessonsJourney({.Size = GetParam()}) {}
+
+  // In pixels, through the camera of the node's own canvas.
+  static Rect Seen(const Node& node) {
+    const Camera& camera = *node.GetComponentInParent<Canvas>()->GetCamera();
+    const auto corner = [&](Vec2 local) {
+      return Vec2(camera.WorldToScreenPoint(node.TransformPoint({local, 0})));
+    };
+    const Vec2 a = corner(node.LocalRect().Min), b = corner(node.LocalRect().Max);
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+  template <class Screen>
+  static const Node& Labelled(std::string_view text) {
+    for (const Label* label :
+         UIManager::GetScreen<Screen>().GetNode().template GetComponentsInChildren<Label>()) {
+      if (label->Text() == text && label->GetNode().IsActiveInHierarchy()) return label->GetNode();
+    }
+    throw std::runtime_error(fmt::format("No \"{}\" shows", text));
+  }
+  template <class Screen>
+  static const Node& Named(std::string_view name) {
+    const Node* node = UIManager::GetScreen<Screen>().GetNode().Find(name);
+    if (!node) throw std::runtime_error(fmt::format("No {} shows", name));
+    return *node;
+  }
+  // Into the level, past the cards before it, until its lesson shows.
+  void PlayPastTheCards() {
+    Press("ViewMainMenu/PlayButton");
+    WaitUntil("the level's lesson", [this] {
+      if (Look().HasButton("PopupNewObstacle/ClaimButton")) Press("PopupNewObstacle/ClaimButton");
+      return Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled();
+    });
+    Wait(0.5s);
+  }
+  // Each named node, whole, and the tooltip's box stay apart.
+  void ExpectInSight(std::string_view lesson, std::initializer_list<const Node*> spokenOf) {
+    ASSERT_TRUE(Get<TooltipManager>().ShownTooltip().IsActiveAndEnabled()) << lesson;
+    const Rect box = Seen(Get<TooltipManager>().ShownTooltip().Box());
+    const Rect screen{{0, 0}, Vec2(GetParam())};
+    EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max)) << lesson;
+    for (const Node* node : spokenOf) {
+      EXPECT_FALSE(box.Overlaps(Seen(*node))) << lesson << ": " << node->Name();
+    }
+  }
+};
+
+TEST_P(LessonBoxJourney, NoLessonsBoxCoversWhatItOrItsScreenSpeaksOf) {
+  const auto relaunchAt = [this](int level) {
+    if (_game.IsRunning()) _game.Quit();
+    Set("LIVES", 5);
+    LaunchAt(level);
+    // What a jump to the level gives first, as the chapters' rewards.
+    Wait(1.5s);
+    while (Look().HasButton("PopupGenericRewards/ClaimRewards")) {
+      Press("PopupGenericRewards/ClaimRewards");
+      Wait(1s);
+    }
+  };
+  LaunchAt(1);
+  WaitUntil("the first lesson", IsTeaching);
+  Wait(1s);
+  ExpectInSight("tap three", {&Get<Tray>().Frame()});
+
+  for (const auto& [level, powerUp] :
+       {std::pair{6, "magnet"}, {8, "undo"}, {12, "shuffle"}, {17, "freeze"}}) {
+    relaunchAt(level);
+    TapHand();
+    PlayPastTheCards();
+    ExpectInSight(powerUp, {&Get<Tray>().Frame(), &Named<ViewGame>(powerUp)});
+  }
+  ExpectInSight("freeze", {&UIManager::GetScreen<ViewGame>().Timer()});
+
+  relaunchAt(16);
+  Press("ViewMainMenu/PlayButton");
+  WaitForLesson("PopupNewPowerUp");
+  const auto& card = UIManager::GetScreen<PopupNewPowerUp>();
+  ExpectInSight("extra slot",
+                {&Labelled<PopupNewPowerUp>("New power-up!"), card.IconImage().GetNode().Parent(),
+                 &Labelled<PopupNewPowerUp>("Extra Slot"), &card.ClaimButton().GetNode()});
+
+  for (const auto& [level, booster] : {std::pair{19, "lightning"}, {22, "extra_time"}}) {
+    relaunchAt(level);
+    Press("ViewMainMenu/PlayButton");
+    WaitForLesson("PopupOfferBooster");
+    ExpectInSight(booster,
+                  {&Labelled<PopupOfferBooster>(fmt::format("Level {}", level)),
+                   &Labelled<PopupOfferBooster>("Choose your boosters"), &Named<PopupOfferBooster>(booster),
+                   &Named<PopupOfferBooster>("_playButton"), &Named<PopupOfferBooster>("OnHomePress")});
+  }
+
+  relaunchAt(30);
+  WaitForLesson("ViewMainMenu");
+  ExpectInSight("daily puzzles at home", {&Named<ViewMainMenu>("DailyButton")});
+  TapHand();
+  WaitForLesson("ScreenDailyPuzzles");
+  std::vector<std::string> calendar{"March 2027", "0 / 31", "3 days", "10 days", "18 days", "28 days"};
+  for (int day = 1; day <= 31; ++day) calendar.push_back(std::to_string(day));
+  for (const std::string& text : calendar) ExpectInSight(text, {&Labelled<ScreenDailyPuzzles>(text)});
+  ExpectInSight("the way home", {&Named<ScreenDailyPuzzles>("OnButtonHomePress")});
+
+  relaunchAt(31);
+  TapHand();
+  WaitForLesson("ScreenFeatureDice");
+  ExpectInSight("dice", {&Labelled<ScreenFeatureDice>("Lucky Die")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonBoxJourney,
+                         testing::Values(Vec2Int{540, 960}, Vec2Int{720, 960}, Vec2Int{540, 1170}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(LessonsJourney, AnEarlyLeagueScreenGetsAHand) {
   _game.SetRemoteConfig(R"({"_leagues_starting_level": 4})");

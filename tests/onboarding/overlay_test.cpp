@@ -61,6 +61,27 @@ TEST_F(OverlayTest, TheBoxNeverCoversItsTargetNorLeavesTheScreen) {
   }
 }
 
+// A band over the side that the box would take, and one under the target, where the box has no room anyway.
+TEST_F(OverlayTest, TheBoxLeavesInSightWhatItIsToldToAndItsTarget) {
+  const Node& target = Target(Anchor::Bottom, {0, 300});
+  const Node& above = _screen.AddChild("above", At(Anchor::Bottom, {0, 560}, {1000, 200}));
+  const Node& below = _screen.AddChild("below", At(Anchor::Bottom, {0, 100}, {1000, 120}));
+  for (const TooltipType type : {TooltipType::InstructionsOnTop, TooltipType::InstructionsUnder}) {
+    _overlay.ShowHint({.Text = "A text that is long enough to need a second line, and a third one too.",
+                       .At = Following(target),
+                       .ShowPointer = true,
+                       .TargetSize = target.Size(),
+                       .LeaveInSight = {above, below},
+                       .Type = type});
+    RunFor(0.5s);
+    const Rect box = OnScreen(_overlay.ShownTooltip().Box());
+    for (const Node* node : {&target, &above, &below})
+      EXPECT_FALSE(box.Overlaps(OnScreen(*node))) << node->Name();
+    const Rect screen{{0, 0}, Screen::Size()};
+    EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max));
+  }
+}
+
 TEST_F(OverlayTest, ASpotlightLetsTapsThroughOnlyAtItsTargetAndGoesWithIt) {
   Node& target = Target(Anchor::Bottom, {-200, 150});
   const Node& other = Target(Anchor::Bottom, {0, 150});

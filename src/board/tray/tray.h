@@ -13,6 +13,8 @@ class Tray : public SlotRow {
   static constexpr int kAllCubes = -1;
 
   TraySlotExtraSlot& TrayExtraSlot() const { return *_traySlotExtraSlot; }
+  // Its frame and slots, as they are seen.
+  const Node& Frame() const { return *_holder; }
 
   // Takes the cube off the board, or returns false and changes nothing. `delay` is for the second cube of a
   // glued pair.

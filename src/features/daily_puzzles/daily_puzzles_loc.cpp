@@ -19,12 +19,13 @@ constexpr std::array MonthsNames{"January", "February", "March",     "April",   
 }  // namespace
 
 std::string GetShortMonthDay(DateTime day) {
-  return fmt::format("{} {}", Translate("Daily/month_"s + MonthsKeys[Calendar::Month(day) - 1]),
-                     Calendar::DayOfMonth(day));
+  return Translate("Daily/Date",
+                   {{"MONTH", Translate("Daily/month_"s + MonthsKeys[Calendar::Month(day) - 1])},
+                    {"DAY", std::to_string(Calendar::DayOfMonth(day))}});
 }
 
 std::string GetPlayDay(DateTime day) {
-  return fmt::format("{} {}", Translate("Menu/Play"), GetShortMonthDay(day));
+  return Translate("Daily/PlayDate", {{"DATE", GetShortMonthDay(day)}});
 }
 
 std::string GetMonthLongName(DateTime day) {

@@ -7,9 +7,9 @@
 
 namespace Vaskel::DailyPuzzlesLoc {
 
-// "MAR 10".
+// "MAR 10", or "10 MARS": each language puts the day where it goes.
 std::string GetShortMonthDay(DateTime day);
-// "Play MAR 10".
+// "Play MAR 10", "Jouer le 10 MARS".
 std::string GetPlayDay(DateTime day);
 // "March 2027".
 std::string GetMonthLongName(DateTime day);

@@ -41,7 +41,7 @@ Task<> OnboardingStepGrace::ActivateLater() {
   if (!Get<Tray>().IsFull()) co_return Abandon();
 
   Spotlight(GameView(), Get<PowerUpsTablet>().GetPowerUpButton(*UndoPowerUp()).GetNode(),
-            ScriptLocalization::Tutorial::undo_instructions());
+            ScriptLocalization::Tutorial::undo_instructions(), {Get<Tray>().Frame()});
   Listen(GameActionsFlags::GameEffectButtonPressed(), [this] { OnEffectPressed(); });
   const EventNumbers numbers{{1, "12"}, {4, "04"}, {5, "05"}, {6, "02"}};
   if (const auto number = numbers.find(LevelIndex() + 1); number != numbers.end())

@@ -17,6 +17,7 @@ constexpr float kSwipeReach = 250;
 
 void HandIndicator::OnBuild() {
   _handPivot = &kit::Group(*this, "Pivot", {});
+  _reach = &kit::Group(*_handPivot, "Reach", Centered({80, -95}, {220, 230}));
   _fingerTrail =
       &kit::Capsule(*_handPivot,
                     Centered({-kSwipeReach - 25, 0}, {2 * kSwipeReach + 50, 50}).WithPivot(Anchor::Left),

@@ -26,6 +26,8 @@ class HandIndicator : public Component {
   // None while it is hidden.
   HandState State() const { return IsActiveAndEnabled() ? _state : HandState::None; }
   const Node& Fingertip() const { return *_handPivot; }
+  // Where the hand reaches as it taps, beside and below its fingertip.
+  const Node& Reach() const { return *_reach; }
 
   Signal<> OnSwipeStart;
 
@@ -37,6 +39,7 @@ class HandIndicator : public Component {
   Animator* _handAnimator = nullptr;
   Node* _handPivot = nullptr;
   Node* _fingerTrail = nullptr;
+  Node* _reach = nullptr;
   // World units a frame.
   float _moveSpeed = 0.2f;
   HandState _state = HandState::None;

@@ -1,9 +1,11 @@
 #include "onboarding/overlay/tooltip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/tools/extentions.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 
 namespace Vaskel {
@@ -20,6 +22,33 @@ constexpr float kScreenMargin = 20;
 // The pointer keeps off the box's round corners.
 constexpr float kCornerRoom = 70;
 constexpr std::size_t kFewItems = 2;
+// Between the box and what it leaves in sight.
+constexpr float kClearance = 16;
+// How far apart the heights are at which a box that can't stand by its target is tried.
+constexpr float kSearchStep = 10;
+
+Rect Around(Vec2 middle, Vec2 half) {
+  return {middle - half, middle + half};
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+// The node's rectangle as it is seen on this node's canvas, from whichever canvas it lies on.
+Rect RectOn(const Node& space, const Canvas& canvas, const Node& node) {
+  const Canvas* its = node.GetComponentInParent<Canvas>();
+  const Camera* camera = its ? its->GetCamera() : nullptr;
+  const auto seen = [&](Vec2 local) {
+    const Vec3 world = node.TransformPoint({local, 0});
+    return Vec2(space.InverseTransformPoint(
+        camera && its != &canvas ? Extentions::GetCanvasPosition(world, *camera, canvas) : world));
+  };
+  const Rect& rect = node.LocalRect();
+  const Vec2 a = seen(rect.Min), b = seen(rect.Max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
 
 }  // namespace
 
@@ -61,6 +90,7 @@ void Tooltip::ShowTooltip(PositionGetter atPositionGetter, bool showPointer, Too
                           std::function<void()> onContinue, const std::string& customButtonTitle,
                           Vec2 targetSize) {
   GetNode().SetActive(true);
+  LeaveInSight({});
   _targetSize = targetSize;
   _tooltipPositionGetter = std::move(atPositionGetter);
   _currentOnContinueButtonAction = std::move(onContinue);
@@ -88,6 +118,12 @@ void Tooltip::Enclose(Vec2 content) {
   for (Node* node : {&_contentInstruction->GetNode(), _horizontalItemsHolder}) {
     node->SetAnchoredPosition({0, -kPadding.y});
   }
+}
+
+void Tooltip::LeaveInSight(std::vector<Handle<const Node>> nodes) {
+  _inSight = std::move(nodes);
+  _inSightRects.clear();
+  _placedHalf = Vec2(-1);
 }
 
 void Tooltip::Hide() {
@@ -120,11 +156,9 @@ Tooltip::Side Tooltip::SideWithRoom(Vec2 target) const {
   return target.y + Clearance(Side::Above) + needed.y <= screen.Max.y ? Side::Above : Side::Below;
 }
 
-void Tooltip::PlaceAt(Vec2 target) {
-  const Side side = SideWithRoom(target);
+Tooltip::Place Tooltip::NextTo(Vec2 target, Side side) const {
   const Vec2 half = _holder->Size() / 2.0f;
   const float reach = std::max(half.x - kCornerRoom, 0.0f);
-
   Vec2 middle(target.x * _lean, target.y);
   if (side == Side::Right) {
     middle.x = target.x + Clearance(side) + half.x;
@@ -132,16 +166,94 @@ void Tooltip::PlaceAt(Vec2 target) {
     middle.x = std::clamp(middle.x, target.x - reach, target.x + reach);
     middle.y += (side == Side::Above ? 1.0f : -1.0f) * (Clearance(side) + half.y);
   }
-  const Rect& screen = GetNode().LocalRect();
-  middle = glm::min(glm::max(middle, screen.Min + half + kScreenMargin), screen.Max - half - kScreenMargin);
-  _holder->SetLocalPosition({middle, 0});
+  return {side, middle};
+}
 
-  const float pointerX = std::clamp(target.x - middle.x, -reach, reach);
+float Tooltip::Covered(Vec2 middle, const Rect& target) const {
+  constexpr float kTargetWeight = 100;
+  const Vec2 half = _holder->Size() / 2.0f;
+  float covered = kTargetWeight * OverlapArea(Around(middle, half), target);
+  // With the shadow under the box, and a gap.
+  const Rect box = Around(middle, half + kClearance);
+  for (const Rect& rect : _inSightRects) covered += OverlapArea(box, rect);
+  return covered;
+}
+
+Tooltip::Place Tooltip::Clear(Vec2 target) {
+  const Node& node = GetNode();
+  const Canvas* canvas = node.GetComponentInParent<Canvas>();
+  _seenRects.clear();
+  for (const Handle<const Node>& handle : _inSight) {
+    if (const Node* seen = handle.Get(); seen && canvas && seen->IsActiveInHierarchy())
+      _seenRects.push_back(RectOn(node, *canvas, *seen));
+  }
+  const Vec2 half = _holder->Size() / 2.0f;
+  if (_seenRects == _inSightRects && target == _placedTarget && half == _placedHalf) return _placed;
+  std::swap(_seenRects, _inSightRects);
+  _placedTarget = target;
+  _placedHalf = half;
+
+  // The places that the box's middle may take.
+  const Rect& screen = node.LocalRect();
+  const Rect middles{screen.Min + half + kScreenMargin, screen.Max - half - kScreenMargin};
+  // A point too, as a pixel.
+  const Rect aim = Around(target, glm::max(_targetSize / 2.0f, Vec2(1)));
+  float least = std::numeric_limits<float>::infinity();
+  const auto coversNothing = [&](Place place) {
+    place.Middle = glm::clamp(place.Middle, middles.Min, glm::max(middles.Min, middles.Max));
+    const float covered = Covered(place.Middle, aim);
+    if (covered < least) {
+      least = covered;
+      _placed = place;
+    }
+    return covered == 0;
+  };
+
+  // Beside the target, pointing at it, on a side with room.
+  const Side opposite = _side == Side::Above ? Side::Below : Side::Above;
+  const Side sides[] = {_side, _side == Side::Right ? Side::Above : opposite,
+                        _side == Side::Right ? Side::Below : Side::Right};
+  for (const Side side : sides) {
+    const Place place = NextTo(target, side);
+    const bool fits = side == Side::Right
+                          ? place.Middle.x <= middles.Max.x
+                          : place.Middle.y >= middles.Min.y && place.Middle.y <= middles.Max.y;
+    if (fits && coversNothing(place)) return _placed;
+    if (_side == Side::None) break;
+  }
+  // Away from it, without the pointer: the nearest height at which it covers nothing.
+  const float across[] = {NextTo(target, Side::None).Middle.x, target.x, middles.Min.x, middles.Max.x};
+  for (float step = 0; step <= middles.Size().y; step += kSearchStep) {
+    for (const float y : {target.y + step, target.y - step}) {
+      if (y < middles.Min.y || y > middles.Max.y) continue;
+      for (const float x : across) {
+        if (coversNothing({Side::None, {x, y}})) return _placed;
+      }
+    }
+  }
+  return _placed;
+}
+
+void Tooltip::PlaceAt(Vec2 target) {
+  Place place;
+  if (_inSight.empty()) {
+    place = NextTo(target, SideWithRoom(target));
+    const Vec2 half = _holder->Size() / 2.0f;
+    const Rect& screen = GetNode().LocalRect();
+    place.Middle = glm::min(glm::max(place.Middle, screen.Min + half + kScreenMargin),
+                            screen.Max - half - kScreenMargin);
+  } else {
+    place = Clear(target);
+  }
+  _holder->SetLocalPosition({place.Middle, 0});
+
+  const float reach = std::max(_holder->Size().x / 2.0f - kCornerRoom, 0.0f);
+  const float pointerX = std::clamp(target.x - place.Middle.x, -reach, reach);
   for (Node* pointer : {_pointer, _topPointer})
     pointer->SetAnchoredPosition({pointerX, pointer->AnchoredPosition().y});
-  _pointer->SetActive(_pointerDue && side == Side::Above);
-  _topPointer->SetActive(_pointerDue && side == Side::Below);
-  _leftPointer->SetActive(_pointerDue && side == Side::Right);
+  _pointer->SetActive(_pointerDue && place.From == Side::Above);
+  _topPointer->SetActive(_pointerDue && place.From == Side::Below);
+  _leftPointer->SetActive(_pointerDue && place.From == Side::Right);
 }
 
 }  // namespace Vaskel

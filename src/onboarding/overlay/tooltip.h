@@ -24,6 +24,10 @@ enum class TooltipType {
 // Its node fills the screen, and the box stays inside that: one that has no room on the side asked for goes
 // to the other side of its target. The tip of its pointer stands on the target, or on the edge of a target
 // of some size, centred on it. Without a pointer the box lies on the target itself.
+//
+// It leaves in sight what it is told to (LeaveInSight), as well as its target: it takes the first side of the
+// target from which it covers none of that, and where no side has room, it stands without its pointer at the
+// nearest place that covers nothing of it, or, on a screen too small for that, at the one that covers least.
 class Tooltip : public Component {
  public:
   // The pointer's art is 44 high, with its tip 41 down and its top 6 over the box's border: so its tip
@@ -40,6 +44,8 @@ class Tooltip : public Component {
   void Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPointer, TooltipType type,
             std::function<void()> onContinue = {}, const std::string& customButtonTitle = {},
             Vec2 targetSize = {});
+  // Until the next Show. Nodes that are gone or switched off count for nothing.
+  void LeaveInSight(std::vector<Handle<const Node>> nodes);
   void Hide();
   void OnContinueButtonPress();
 
@@ -57,6 +63,15 @@ class Tooltip : public Component {
   // Sizes the box round content of that size.
   void Enclose(Vec2 content);
   Side SideWithRoom(Vec2 target) const;
+  // Where the box goes, and from which side it points, if it points.
+  struct Place {
+    Side From = Side::None;
+    Vec2 Middle{0};
+  };
+  Place NextTo(Vec2 target, Side side) const;
+  Place Clear(Vec2 target);
+  // Of the box standing there over what it must leave in sight, the target weighing most.
+  float Covered(Vec2 middle, const Rect& target) const;
   void PlaceAt(Vec2 target);
 
   Node* _holder = nullptr;
@@ -76,6 +91,11 @@ class Tooltip : public Component {
   Vec2 _targetSize{0};
   // How much of the way from the middle of the screen to the target the box goes, if it has the choice.
   float _lean = 0;
+  std::vector<Handle<const Node>> _inSight;
+  // Their rectangles on this node as the box was last placed, and as they are now.
+  std::vector<Rect> _inSightRects, _seenRects;
+  Vec2 _placedTarget{0}, _placedHalf{-1};
+  Place _placed;
 };
 
 }  // namespace Vaskel

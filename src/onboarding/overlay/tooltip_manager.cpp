@@ -42,6 +42,9 @@ void TooltipManager::ShowHint(Hint hint) {
   if (hint.Text) {
     _tooltip->Show(*hint.Text, hint.At, hint.ShowPointer, hint.Type, hint.ButtonDismiss,
                    hint.CustomButtonTitle, hint.TargetSize);
+    // A box that keeps clear of anything keeps clear of the hand too.
+    if (!hint.LeaveInSight.empty()) hint.LeaveInSight.emplace_back(_handIndicator->Reach());
+    _tooltip->LeaveInSight(std::move(hint.LeaveInSight));
   }
   _currentOnContinueButtonAction = std::move(hint.ButtonDismiss);
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/services/game_actions_flags.h"
 #include "onboarding/overlay/hand_indicator.h"
@@ -28,6 +29,8 @@ struct Hint {
   bool ShowPointer = false;
   // Of what stands at the target, as a button: the pointer's tip stops at its edge rather than its middle.
   Vec2 TargetSize{0};
+  // What the text speaks of, besides its target, and the title of its screen: the box covers none of it.
+  std::vector<Handle<const Node>> LeaveInSight;
   TooltipType Type = TooltipType::InstructionsOnTop;
   HighlightType Highlight = HighlightType::None;
   // Hides the overlay when it is raised. It must outlive the hint.

@@ -83,7 +83,8 @@ Task<> OnboardingStepDoDailyPuzzle::ActivateLater() {
   ShowHint(calendar, {.Text = ScriptLocalization::Tutorial::Dailypuzzle_instructions(),
                       .At = Following(calendar.PlayButton()),
                       .ShowPointer = true,
-                      .TargetSize = calendar.PlayButton().Size()});
+                      .TargetSize = calendar.PlayButton().Size(),
+                      .LeaveInSight = calendar.Contents()});
   PointAt(calendar, calendar.PlayButton());
 }
 

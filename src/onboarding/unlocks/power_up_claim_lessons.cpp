@@ -11,9 +11,6 @@ namespace Vaskel {
 namespace {
 
 constexpr Seconds kSettleTime = 100ms;
-// In the card's units: the tooltip's tip stands this far above the icon's middle, and so the box clears the
-// icon and stands in for the card's ribbon.
-constexpr float kAboveIcon = 232;
 
 }  // namespace
 
@@ -35,9 +32,11 @@ Task<> OnboardingStep16_1ExtraSlotClaim::ActivateLater() {
   const auto& card = UIManager::GetScreen<PopupNewPowerUp>();
   // The icon bobs; its frame doesn't.
   const Node& showcase = *card.IconImage().GetNode().Parent();
+  // The box leaves the card in sight, and so stands beside it.
   ShowHint(card, {.Text = ScriptLocalization::Tutorial::Additionalbox_EXTRA_SLOT(),
-                  .At = [&showcase] { return showcase.TransformPoint(kUp * kAboveIcon); },
-                  .ShowPointer = true});
+                  .At = Following(showcase),
+                  .ShowPointer = true,
+                  .TargetSize = showcase.Size()});
 }
 
 }  // namespace Vaskel

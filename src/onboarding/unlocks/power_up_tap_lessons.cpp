@@ -4,11 +4,14 @@
 
 #include "board/cube/cube_element.h"
 #include "board/shape/shape_displayer.h"
+#include "board/tray/tray.h"
 #include "core/services/game_service_locator.h"
 #include "economy/power_ups/game_effect_button.h"
 #include "economy/power_ups/power_ups_tablet.h"
 #include "onboarding/overlay/tooltip_manager.h"
+#include "ui/game/view_game.h"
 #include "ui/localization/script_localization.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -31,8 +34,12 @@ Task<> PowerUpTapLesson::ActivateLater() {
 
 void PowerUpTapLesson::Explain() {
   Report("03", "booster_tuto");
-  Spotlight(GameView(), PowerUpButton().GetNode(), Translate(_instructions));
+  Spotlight(GameView(), PowerUpButton().GetNode(), Translate(_instructions), SpokenOf());
   ListenOnce(GameActionsFlags::GameEffectButtonPressed(), [this] { Own(OnBoosterPressed()); });
+}
+
+std::vector<Handle<const Node>> PowerUpTapLesson::SpokenOf() const {
+  return {Get<Tray>().Frame()};
 }
 
 GameEffectButton& PowerUpTapLesson::PowerUpButton() const {
@@ -90,6 +97,10 @@ void OnboardingStep17_2TapFreezeTime::Update(Seconds dt) {
   if (_idleTimeRemained > 0s) return;
   Explain();
   GiveBack();
+}
+
+std::vector<Handle<const Node>> OnboardingStep17_2TapFreezeTime::SpokenOf() const {
+  return {Get<Tray>().Frame(), UIManager::GetScreen<ViewGame>().Timer()};
 }
 
 void OnboardingStep17_2TapFreezeTime::GiveBack() {

@@ -19,6 +19,8 @@ class PowerUpTapLesson : public EffectLesson {
   Task<> ActivateLater() override;
   void Explain();
   GameEffectButton& PowerUpButton() const;
+  // What its explanation leaves in sight: the tray, where a power-up's work shows.
+  virtual std::vector<Handle<const Node>> SpokenOf() const;
 
  private:
   Task<> OnBoosterPressed();
@@ -62,6 +64,8 @@ class OnboardingStep17_2TapFreezeTime : public PowerUpTapLesson {
  private:
   Task<> ActivateLater() override;
   void GiveBack() override;
+  // And the clock that it stops.
+  std::vector<Handle<const Node>> SpokenOf() const override;
 
   Seconds _idleTimeRemained{};
   // Until the explanation is shown.

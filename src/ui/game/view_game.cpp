@@ -41,6 +41,10 @@ void ViewGame::Setup() {
 
 // Before play and once the level is won or ended the options have nothing for a level to offer, and would
 // stay open over its start or its celebration.
+const Node& ViewGame::Timer() const {
+  return _timerWidget->GetNode();
+}
+
 void ViewGame::OnOptionsClick() {
   if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState()) || _levelManager->IsWinBooked()) return;
   UIManager::ShowScreen<PopupOptions>();

@@ -16,6 +16,7 @@ class ViewGame : public BaseMenuScreen {
 
   // Along the bottom, under the tray, 270 high.
   Node& PowerUpsSlot() const { return *_powerUpsSlot; }
+  const Node& Timer() const;
 
  protected:
   void OnBuild() override;

@@ -1,6 +1,8 @@
 // Base of every view and popup: how one opens, comes to the top and closes. See docs/screens.md.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/signal.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
@@ -49,6 +51,9 @@ class BaseMenuScreen : public Component {
 
   ScreenRole Role = ScreenRole::Overlay;
 
+  // What a lesson's box leaves in sight on it, whatever the lesson speaks of: all of a popup's frame.
+  const std::vector<Handle<const Node>>& Frame() const { return _frame; }
+
   // Each opening replaces these two with the opener's.
   Signal<BaseMenuScreen&> OnShowCallbacks;
   Signal<HideResult> OnHiddenCallbacks;
@@ -82,6 +87,7 @@ class BaseMenuScreen : public Component {
   bool _needsLivesBar = false, _canAddLives = true;
   // No lesson begins while this screen is on top.
   bool _pauseTutorial = false;
+  std::vector<Handle<const Node>> _frame;
   bool _showInterstitialAtStart = false;
 
   // Set from OnStart on, which comes before the first OnShowScreen.

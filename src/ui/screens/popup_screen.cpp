@@ -19,6 +19,7 @@ kit::PopupParts PopupScreen::BuildFrame(kit::PopupLook look, Closing closing) {
   if (hasPlainButton) _closeButton = &parts.Close;
   if (closing == Closing::ByButtonOrBackground) _closeBackground = &parts.Background;
   if (closing != Closing::ByContent) SetBackButton(parts.Close);
+  _frame = {parts.Panel.GetNode(), parts.Ribbon.GetNode(), parts.Close.GetNode()};
   return parts;
 }
 

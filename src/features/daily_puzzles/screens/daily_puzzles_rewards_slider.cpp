@@ -54,6 +54,7 @@ void DailyPuzzlesRewardsSlider::OnBuild() {
   const kit::PillParts progress = kit::Pill(*this, At(Anchor::Top, {0, 0}, {270, 70}), "icons/calendar");
   progress.Back.SetSprite("ui/pill_daily");
   _progress = &progress.Value;
+  _progressPill = &progress.Root;
 }
 
 void DailyPuzzlesRewardsSlider::OnEnable() {

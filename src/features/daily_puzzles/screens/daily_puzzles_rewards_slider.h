@@ -28,6 +28,9 @@ class DailyPuzzlesRewardsSlider : public Component {
   // The chests stand at even distances, whatever their days. The bar is full when the month is.
   static float BarValue(std::span<const DailyPuzzlesStageInfo> stages, int completedDays, int daysInMonth);
 
+  // The count of days won, which stands on its upper edge.
+  const Node& Progress() const { return *_progressPill; }
+
   // Shows the system's current month.
   void Setup();
   void OnChestTap(const DailyPuzzlesRewardsStage& stage, int stageIndex);
@@ -43,6 +46,7 @@ class DailyPuzzlesRewardsSlider : public Component {
   ChestDetailsTooltip& _tooltip;
   kit::BarWidget* _slider = nullptr;
   Label* _progress = nullptr;
+  Node* _progressPill = nullptr;
   std::vector<DailyPuzzlesRewardsStage*> _stages;
   DateTime _shownMonth;
   int _cachedReachedStageIndex = -1;

@@ -121,4 +121,8 @@ bool ScreenDailyPuzzles::IsLeaving() const {
          !_stateMachine->IsStayingIn(_stateMachine->GameEnded);
 }
 
+std::vector<Handle<const Node>> ScreenDailyPuzzles::Contents() const {
+  return {*_page, _rewardsSlider->GetNode(), _rewardsSlider->Progress(), *_homeButton};
+}
+
 }  // namespace Vaskel

@@ -30,6 +30,8 @@ class ScreenDailyPuzzles : public BaseMenuScreen {
   void AnimateChangeMonth();
 
   Node& PlayButton() const { return *_playButton; }
+  // What a lesson about the calendar speaks of: the month's days, its chests, and the way home.
+  std::vector<Handle<const Node>> Contents() const;
 
  protected:
   void OnBuild() override;
@@ -48,7 +50,8 @@ class ScreenDailyPuzzles : public BaseMenuScreen {
   CalendarWidget* _calendarWidget = nullptr;
   DailyPuzzlesRewardsSlider* _rewardsSlider = nullptr;
   SwipeDetection* _swipes = nullptr;
-  Node *_page = nullptr, *_playButton = nullptr, *_buttonLeft = nullptr, *_buttonRight = nullptr;
+  Node *_page = nullptr, *_homeButton = nullptr, *_playButton = nullptr, *_buttonLeft = nullptr,
+       *_buttonRight = nullptr;
   Label *_playButtonLabel = nullptr, *_monthTitle = nullptr;
   Image* _monthEmblem = nullptr;
 

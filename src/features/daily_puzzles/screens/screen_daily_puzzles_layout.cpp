@@ -18,6 +18,7 @@ void ScreenDailyPuzzles::OnBuild() {
   auto& home = kit::PushButton(view, "OnButtonHomePress", At(Anchor::TopRight, {-88, -94}, {120, 126}),
                                kit::Blue, {}, "glyphs/home");
   home.OnClick.Subscribe(this, &ScreenDailyPuzzles::OnButtonHomePress);
+  _homeButton = &home.GetNode();
   SetBackButton(home);
 
   Node& content = kit::Group(view, "Content", Centered({0, -TopBar::kHeight / 2}, {1080, 1750}));
