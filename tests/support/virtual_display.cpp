@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -46,19 +47,24 @@ std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
   Display* display = XOpenDisplay(_name.c_str());
   if (!display) throw std::runtime_error("Cannot reach the display " + _name);
   const Atom titleAtom = XInternAtom(display, "_NET_WM_NAME", False);
-  const auto titleOf = [&](Window window) {
+  const auto propertyOf = [&](Window window, Atom property) {
     Atom type = None;
     int format = 0;
     unsigned long length = 0, left = 0;
     unsigned char* text = nullptr;
     std::string found;
-    if (XGetWindowProperty(display, window, titleAtom, 0, 1024, False, AnyPropertyType, &type, &format,
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, AnyPropertyType, &type, &format,
                            &length, &left, &text) == Success &&
         text) {
       found.assign(reinterpret_cast<const char*>(text), length);
       XFree(text);
     }
     return found;
+  };
+  // As a window manager reads it: the older title of a toolkit that sets only that.
+  const auto titleOf = [&](Window window) {
+    const std::string title = propertyOf(window, titleAtom);
+    return title.empty() ? propertyOf(window, XA_WM_NAME) : title;
   };
   Window shown = None;
   Eventually([&] {

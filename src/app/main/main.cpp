@@ -16,7 +16,8 @@ namespace pluck {
 namespace {
 
 // Standard error, which a player who started the game from an icon doesn't see, and a box, unless a signal
-// asked for the end. One that comes while the box is up ends the process.
+// asked for the end. One that comes while the box is up ends the process. Where no box can show, as without a
+// display, the line on standard error is all that can be said.
 int Fail(const std::string& reason) {
   std::cerr << "pluck: " << reason << '\n';
   QuitSignals::Release();
