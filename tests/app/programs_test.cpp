@@ -94,6 +94,20 @@ TEST_F(ProgramsSlowTest, TheGameRunsWithoutSoundSavesInTheUsersFolderAndRefusesA
   EXPECT_THAT(first.Errors(), HasSubstr("no sound"));
 }
 
+// The display is 1000x1000, and the window leaves a tenth of its height to the title bar.
+TEST_F(ProgramsSlowTest, AWindowLargerThanTheDisplayIsMadeSmallerInItsOwnShapeAndSaysSo) {
+  const VirtualDisplay display;
+  for (const auto& [asked, fitted] : {std::pair("2000x1000", "1000x500"), std::pair("600x1200", "450x900")}) {
+    ChildProcess game = Game({"DISPLAY=" + display.Name()}, {"--data-dir", _data, "--size", asked});
+    ASSERT_TRUE(HasStarted(_data)) << game.Errors();
+    EXPECT_THAT(display.Xdotool({"getwindowgeometry", display.FindGameWindow()}), HasSubstr(fitted));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("The window is " + std::string(fitted) + " in place of " + asked));
+    fs::remove(fs::path(_data) / "stand_ins.log");
+  }
+}
+
 TEST_F(ProgramsSlowTest, AFolderThatCannotBeSavedInIsRefusedInABoxThatSaysWhatToDo) {
   const VirtualDisplay display;
   const std::string aFile = _scratch.Path() / "a file";
