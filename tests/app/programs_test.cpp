@@ -172,18 +172,20 @@ TEST_F(ProgramsSlowTest, AReadOnlyDiskAFolderOfAnotherUserAndALeftLockAreToldApa
                       "Permission denied. The data folder belongs to root, not to nobody. Give it to nobody "
                       "with sudo chown -R nobody '" +
                           scratch.string() + "/root'\\''s', or give another folder with --data-dir.");
-  ExpectRefusalInABox(display, asNobody(unwritable),
-                      "Permission denied. The data folder may not be written, though it is nobody's. Allow it "
-                      "with chmod u+w '" +
-                          unwritable + "', or give another folder with --data-dir.");
+  ExpectRefusalInABox(
+      display, asNobody(unwritable),
+      "Permission denied. The data folder may not be written, though it is nobody's. Allow it "
+      "with chmod u+w '" +
+          unwritable + "', or give another folder with --data-dir.");
   ExpectRefusalInABox(display, asNobody(leftLock),
                       "Cannot lock the data folder with " + leftLock +
                           "/lock: Permission denied. Delete it, then start again.");
-  ExpectRefusalInABox(display, asNobody(rootsSave),
-                      "The game can't write the saved game " + rootsSave +
-                          "/settings.sqlite: Permission denied. The saved game belongs to root, not to nobody. "
-                          "Give it to nobody with sudo chown -R nobody '" +
-                          rootsSave + "/settings.sqlite', or give another folder with --data-dir.");
+  ExpectRefusalInABox(
+      display, asNobody(rootsSave),
+      "The game can't write the saved game " + rootsSave +
+          "/settings.sqlite: Permission denied. The saved game belongs to root, not to nobody. "
+          "Give it to nobody with sudo chown -R nobody '" +
+          rootsSave + "/settings.sqlite', or give another folder with --data-dir.");
 }
 
 TEST_F(ProgramsSlowTest, HelpVersionAndABadSizeNeedNoDisplay) {

@@ -13,6 +13,21 @@
 namespace pluck {
 namespace {
 
+TEST(MessageBoxTest, EachSentenceHasALineAndALongOneMore) {
+  const std::string path = "/home/someone/" + std::string(100, 'x');
+  const std::string lengthy =
+      "The game needs OpenGL ES 3, which this machine lacks: Could not create EGL context (call to "
+      "eglCreateContext failed, reporting an error of EGL_BAD_MATCH)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"One. Two. Three", "One.\nTwo.\nThree"},
+      {lengthy,
+       "The game needs OpenGL ES 3, which this machine lacks: Could not create EGL context (call\n"
+       "to eglCreateContext failed, reporting an error of EGL_BAD_MATCH)"},
+      {"Cannot make " + path + " now. Give another", "Cannot make\n" + path + "\nnow.\nGive another"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(BoxLines(text), lines);
+}
+
 class MessageBoxSlowTest : public testing::Test {
  protected:
   // Shows the box on the display, and has the person at the desk close it as `close` says.

@@ -17,14 +17,8 @@ namespace {
 
 // More than any box can show; it fits in a pipe, so that it is written before the tool starts.
 constexpr std::size_t kLongestText = 16 * 1024;
-
-// Neither box wraps its text, so each sentence has a line.
-std::string Lines(const std::string& text) {
-  std::string lines = text.substr(0, kLongestText);
-  for (std::size_t end = lines.find(". "); end != std::string::npos; end = lines.find(". ", end))
-    lines.replace(++end, 1, "\n");
-  return lines;
-}
+// Narrow enough for any screen in the box's plain font.
+constexpr std::size_t kLongestLine = 90;
 
 class Pipe {
  public:
@@ -118,11 +112,35 @@ std::string ReadAll(int file) {
 
 }  // namespace
 
+std::string BoxLines(const std::string& text) {
+  std::string lines = text.substr(0, kLongestText);
+  for (std::size_t end = lines.find(". "); end != std::string::npos; end = lines.find(". ", end))
+    lines.replace(++end, 1, "\n");
+  for (std::size_t begin = 0; lines.size() - begin > kLongestLine;) {
+    const std::size_t end = lines.find('\n', begin);
+    if (end != std::string::npos && end - begin <= kLongestLine) {
+      begin = end + 1;
+      continue;
+    }
+    const std::size_t space = lines.rfind(' ', begin + kLongestLine);
+    if (space == std::string::npos || space < begin) {
+      // A word longer than a line, such as a path, goes on one of its own.
+      begin = lines.find_first_of(" \n", begin + kLongestLine);
+      if (begin == std::string::npos) break;
+      lines[begin++] = '\n';
+      continue;
+    }
+    lines[space] = '\n';
+    begin = space + 1;
+  }
+  return lines;
+}
+
 bool ShowInDialogTool(const std::string& text) {
   const char* display = std::getenv("DISPLAY");
   if (!display || *display == '\0') return false;
   Pipe input, errors;
-  if (!input.IsOpen() || !errors.IsOpen() || !WriteAll(input.Writer(), Lines(text) + '\n')) return false;
+  if (!input.IsOpen() || !errors.IsOpen() || !WriteAll(input.Writer(), BoxLines(text) + '\n')) return false;
   input.CloseWriter();
   const pid_t game = getpid();
   const pid_t tool = fork();
@@ -143,7 +161,7 @@ bool ShowInDialogTool(const std::string& text) {
 }
 
 bool ShowMessageBox(const std::string& text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kMessageBoxTitle, Lines(text).c_str(), nullptr) == 0)
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kMessageBoxTitle, BoxLines(text).c_str(), nullptr) == 0)
     return true;
   return ShowInDialogTool(text);
 }

@@ -15,4 +15,7 @@ bool ShowMessageBox(const std::string& text);
 // a plain server lacks. False when it can't be started or can't open the display.
 bool ShowInDialogTool(const std::string& text);
 
+// Neither box wraps its text, so each sentence has a line, and one that is too long for a line more.
+std::string BoxLines(const std::string& text);
+
 }  // namespace pluck
