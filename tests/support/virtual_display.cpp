@@ -15,6 +15,12 @@ std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
+// A window that goes between the listing of the windows and the reading of its title, as a game's does when
+// it fails to start, is no error; Xlib's own handler would end the test.
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
 }  // namespace
 
 // The server picks a free number, and prints it once it is ready.
@@ -46,6 +52,7 @@ std::string VirtualDisplay::FindGameWindow() const {
 std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
   Display* display = XOpenDisplay(_name.c_str());
   if (!display) throw std::runtime_error("Cannot reach the display " + _name);
+  const auto handler = XSetErrorHandler(IgnoreError);
   const Atom titleAtom = XInternAtom(display, "_NET_WM_NAME", False);
   const auto propertyOf = [&](Window window, Atom property) {
     Atom type = None;
@@ -79,6 +86,7 @@ std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
     return shown != None;
   });
   XCloseDisplay(display);
+  XSetErrorHandler(handler);
   if (shown == None) throw std::runtime_error("No window shows the title " + title);
   return std::to_string(shown);
 }
