@@ -1,6 +1,7 @@
 // The two programs, started as a player or a script would start them.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -94,6 +95,20 @@ TEST_F(ProgramsSlowTest, TheGameRunsWithoutSoundSavesInTheUsersFolderAndRefusesA
   EXPECT_THAT(first.Errors(), HasSubstr("no sound"));
 }
 
+// The display is 1000x1000, and the window leaves a tenth of its height to the title bar.
+TEST_F(ProgramsSlowTest, AWindowLargerThanTheDisplayIsMadeSmallerInItsOwnShapeAndSaysSo) {
+  const VirtualDisplay display;
+  for (const auto& [asked, fitted] : {std::pair("2000x1000", "1000x500"), std::pair("600x1200", "450x900")}) {
+    ChildProcess game = Game({"DISPLAY=" + display.Name()}, {"--data-dir", _data, "--size", asked});
+    ASSERT_TRUE(HasStarted(_data)) << game.Errors();
+    EXPECT_THAT(display.Xdotool({"getwindowgeometry", display.FindGameWindow()}), HasSubstr(fitted));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("The window is " + std::string(fitted) + " in place of " + asked));
+    fs::remove(fs::path(_data) / "stand_ins.log");
+  }
+}
+
 TEST_F(ProgramsSlowTest, AFolderThatCannotBeSavedInIsRefusedInABoxThatSaysWhatToDo) {
   const VirtualDisplay display;
   const std::string aFile = _scratch.Path() / "a file";
@@ -113,6 +128,64 @@ TEST_F(ProgramsSlowTest, AFolderThatCannotBeSavedInIsRefusedInABoxThatSaysWhatTo
   };
   for (const Refusal& refusal : refusals)
     ExpectRefusalInABox(display, Game(refusal.Environment, refusal.Arguments), refusal.Reason);
+}
+
+// Only root can be another user, and mount a disk that can only be read, for the game.
+TEST_F(ProgramsSlowTest, AReadOnlyDiskAFolderOfAnotherUserAndALeftLockAreToldApart) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  const VirtualDisplay display;
+  const fs::path scratch = _scratch.Path();
+  fs::permissions(scratch, fs::perms::all, fs::perm_options::add);
+  const auto folder = [&](const std::string& name, uid_t owner, fs::perms mode) {
+    const fs::path made = scratch / name;
+    fs::create_directory(made);
+    EXPECT_EQ(chown(made.c_str(), owner, owner), 0);
+    fs::permissions(made, mode);
+    return made.string();
+  };
+  constexpr uid_t kRoot = 0, kNobody = 65534;
+  const std::string readOnly = folder("read-only", kRoot, fs::perms(0755));
+  const std::string roots = folder("root's", kRoot, fs::perms(0755));
+  const std::string unwritable = folder("unwritable", kNobody, fs::perms(0555));
+  const std::string leftLock = folder("left lock", kNobody, fs::perms(0755));
+  ASSERT_TRUE(FolderFiles(leftLock).Write("lock", ""));
+  fs::permissions(fs::path(leftLock) / "lock", fs::perms(0600));
+  const std::string rootsSave = folder("saved by root", kNobody, fs::perms(0755));
+  ASSERT_TRUE(FolderFiles(rootsSave).Write("settings.sqlite", ""));
+
+  const std::string shown = "DISPLAY=" + display.Name();
+  const std::string pluck = BuiltProgram("pluck");
+  const auto asNobody = [&](const std::string& data) {
+    return Game({shown}, {"--reuid=65534", "--regid=65534", "--clear-groups", pluck, "--data-dir", data},
+                "setpriv");
+  };
+  ExpectRefusalInABox(
+      display,
+      Game({shown},
+           {"-m", "sh", "-c", R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@")",
+            readOnly, pluck, "--data-dir", readOnly},
+           "unshare"),
+      "Cannot lock the data folder with " + readOnly +
+          "/lock: Read-only file system. The data folder is on a disk that can only be read. Give another "
+          "folder with --data-dir.");
+  ExpectRefusalInABox(display, asNobody(roots),
+                      "Permission denied. The data folder belongs to root, not to nobody. Give it to nobody "
+                      "with sudo chown -R nobody '" +
+                          scratch.string() + "/root'\\''s', or give another folder with --data-dir.");
+  ExpectRefusalInABox(
+      display, asNobody(unwritable),
+      "Permission denied. The data folder may not be written, though it is nobody's. Allow it "
+      "with chmod u+w '" +
+          unwritable + "', or give another folder with --data-dir.");
+  ExpectRefusalInABox(display, asNobody(leftLock),
+                      "Cannot lock the data folder with " + leftLock +
+                          "/lock: Permission denied. Delete it, then start again.");
+  ExpectRefusalInABox(
+      display, asNobody(rootsSave),
+      "The game can't write the saved game " + rootsSave +
+          "/settings.sqlite: Permission denied. The saved game belongs to root, not to nobody. "
+          "Give it to nobody with sudo chown -R nobody '" +
+          rootsSave + "/settings.sqlite', or give another folder with --data-dir.");
 }
 
 TEST_F(ProgramsSlowTest, HelpVersionAndABadSizeNeedNoDisplay) {

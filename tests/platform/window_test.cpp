@@ -33,6 +33,7 @@
 #include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/level_test.h"
+#include "support/scoped_variable.h"
 #include "support/virtual_display.h"
 
 namespace pluck {
@@ -42,20 +43,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view kPlayButton = "ViewMainMenu/PlayButton";
-
-// Sets a variable of this process's environment for as long as it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : _name(name) {
-    if (const char* before = std::getenv(name)) _before = before;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
-
- private:
-  const char* _name;
-  std::optional<std::string> _before;
-};
 
 // The person at the desk. Each script is a task in the game, so that it can watch what its doings lead to.
 class Player : public Component {

@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -12,6 +13,12 @@ namespace {
 
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
+}
+
+// A window that goes between the listing of the windows and the reading of its title, as a game's does when
+// it fails to start, is no error; Xlib's own handler would end the test.
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
 }
 
 }  // namespace
@@ -45,20 +52,26 @@ std::string VirtualDisplay::FindGameWindow() const {
 std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
   Display* display = XOpenDisplay(_name.c_str());
   if (!display) throw std::runtime_error("Cannot reach the display " + _name);
+  const auto handler = XSetErrorHandler(IgnoreError);
   const Atom titleAtom = XInternAtom(display, "_NET_WM_NAME", False);
-  const auto titleOf = [&](Window window) {
+  const auto propertyOf = [&](Window window, Atom property) {
     Atom type = None;
     int format = 0;
     unsigned long length = 0, left = 0;
     unsigned char* text = nullptr;
     std::string found;
-    if (XGetWindowProperty(display, window, titleAtom, 0, 1024, False, AnyPropertyType, &type, &format,
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, AnyPropertyType, &type, &format,
                            &length, &left, &text) == Success &&
         text) {
       found.assign(reinterpret_cast<const char*>(text), length);
       XFree(text);
     }
     return found;
+  };
+  // As a window manager reads it: the older title of a toolkit that sets only that.
+  const auto titleOf = [&](Window window) {
+    const std::string title = propertyOf(window, titleAtom);
+    return title.empty() ? propertyOf(window, XA_WM_NAME) : title;
   };
   Window shown = None;
   Eventually([&] {
@@ -73,6 +86,7 @@ std::string VirtualDisplay::FindWindowTitled(const std::string& title) const {
     return shown != None;
   });
   XCloseDisplay(display);
+  XSetErrorHandler(handler);
   if (shown == None) throw std::runtime_error("No window shows the title " + title);
   return std::to_string(shown);
 }

@@ -16,7 +16,8 @@ namespace pluck {
 namespace {
 
 // Standard error, which a player who started the game from an icon doesn't see, and a box, unless a signal
-// asked for the end. One that comes while the box is up ends the process.
+// asked for the end. One that comes while the box is up ends the process. Where no box can show, as without a
+// display, the line on standard error is all that can be said.
 int Fail(const std::string& reason) {
   std::cerr << "pluck: " << reason << '\n';
   QuitSignals::Release();
@@ -35,7 +36,9 @@ int main(int argc, char** argv) try {
 
   CLI::App program("Pluck, a 3D match puzzle. The mouse is a finger and Escape is the back key.");
   program.add_option("--data-dir", dataFolder, "Where the game is saved (default: the user's data folder)");
-  program.add_option("--size", sizeText, "The window's size, such as 540x960");
+  program.add_option("--size", sizeText,
+                     "The window's size, such as 540x960; one that doesn't fit on the display is made "
+                     "smaller, in its own shape");
   program.add_option("--content", content, "Another content folder");
   program.set_version_flag("--version", "Pluck " + std::string(Vaskel::kApplicationVersion));
   CLI11_PARSE(program, argc, argv);

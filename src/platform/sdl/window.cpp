@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/render/screen.h"
 #include "platform/gles/graphics_error.h"
@@ -50,11 +51,23 @@ void StartVideo(const std::string& applicationId) {
     throw GraphicsError(fmt::format("Cannot open the display: {}", SDL_GetError()));
 }
 
-Vec2Int DefaultSize() {
+// Of the shape asked for, and no larger than the desktop has room for. Without a word from the display, as
+// asked for.
+std::optional<Vec2Int> FitToDisplay(Vec2 wanted) {
   SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackSize;
-  const Vec2 fit = Vec2(desktop.w, kDefaultHeightShare * static_cast<float>(desktop.h)) / kDesignSize;
-  return glm::round(kDesignSize * std::min({fit.x, fit.y, 1.0f}));
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+  const Vec2 fit = Vec2(desktop.w, kDefaultHeightShare * static_cast<float>(desktop.h)) / wanted;
+  return glm::max(Vec2Int(glm::round(wanted * std::min({fit.x, fit.y, 1.0f}))), 1);
+}
+
+Vec2Int WindowSize(const std::optional<Vec2Int>& asked) {
+  if (!asked) return FitToDisplay(kDesignSize).value_or(kFallbackSize);
+  const Vec2Int fitted = FitToDisplay(*asked).value_or(*asked);
+  if (fitted != *asked) {
+    Log::Info(fmt::format("The window is {}x{} in place of {}x{}, so that it fits on the display.", fitted.x,
+                          fitted.y, asked->x, asked->y));
+  }
+  return fitted;
 }
 
 void SetIcon(SDL_Window* window, const Assets& assets) {
@@ -101,7 +114,7 @@ Window::Window(const Assets& assets, const WindowOptions& options) : _state(std:
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 
-  const Vec2Int wanted = options.Size ? *options.Size : DefaultSize();
+  const Vec2Int wanted = WindowSize(options.Size);
   _state->Surface = SDL_CreateWindow(
       "Pluck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

@@ -14,7 +14,8 @@ class Assets;
 struct WindowOptions {
   // By this the desktop tells which application the window belongs to.
   std::string ApplicationId;
-  // Without one the window is as large as suits the display.
+  // Without one the window is as large as suits the display. One larger than that is made smaller, in its
+  // own shape.
   std::optional<Vec2Int> Size;
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/storage/storage_error.h"
+#include "platform/storage/write_advice.h"
 
 namespace pluck {
 
@@ -18,6 +19,16 @@ namespace {
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// In a folder that may be written, a lock that is in the way goes, such as a folder in its place or a file
+// left by another user.
+std::string LockAdvice(const std::filesystem::path& folder, std::error_code cause) {
+  const bool refused = cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted;
+  if (!refused || access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (std::optional<std::string> advice = WriteAdvice("the data folder", folder, cause)) return *advice;
+  }
+  return "Delete it, then start again.";
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ void FolderLock::Take(bool atLaunch) {
         "The game is already running on the data folder {}. Close the other copy first.", _folder.string()));
   }
   throw StorageError(fmt::format("Cannot lock the data folder with {}: {}{}", lock.string(), error.message(),
-                                 advice("Delete it, then start again.")));
+                                 advice(LockAdvice(_folder, error))));
 }
 
 }  // namespace pluck

@@ -15,6 +15,7 @@
 
 #include "engine/base/log.h"
 #include "platform/storage/storage_error.h"
+#include "platform/storage/write_advice.h"
 
 namespace pluck {
 namespace {
@@ -125,9 +126,10 @@ fs::path MoveAside(const fs::path& file, std::string_view why) {
 // the player can do about it is said with the failure: at launch, mend it and start again.
 void RequireWritable(const fs::path& file, bool atLaunch) {
   const auto refuse = [atLaunch](const fs::path& path, const char* what) {
-    throw StorageError(fmt::format("The game can't write {} {}: {}{}", what, path.string(),
-                                   std::generic_category().message(errno),
-                                   atLaunch ? ". Make it writable, then start again." : ""));
+    const std::error_code cause(errno, std::generic_category());
+    const std::string advice = WriteAdvice(what, path, cause).value_or("Make it writable, then start again.");
+    throw StorageError(fmt::format("The game can't write {} {}: {}{}", what, path.string(), cause.message(),
+                                   atLaunch ? ". " + advice : ""));
   };
   if (access(file.parent_path().c_str(), W_OK) != 0) refuse(file.parent_path(), "the data folder");
   for (const std::string_view suffix : {"", "-wal", "-shm"}) {
