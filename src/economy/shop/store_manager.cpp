@@ -93,6 +93,18 @@ bool StoreManager::IsUnanswered(const PurchasableItemSO& item) const {
   return _purchasesInitiatedCallbacks.contains(item.ID);
 }
 
+int StoreManager::AskedAmountOf(const EconomySourceIntDataSO& item) const {
+  int asked = 0;
+  for (const auto& [id, callbacks] : _purchasesInitiatedCallbacks) {
+    const auto product = std::ranges::find(_cachedAllStoreItems, id, &StoreItem::ID);
+    if (product == _cachedAllStoreItems.end()) continue;
+    for (const EconomyItemAmount& amount : (*product)->Contents()) {
+      if (amount.Key == &item && amount.Value > 0) asked = GrownCount(asked, amount.Value);
+    }
+  }
+  return asked;
+}
+
 void StoreManager::ProcessPurchase(const Purchase& purchase) {
   if (std::ranges::count(_unacknowledged, purchase.TransactionId, &Sale::TransactionId) > 0) return;
   PaidGoods goods = _granted.Contains(purchase.TransactionId) ? nullptr : Grant(purchase);

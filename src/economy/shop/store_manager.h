@@ -27,6 +27,9 @@ class StoreManager : public Component, public PurchaseListener {
   // While the item's last purchase is unanswered, nothing is started and neither callback is kept.
   void TryPurchase(const PurchasableItemSO* purchasableItem, Success success, Error error);
   bool IsUnanswered(const PurchasableItemSO& item) const;
+  // How much of the item the purchases that wait for the store's answer would give, so that two of them
+  // can't together pass what a count holds.
+  int AskedAmountOf(const EconomySourceIntDataSO& item) const;
 
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& reason) override;
