@@ -190,6 +190,28 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeHeldInFullIsRefusedBeforeItIsCharged)
   EXPECT_EQ(Look().Coins, 1'000'000'000);
 }
 
+// Each fits alone; the second would pass the cap with the first, which the store hasn't answered yet.
+TEST_F(ShopJourney, APurchaseIsRefusedWhenItAndThoseThatWaitForTheStoreCouldNotBeHeld) {
+  Set("COINS", 999'998'500);
+  EndPurchases(PurchaseEnding::Hold);
+  Launch();
+  OpenShop();
+  ScrollTo("ViewShop/coins_500");
+  Press("ViewShop/coins_500");
+  ScrollTo("ViewShop/coins_1100");
+  Press("ViewShop/coins_1100");
+  WaitForScreen("PopupConfirmation");
+  EXPECT_TRUE(Look().HasText("You have the most!"));
+  Confirm();
+  EXPECT_EQ(StoreEvents("Initiated"), 1);
+
+  EndPurchases(PurchaseEnding::Approve);
+  Confirm();
+  Wait(1s);
+  EXPECT_EQ(StoreEvents("Charged"), 1);
+  EXPECT_EQ(Coins(), 999'999'000);
+}
+
 TEST_F(ShopJourney, AnAdWatchedToItsEndPaysEvenIfTheGameIsKilledInTheNextFrame) {
   _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
   Launch();
