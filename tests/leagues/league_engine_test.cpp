@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -20,19 +21,19 @@ using testing::StartsWith;
 
 class LeagueEngine : public ServicesTest {
  protected:
-  // Anew, over what the last frame saved.
-  void StartIdentity() {
+  // Anew, over what the last frame saved and what changed while the game was away.
+  void StartIdentity(const std::function<void()>& whileAway = {}) {
     RunFrames(1);
+    if (whileAway) whileAway();
     StartServices();
     Root().AddChild<PlayerIdentity>("Identity", {}, Config().LeagueConfig->Identities);
   }
-  void Start() {
-    StartIdentity();
+  void Start(const std::function<void()>& whileAway = {}) {
+    StartIdentity(whileAway);
     Root().AddChild<LeagueController>("Leagues", {}, *Config().LeagueConfig).Initialize();
   }
   void StartFrom(const LeagueProgressController& league) {
-    _ports.Settings.Set(kLeagueRecordKey, RecordOf(league));
-    Start();
+    Start([&] { _ports.Settings.Set(kLeagueRecordKey, RecordOf(league)); });
   }
   void Pass(std::chrono::seconds time) {
     _ports.Clock.Advance(time);
@@ -223,18 +224,24 @@ TEST_F(LeagueEngine, ALeagueWhoseStartIsAheadOfTheClockRunsOnFromNowWhereItStood
     EXPECT_EQ(opponentsScores(), before);
     resumed.push_back(Current());
 
-    Pass(3h);
+    // Time passes as it does, frame by frame: a jump of the clock forward would first make up for its going
+    // back.
+    RunFor(3min);
     const std::vector<int> after = opponentsScores();
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GE(after[i], before[i]);
-    EXPECT_GT(std::accumulate(after.begin(), after.end(), 0),
-              std::accumulate(before.begin(), before.end(), 0))
-        << "The opponents grow on from now";
+    const auto opponentsTotal = [](const LeagueProgressData& league) {
+      return std::accumulate(
+          league.Leaderboard.begin(), league.Leaderboard.end(), 0.0f,
+          [](float total, const LeaderboardEntry& row) { return total + (row.IsPlayer ? 0.0f : row.Score); });
+    };
+    EXPECT_GT(opponentsTotal(Current()), opponentsTotal(resumed.back())) << "The opponents grow on from now";
   }
   EXPECT_TRUE(resumed[0] == resumed[1]) << "The same whether the game was open or not";
 }
 
 // A silver league of two days, an hour in, on 8 stars. The clock is set back before it began and then put
-// right, in one go or two, with the game left open or killed in between.
+// right, in one go or in steps, some of which stay before its start, with the game left open or killed in
+// between.
 TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsItWasDue) {
   const DateTime begun = std::chrono::floor<std::chrono::seconds>(Now()), due = begun + 48h;
   const auto playTheLeagueOut = [&] {
@@ -248,23 +255,49 @@ TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsI
   _ports.Clock.Set(begun);
   StartFrom(GrowingLeague(1, 8, begun, 48h));
   const auto untouched = playTheLeagueOut();
-  // The end of a level may show the board in the very next frame.
-  enum Step { Open, Relaunch, ShowTheBoard };
+  // The end of a level may show the board in the very next frame. A killed game may be launched only once
+  // the clock has moved.
+  enum Step { Open, Relaunch, ShowTheBoard, MovedWhileKilled };
   struct Way {
     const char* name;
-    std::chrono::hours back;
+    std::chrono::minutes back;
     Step afterBack, afterRight;
-    bool inTwoSteps;
+    // How far behind the clock still is at each step forward before it is right.
+    std::vector<std::chrono::minutes> stepsBehind = {};
+    Step afterEachStep = Open;
   };
-  for (const Way& way : {Way{"left open", 72h, Open, Open, false},
-                         Way{"relaunched once it was right", 72h, Open, Relaunch, false},
-                         Way{"the board shown as it came right", 72h, Open, ShowTheBoard, false},
-                         Way{"relaunched while it was back", 72h, Relaunch, Open, false},
-                         Way{"relaunched both times", 72h, Relaunch, Relaunch, false},
-                         Way{"put right in two steps", 72h, Open, Open, true},
-                         Way{"a day back and forth", 24h, Open, Open, false}}) {
+  for (const Way& way :
+       {Way{"left open", 72h, Open, Open}, Way{"relaunched once it was right", 72h, Open, Relaunch},
+        Way{"the board shown as it came right", 72h, Open, ShowTheBoard},
+        Way{"relaunched while it was back", 72h, Relaunch, Open},
+        Way{"relaunched both times", 72h, Relaunch, Relaunch},
+        Way{"put right in two steps", 72h, Open, Open, {24h}}, Way{"a day back and forth", 24h, Open, Open},
+        Way{"two days back, a day forward while still before its start", 48h, Open, Open, {24h}},
+        Way{"two days back and a day forward, killed and moved while away",
+            48h,
+            Open,
+            MovedWhileKilled,
+            {24h},
+            MovedWhileKilled},
+        Way{"two days back and a day forward, relaunched at each step",
+            48h,
+            Relaunch,
+            Relaunch,
+            {24h},
+            Relaunch},
+        Way{"a week back, forward in four steps", 168h, Open, Open, {120h, 48h, 24h}},
+        Way{"a day back, forward twelve hours", 24h, Open, Open, {12h}},
+        Way{"two hours back, forward half an hour", 2h, Open, Open, {90min}},
+        Way{"two hours back and half an hour forward, killed and moved while away",
+            2h,
+            MovedWhileKilled,
+            MovedWhileKilled,
+            {90min},
+            MovedWhileKilled}}) {
     SCOPED_TRACE(way.name);
-    const auto step = [&](Step how) {
+    const auto moveTo = [&](DateTime clock, Step how) {
+      if (how == MovedWhileKilled) return Start([&] { _ports.Clock.Set(clock); });
+      _ports.Clock.Set(clock);
       if (how == Relaunch) return Start();
       RunFrames(how == ShowTheBoard ? 1 : 61);
       if (how != ShowTheBoard) return;
@@ -277,17 +310,14 @@ TEST_F(LeagueEngine, AClockThatWentBackBeforeALeagueBeganAndCameRightLeavesItAsI
     Pass(1h);
     const LeagueProgressController before = Current();
 
-    _ports.Clock.Set(begun + 1h - way.back);
-    step(way.afterBack);
+    moveTo(begun + 1h - way.back, way.afterBack);
     ASSERT_EQ(Current().Uid, "growing");
     EXPECT_LE(Leagues().GetCurrentLeagueTimeLeft(), 47h + 2s) << "No longer to go than it had";
-    if (way.inTwoSteps) {
-      _ports.Clock.Set(begun + 1h - way.back / 3);
-      RunFrames(61);
+    for (const std::chrono::minutes behind : way.stepsBehind) {
+      moveTo(begun + 1h - behind, way.afterEachStep);
       ASSERT_EQ(Current().Uid, "growing") << "A clock that is still behind doesn't end it";
     }
-    _ports.Clock.Set(begun + 1h + 1min);
-    step(way.afterRight);
+    moveTo(begun + 1h + 1min, way.afterRight);
 
     ASSERT_EQ(Current().Uid, "growing");
     EXPECT_EQ(Current().StartTime, Calendar::ToText(begun));

@@ -79,11 +79,12 @@ void LeagueController::Initialize() {
     return;
   }
   _userLeagues = LoadProgress().value_or(UserLeagues());
-  // Whether the clock came right or time passed since the last run is unknown, as after a jump.
   _clockSeen = Time::Now();
-  _clockJumped = true;
-  if (_userLeagues.Current.Exists()) {
-    CatchUpWithTheClock();
+  if (LeagueProgressController& current = _userLeagues.Current; current.Exists()) {
+    // How far the clock moved since the last run is unknown: as far as it went past where the opponents
+    // stood is taken to have been a jump.
+    const LeagueDuration rate = GetCurrentLeagueConfig()->ScoreUpdateRate;
+    if (current.CatchUp(current.PastWhereItsOpponentsStood(rate))) SaveProgress();
     CheckCurrentLeagueStatus();
   } else {
     StartLeague(0);
@@ -93,7 +94,7 @@ void LeagueController::Initialize() {
 
 void LeagueController::OnUpdate() {
   if (!_initialized) return;
-  FollowTheClock();
+  CatchUpWithTheClock();
   _untilTick -= Time::Delta();
   if (_untilTick > kTimeTolerance) return;
   _untilTick = std::max(_untilTick + kTickInterval, Seconds::zero());
@@ -101,7 +102,6 @@ void LeagueController::OnUpdate() {
 }
 
 void LeagueController::LeagueTimer() {
-  CatchUpWithTheClock();
   ResumeFromAhead();
   if (_userLeagues.Current.IsCompleted()) {
     CheckCurrentLeagueStatus();
@@ -160,19 +160,22 @@ void LeagueController::ResumeFromAhead() {
   if (current.ResumeNow(tier.ScoreUpdateRate, tier.Duration.ToSeconds())) SaveProgress();
 }
 
-// A clock that moves forward by more than the frame's time may be coming right. The league catches up with
-// it at the next tick, or before it ends.
-void LeagueController::FollowTheClock() {
+// A clock that moves forward by more than the frame's time may be coming right. Read again in the same
+// frame, it hasn't moved.
+std::chrono::seconds LeagueController::FollowTheClock() {
   const DateTime now = Time::Now();
   const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(Time::UnscaledDelta());
-  if (now - _clockSeen - passed >= kClockJump) _clockJumped = true;
+  const auto jump = std::chrono::floor<std::chrono::seconds>(now - _clockSeen - passed);
   _clockSeen = now;
+  return jump >= kClockJump ? jump : 0s;
 }
 
+// In the frame of the jump, before anything can end the league or move its opponents.
 void LeagueController::CatchUpWithTheClock() {
-  if (!std::exchange(_clockJumped, false)) return;
+  if (!_initialized) return;
+  const std::chrono::seconds jump = FollowTheClock();
   LeagueProgressController& current = _userLeagues.Current;
-  if (current.Exists() && current.CatchUp(GetCurrentLeagueConfig()->ScoreUpdateRate)) SaveProgress();
+  if (jump > 0s && current.Exists() && current.CatchUp(jump)) SaveProgress();
 }
 
 // A freeze that held through the end of the last league is over with it. One that begins while the clock is

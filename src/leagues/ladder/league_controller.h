@@ -80,8 +80,9 @@ class LeagueController : public Component {
   // Once the current league's end has passed, brings its opponents to where they end.
   void ReachEndScores();
   void ResumeFromAhead();
-  void FollowTheClock();
-  // After a jump of the clock forward, and at the launch; nothing otherwise.
+  // How far the clock has jumped forward since the last frame, beyond the frame's time; 0 when it hasn't.
+  std::chrono::seconds FollowTheClock();
+  // After a jump of the clock forward, in any frame; nothing otherwise.
   void CatchUpWithTheClock();
   void StartLeague(int index, std::chrono::seconds behind = {});
   LeagueProgressController GenerateNewLeague(int index) const;
@@ -104,7 +105,6 @@ class LeagueController : public Component {
   Seconds _untilTick{};
   // As it read in the last frame.
   DateTime _clockSeen{};
-  bool _clockJumped = false;
   bool _initialized = false;
   bool _opponentsFrozen = false;
   bool _unsaved = false;

@@ -93,24 +93,22 @@ seconds LeagueProgressController::Behind() const {
 }
 
 // The league's own time runs on without a break: the opponents stay where they stood.
-bool LeagueProgressController::CatchUp(LeagueDuration scoreUpdateRate) {
+bool LeagueProgressController::CatchUp(seconds jump) {
   // A clock that comes right within this much is right.
   constexpr seconds kNearEnough = 5s;
   const seconds behind = Behind();
-  if (behind <= 0s) return false;
-  const DateTime now = std::chrono::floor<seconds>(Time::Now());
-  const seconds reached = Reached(scoreUpdateRate, duration_cast<seconds>(EndDateTime - StartDateTime));
-  seconds forward = behind;
-  if (now - DueStartDateTime < reached) {
-    if (now < EndDateTime || now >= DueEndDateTime) return false;
-    forward = std::min(behind, duration_cast<seconds>(now - StartDateTime) - reached);
-  }
-  if (forward <= 0s) return false;
-  if (forward >= behind - kNearEnough) forward = behind;
+  if (behind <= 0s || jump <= 0s) return false;
+  const seconds forward = jump >= behind - kNearEnough ? behind : jump;
   const DateTime dueStart = DueStartDateTime, dueEnd = DueEndDateTime;
   Schedule(StartDateTime + forward, EndDateTime + forward);
   ScheduleDue(dueStart, dueEnd);
   return true;
+}
+
+seconds LeagueProgressController::PastWhereItsOpponentsStood(LeagueDuration scoreUpdateRate) const {
+  const DateTime now = std::chrono::floor<seconds>(Time::Now());
+  const seconds length = std::max(duration_cast<seconds>(EndDateTime - StartDateTime), 0s);
+  return std::max(duration_cast<seconds>(now - StartDateTime) - Reached(scoreUpdateRate, length), 0s);
 }
 
 void LeagueProgressController::DueLaterBy(seconds behind) {

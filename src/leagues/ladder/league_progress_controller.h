@@ -35,12 +35,14 @@ class LeagueProgressController : public LeagueProgressData {
   bool ResumeNow(LeagueDuration scoreUpdateRate, std::chrono::seconds lengthOfNone);
   // How far it runs ahead of when it was due to, since the clock went back; 0 for one that had no time.
   std::chrono::seconds Behind() const;
-  // For a league that a clock which went back has set running early, after that clock has jumped forward or
-  // at a launch, when it can't be told whether the clock came right or time passed. It is taken back to when
-  // it was due to run once that is no earlier than where its opponents stood, and a jump never ends it before
-  // that: it then runs later again, up to when it was due, so that it is where they stood. The later of the
-  // two never takes anything from the player. False when nothing moved.
-  bool CatchUp(LeagueDuration scoreUpdateRate);
+  // For a league that a clock which went back has set running early, after that clock has jumped forward by
+  // `jump`. The jumps that follow the clock's going back pay off how far it ran early, however many they are,
+  // before any of them counts as time passing: the league runs that much later again, up to when it was due,
+  // and its opponents stand where they stood. False when nothing moved.
+  bool CatchUp(std::chrono::seconds jump);
+  // How far the clock is past where the opponents stood, or 0. At a launch, where it can't be told whether
+  // the clock came right or time passed, that is taken for the jump.
+  std::chrono::seconds PastWhereItsOpponentsStood(LeagueDuration scoreUpdateRate) const;
   // A league that begins while the clock is known to be behind is due that much later.
   void DueLaterBy(std::chrono::seconds behind);
 
