@@ -196,6 +196,9 @@ TEST_F(ProgramsSlowTest, HelpVersionAndABadSizeNeedNoDisplay) {
   }
   for (const char* size : {"540", "0x960", "540x960x2"})
     ExpectRefusal(Game({}, {"--size", size}), "is not a size");
+  // As any other refusal, with the one code that a launcher looks for.
+  ExpectRefusal(Game({}, {"--bogus"}), "--bogus");
+  ExpectRefusal(Game({}, {"--size"}), "--size");
 }
 
 TEST_F(ProgramsSlowTest, TheDriverAnswersLineForLineAndKeepsItsDataFolder) {

@@ -15,6 +15,9 @@ namespace {
 
 TEST(MessageBoxTest, EachSentenceHasALineAndALongOneMore) {
   const std::string path = "/home/someone/" + std::string(100, 'x');
+  // Too long for one line of the box, so it is broken after its folders' names.
+  const std::string deep =
+      "/" + std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
   const std::string lengthy =
       "The game needs OpenGL ES 3, which this machine lacks: Could not create EGL context (call to "
       "eglCreateContext failed, reporting an error of EGL_BAD_MATCH)";
@@ -24,6 +27,9 @@ TEST(MessageBoxTest, EachSentenceHasALineAndALongOneMore) {
        "The game needs OpenGL ES 3, which this machine lacks: Could not create EGL context (call\n"
        "to eglCreateContext failed, reporting an error of EGL_BAD_MATCH)"},
       {"Cannot make " + path + " now. Give another", "Cannot make\n" + path + "\nnow.\nGive another"},
+      {"Cannot lock " + deep + "/lock.", "Cannot lock\n/" + std::string(100, 'a') + "/\n" +
+                                             std::string(100, 'b') + "/\n" + std::string(100, 'c') +
+                                             "/lock."},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(BoxLines(text), lines);
 }

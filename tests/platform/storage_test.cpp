@@ -23,6 +23,7 @@
 namespace pluck {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -233,7 +234,10 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAf
 
 TEST_F(StorageTest, AFileThatCannotBeOpenedIsAnErrorAndStaysWhereItIs) {
   std::filesystem::create_directory(_folder.Path() / "settings.sqlite");
-  EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<StorageError>(HasSubstr("Cannot open the saved game")));
+  EXPECT_THAT([&] { Reopened(); },
+              ThrowsMessage<StorageError>(
+                  AllOf(HasSubstr("Cannot open the saved game"),
+                        HasSubstr("It is a folder, not a saved game. Move it away, then start again."))));
   EXPECT_TRUE(std::filesystem::is_directory(_folder.Path() / "settings.sqlite"));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/user_data_folder.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/storage/temporary_folder.h"
 #include "support/scoped_variable.h"
@@ -24,6 +26,20 @@ TEST(UserDataFolderTest, IsInXdgDataHomeOnlyWhereThatIsAWholePath) {
     const ScopedVariable data("XDG_DATA_HOME", given);
     EXPECT_EQ(UserDataFolder("corvessa.vaskel.pluck"), folder) << given;
     EXPECT_TRUE(fs::is_directory(folder)) << given;
+  }
+}
+
+// Not at the root, nor where the game was started from: in the home folder that the user database gives.
+TEST(UserDataFolderTest, IsInTheUsersOwnHomeWhenHomeIsEmptyOrRelative) {
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string application = "pluck-home-test-" + std::to_string(getpid());
+  const fs::path folder = fs::path(user->pw_dir) / ".local/share" / application / "";
+  const ScopedVariable data("XDG_DATA_HOME", "");
+  for (const std::string given : {"", "home", "./home"}) {
+    const ScopedVariable home("HOME", given);
+    EXPECT_EQ(UserDataFolder(application), folder) << given;
+    fs::remove(folder);
   }
 }
 

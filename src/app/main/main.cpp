@@ -41,7 +41,13 @@ int main(int argc, char** argv) try {
                      "smaller, in its own shape");
   program.add_option("--content", content, "Another content folder");
   program.set_version_flag("--version", "Pluck " + std::string(Vaskel::kApplicationVersion));
-  CLI11_PARSE(program, argc, argv);
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // The help and the version are answers; anything else is refused as every failure at launch is.
+    if (error.get_exit_code() == 0) return program.exit(error);
+    return pluck::Fail(error.what());
+  }
   WindowOptions window{std::string(Vaskel::kApplicationIdentifier)};
   if (!sizeText.empty()) window.Size = ParseScreenSize(sizeText);
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t kLongestText = 16 * 1024;
 // Narrow enough for any screen in the box's plain font.
 constexpr std::size_t kLongestLine = 90;
+// A word longer than a line, such as a path, has a line of its own up to this, which the box still shows
+// whole; a longer one is broken after a folder's name.
+constexpr std::size_t kLongestWord = 120;
 
 class Pipe {
  public:
@@ -125,8 +129,17 @@ std::string BoxLines(const std::string& text) {
     const std::size_t space = lines.rfind(' ', begin + kLongestLine);
     if (space == std::string::npos || space < begin) {
       // A word longer than a line, such as a path, goes on one of its own.
-      begin = lines.find_first_of(" \n", begin + kLongestLine);
-      if (begin == std::string::npos) break;
+      const std::size_t wordEnd = std::min(lines.find_first_of(" \n", begin), lines.size());
+      if (wordEnd - begin > kLongestWord) {
+        const std::size_t slash = lines.rfind('/', begin + kLongestWord - 1);
+        const std::size_t cut =
+            slash != std::string::npos && slash > begin ? slash + 1 : begin + kLongestWord;
+        lines.insert(cut, 1, '\n');
+        begin = cut + 1;
+        continue;
+      }
+      begin = wordEnd;
+      if (begin == lines.size()) break;
       lines[begin++] = '\n';
       continue;
     }

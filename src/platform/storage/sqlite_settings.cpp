@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -282,13 +283,33 @@ class SqliteSettings::Database {
   Statement _put, _remove;
 };
 
+namespace {
+
+// Less than this left on the disk, and a store that can't be opened is taken for one on a full disk, since
+// SQLite then says only that it can't read or write.
+constexpr std::uintmax_t kAlmostFull = 1024 * 1024;
+
+// What the player can do about a store that can't be opened, where the cause is one of theirs to mend.
+std::string OpenAdvice(const fs::path& file, int code) {
+  std::error_code unknown;
+  if (fs::is_directory(file, unknown))
+    return " It is a folder, not a saved game. Move it away, then start again.";
+  struct statvfs disk{};
+  const bool full = code == SQLITE_FULL || (statvfs(file.parent_path().c_str(), &disk) == 0 &&
+                                            std::uintmax_t{disk.f_bavail} * disk.f_frsize < kAlmostFull);
+  if (!full) return "";
+  return " " + WriteAdvice("", file, std::make_error_code(std::errc::no_space_on_device)).value_or("");
+}
+
+}  // namespace
+
 SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolder)
     : _file(std::move(file)), _reclaimFolder(std::move(reclaimFolder)) {
   try {
     _values = Open("the game starts afresh");
   } catch (const SqliteError& error) {
-    throw StorageError(
-        fmt::format("Cannot open the saved game {}: {}", _file.string(), sqlite3_errstr(error.Code)));
+    throw StorageError(fmt::format("Cannot open the saved game {}: {}.{}", _file.string(),
+                                   sqlite3_errstr(error.Code), OpenAdvice(_file, error.Code)));
   } catch (const fs::filesystem_error& error) {
     throw StorageError(
         fmt::format("Cannot set the saved game {} aside: {}", _file.string(), error.code().message()));
