@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/services/game_service_locator.h"
+#include "economy/counters/icon_amount_box.h"
+#include "ui/bars/top_bar.h"
 #include "ui/screens/base_menu_screen.h"
 #include "ui/stack/screen_manager.h"
 #include "ui/stack/service_locator.h"
@@ -23,6 +25,12 @@ bool IsOnTop(const BaseMenuScreen& screen) {
 void LessonOverlay::ShowHint(const Object& owner, const BaseMenuScreen& screen, Hint hint) {
   Cue& cue = CueOf(owner, screen);
   hint.LeaveInSight.insert(hint.LeaveInSight.end(), screen.Frame().begin(), screen.Frame().end());
+  // A box that keeps clear of anything keeps clear of the coins and the lives too, where it has room. A box
+  // that is away counts for nothing.
+  if (!hint.LeaveInSight.empty()) {
+    const TopBar& bar = Get<TopBar>();
+    hint.RatherInSight.insert(hint.RatherInSight.end(), {bar.CoinsBox().GetNode(), bar.LivesBox().GetNode()});
+  }
   cue.Hint = std::move(hint);
   if (cue.Id == _shownId) Get<TooltipManager>().ShowHint(*cue.Hint);
   FollowTopScreen();

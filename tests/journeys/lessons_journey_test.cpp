@@ -12,6 +12,7 @@
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
 #include "economy/boosters/popup_offer_booster.h"
+#include "economy/counters/icon_amount_box.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -24,6 +25,7 @@
 #include "support/journey_test.h"
 #include "support/level_test.h"
 #include "support/tooltip_target.h"
+#include "ui/bars/top_bar.h"
 #include "ui/game/view_game.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/level_start/popup_new_power_up.h"
@@ -293,7 +295,11 @@ TEST_P(LessonBoxJourney, NoLessonsBoxCoversWhatItOrItsScreenSpeaksOf) {
     relaunchAt(level);
     TapHand();
     PlayPastTheCards();
-    ExpectInSight(powerUp, {&Get<Tray>().Frame(), &Named<ViewGame>(powerUp)});
+    ExpectInSight(powerUp, {&Get<Tray>().Frame()});
+    // Each button, with its count or its "+" over its corner.
+    for (const char* button : {"magnet", "undo", "shuffle", "freeze"}) {
+      ExpectInSight(powerUp, {&Named<ViewGame>(button), Named<ViewGame>(button).Find("Faces")});
+    }
   }
   ExpectInSight("freeze", {&UIManager::GetScreen<ViewGame>().Timer()});
 
@@ -315,15 +321,36 @@ TEST_P(LessonBoxJourney, NoLessonsBoxCoversWhatItOrItsScreenSpeaksOf) {
                    &Named<PopupOfferBooster>("_playButton"), &Named<PopupOfferBooster>("OnHomePress")});
   }
 
-  relaunchAt(30);
-  WaitForLesson("ViewMainMenu");
-  ExpectInSight("daily puzzles at home", {&Named<ViewMainMenu>("DailyButton")});
-  TapHand();
-  WaitForLesson("ScreenDailyPuzzles");
-  std::vector<std::string> calendar{"March 2027", "0 / 31", "3 days", "10 days", "18 days", "28 days"};
-  for (int day = 1; day <= 31; ++day) calendar.push_back(std::to_string(day));
-  for (const std::string& text : calendar) ExpectInSight(text, {&Labelled<ScreenDailyPuzzles>(text)});
-  ExpectInSight("the way home", {&Named<ScreenDailyPuzzles>("OnButtonHomePress")});
+  // In French the text takes a third line at the usual width.
+  for (const auto& [language, month, days] :
+       {std::tuple{"English", "March 2027", "days"}, {"French", "Mars 2027", "jours"}}) {
+    if (_game.IsRunning()) _game.Quit();
+    Set("LANGUAGE", language);
+    relaunchAt(30);
+    // The lesson at home is done the first time.
+    if (language == std::string_view("English")) {
+      WaitForLesson("ViewMainMenu");
+      ExpectInSight("daily puzzles at home", {&Named<ViewMainMenu>("DailyButton")});
+      TapHand();
+    } else {
+      Press("ViewMainMenu/DailyButton");
+    }
+    WaitForLesson("ScreenDailyPuzzles");
+    std::vector<std::string> calendar{month, "0 / 31"};
+    for (const int chest : {3, 10, 18, 28}) calendar.push_back(fmt::format("{} {}", chest, days));
+    for (int day = 1; day <= 31; ++day) calendar.push_back(std::to_string(day));
+    for (const std::string& text : calendar)
+      ExpectInSight(fmt::format("{}: {}", language, text), {&Labelled<ScreenDailyPuzzles>(text)});
+    ExpectInSight(language, {&Named<ScreenDailyPuzzles>("OnButtonHomePress")});
+    // 960 high, however wide, the calendar leaves the box no room but over the top bar.
+    const TopBar& bar = Get<TopBar>();
+    if (GetParam().y > 960) {
+      ExpectInSight(fmt::format("{}: the top bar", language),
+                    {&bar.CoinsBox().GetNode(), &bar.LivesBox().GetNode()});
+    }
+  }
+  _game.Quit();
+  Set("LANGUAGE", "English");
 
   relaunchAt(31);
   TapHand();

@@ -1,6 +1,8 @@
 // A power-up's button: locked, empty, counted or unlimited. A press uses the effect, or offers more of it.
 #pragma once
 
+#include <vector>
+
 #include "core/data/economy_item.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
@@ -36,6 +38,8 @@ class GameEffectButton : public Component {
   // Ends when the popup has closed.
   Task<> OnAddClick();
   void SetInteractive(bool isOn);
+  // The tile and its badge, which reaches past the tile's corner: what shows of it.
+  std::vector<Handle<const Node>> Seen() const { return {GetNode(), *_buttonsHolder}; }
 
  protected:
   static constexpr Seconds kRefusalTime = 0.35s;

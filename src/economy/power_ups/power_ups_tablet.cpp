@@ -1,5 +1,7 @@
 #include "economy/power_ups/power_ups_tablet.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/config/game_configuration.h"
@@ -62,6 +64,13 @@ GameEffectButton& PowerUpsTablet::GetPowerUpButton(const GameEffectSO& effect) c
     if (button->LinkedGameEffect() == &effect) return *button;
   }
   throw std::out_of_range("The tablet has no button for " + effect.Id);
+}
+
+std::vector<Handle<const Node>> PowerUpsTablet::Buttons() const {
+  std::vector<Handle<const Node>> seen;
+  for (const GameEffectButton* button : _boostersButtons)
+    std::ranges::copy(button->Seen(), std::back_inserter(seen));
+  return seen;
 }
 
 void PowerUpsTablet::HideAnimated() {

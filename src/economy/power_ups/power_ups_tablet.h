@@ -19,6 +19,8 @@ class PowerUpsTablet : public Component {
   // Throws std::out_of_range for an effect that has no button now.
   GameEffectButton& GetPowerUpButton(const GameEffectSO& effect) const;
   void HideAnimated();
+  // Each button, with its count or its "+".
+  std::vector<Handle<const Node>> Buttons() const;
 
  private:
   void OnCreate() override;

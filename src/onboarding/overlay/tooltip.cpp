@@ -26,6 +26,10 @@ constexpr std::size_t kFewItems = 2;
 constexpr float kClearance = 16;
 // How far apart the heights are at which a box that can't stand by its target is tried.
 constexpr float kSearchStep = 10;
+// How far apart the places across the screen are that are weighed where none covers nothing.
+constexpr float kAcrossStep = 40;
+// How closely the narrowest width for a number of lines is sought.
+constexpr float kWidthStep = 10;
 
 Rect Around(Vec2 middle, Vec2 half) {
   return {middle - half, middle + half};
@@ -63,10 +67,11 @@ void Tooltip::Show(const std::string& text, PositionGetter atPositionGetter, boo
     label->SetText(text);
 
   const float width = type == TooltipType::InstructionsRight ? kSideTextWidth : kTextWidth;
-  Node& content = _contentInstruction->GetNode().SetActive(true).SetSize({width, 0});
-  const Vec2 size = _contentInstruction->PreferredSize();
-  content.SetSize({width, size.y});
-  Enclose(size);
+  Node& content = _contentInstruction->GetNode().SetActive(true);
+  _fits = {Measure(width)};
+  _fewerLinesDue = true;
+  content.SetSize({width, _fits.front().Content.y});
+  Enclose(_fits.front().Content);
 }
 
 void Tooltip::Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPointer, TooltipType type,
@@ -74,6 +79,7 @@ void Tooltip::Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPo
   ShowTooltip(FixedAt(atPosition), showPointer, type, std::move(onContinue), customButtonTitle, targetSize);
   _lean = items.size() <= kFewItems ? 1.0f / 3 : 0;
   _contentInstruction->GetNode().SetActive(false);
+  _fits.clear();
 
   for (Node& old : _horizontalItemsHolder->Children()) old.SetActive(false);
   Extentions::DestroyChildren(*_horizontalItemsHolder);
@@ -84,6 +90,28 @@ void Tooltip::Show(const std::vector<Node*>& items, Vec3 atPosition, bool showPo
   }
   _horizontalItemsHolder->SetActive(true).SetSize(size);
   Enclose(size);
+}
+
+Tooltip::Fit Tooltip::Measure(float width) {
+  _contentInstruction->GetNode().SetSize({width, 0});
+  return {width, _contentInstruction->PreferredSize()};
+}
+
+// In the language of the moment: for each number of lines that the screen's width allows, the narrowest width
+// that takes no more.
+void Tooltip::FitOnFewerLines() {
+  _fewerLinesDue = false;
+  const float widest =
+      std::max(GetNode().LocalRect().Size().x - 2 * (kScreenMargin + kPadding.x), _fits.front().Width);
+  const float fewest = Measure(widest).Content.y;
+  while (_fits.back().Content.y > fewest) {
+    float narrow = _fits.back().Width, wide = widest;
+    while (wide - narrow > kWidthStep) {
+      const float between = (narrow + wide) / 2;
+      (Measure(between).Content.y < _fits.back().Content.y ? wide : narrow) = between;
+    }
+    _fits.push_back(Measure(wide));
+  }
 }
 
 void Tooltip::ShowTooltip(PositionGetter atPositionGetter, bool showPointer, TooltipType type,
@@ -111,19 +139,25 @@ void Tooltip::ShowTooltip(PositionGetter atPositionGetter, bool showPointer, Too
              .InsertCallback(kPointerTime, [this] { _pointerDue = true; });
 }
 
-void Tooltip::Enclose(Vec2 content) {
+Vec2 Tooltip::Enclosing(Vec2 content) const {
   if (_continueButton->IsActiveSelf())
     content = {std::max(content.x, _continueButton->Size().x), content.y + kButtonRoom};
-  _holder->SetSize(content + 2.0f * kPadding);
+  return content + 2.0f * kPadding;
+}
+
+void Tooltip::Enclose(Vec2 content) {
+  _holder->SetSize(Enclosing(content));
   for (Node* node : {&_contentInstruction->GetNode(), _horizontalItemsHolder}) {
     node->SetAnchoredPosition({0, -kPadding.y});
   }
 }
 
-void Tooltip::LeaveInSight(std::vector<Handle<const Node>> nodes) {
+void Tooltip::LeaveInSight(std::vector<Handle<const Node>> nodes, std::vector<Handle<const Node>> rather) {
   _inSight = std::move(nodes);
+  _mustStayInSight = _inSight.size();
+  _inSight.insert(_inSight.end(), rather.begin(), rather.end());
   _inSightRects.clear();
-  _placedHalf = Vec2(-1);
+  _placeDue = true;
 }
 
 void Tooltip::Hide() {
@@ -156,8 +190,7 @@ Tooltip::Side Tooltip::SideWithRoom(Vec2 target) const {
   return target.y + Clearance(Side::Above) + needed.y <= screen.Max.y ? Side::Above : Side::Below;
 }
 
-Tooltip::Place Tooltip::NextTo(Vec2 target, Side side) const {
-  const Vec2 half = _holder->Size() / 2.0f;
+Tooltip::Place Tooltip::NextTo(Vec2 target, Side side, Vec2 half) const {
   const float reach = std::max(half.x - kCornerRoom, 0.0f);
   Vec2 middle(target.x * _lean, target.y);
   if (side == Side::Right) {
@@ -169,13 +202,15 @@ Tooltip::Place Tooltip::NextTo(Vec2 target, Side side) const {
   return {side, middle};
 }
 
-float Tooltip::Covered(Vec2 middle, const Rect& target) const {
-  constexpr float kTargetWeight = 100;
-  const Vec2 half = _holder->Size() / 2.0f;
-  float covered = kTargetWeight * OverlapArea(Around(middle, half), target);
+double Tooltip::Covered(Vec2 middle, Vec2 half, const Rect& target) const {
+  constexpr double kTargetWeight = 100;
+  // Any of what must stay in sight outweighs all of the rest.
+  constexpr double kRatherWeight = 1e-6;
+  double covered = kTargetWeight * OverlapArea(Around(middle, half), target);
   // With the shadow under the box, and a gap.
   const Rect box = Around(middle, half + kClearance);
-  for (const Rect& rect : _inSightRects) covered += OverlapArea(box, rect);
+  for (std::size_t i = 0; i < _inSightRects.size(); ++i)
+    covered += (i < _mustStayInSight ? 1 : kRatherWeight) * OverlapArea(box, _inSightRects[i]);
   return covered;
 }
 
@@ -184,28 +219,45 @@ Tooltip::Place Tooltip::Clear(Vec2 target) {
   const Canvas* canvas = node.GetComponentInParent<Canvas>();
   _seenRects.clear();
   for (const Handle<const Node>& handle : _inSight) {
-    if (const Node* seen = handle.Get(); seen && canvas && seen->IsActiveInHierarchy())
-      _seenRects.push_back(RectOn(node, *canvas, *seen));
+    const Node* seen = handle.Get();
+    // One that is away still holds its place, so that the rest keep their weights.
+    _seenRects.push_back(seen && canvas && seen->IsActiveInHierarchy() ? RectOn(node, *canvas, *seen)
+                                                                       : Rect{});
   }
-  const Vec2 half = _holder->Size() / 2.0f;
-  if (_seenRects == _inSightRects && target == _placedTarget && half == _placedHalf) return _placed;
+  if (!_placeDue && _seenRects == _inSightRects && target == _placedTarget) return _placed;
   std::swap(_seenRects, _inSightRects);
   _placedTarget = target;
-  _placedHalf = half;
+  _placeDue = false;
 
+  if (_fits.empty()) return _placed = Search(target, _holder->Size() / 2.0f).first;
+  // The text as it was shown, else on fewer lines, else whichever covers less.
+  std::pair<Place, double> least{{}, std::numeric_limits<double>::infinity()};
+  std::size_t chosen = 0;
+  for (std::size_t i = 0; i < _fits.size(); ++i) {
+    const auto found = Search(target, Enclosing(_fits[i].Content) / 2.0f);
+    if (found.second < least.second) {
+      least = found;
+      chosen = i;
+    }
+    if (found.second == 0) break;
+    if (i == 0 && _fewerLinesDue) FitOnFewerLines();
+  }
+  _contentInstruction->GetNode().SetSize({_fits[chosen].Width, _fits[chosen].Content.y});
+  Enclose(_fits[chosen].Content);
+  return _placed = least.first;
+}
+
+std::pair<Tooltip::Place, double> Tooltip::Search(Vec2 target, Vec2 half) const {
   // The places that the box's middle may take.
-  const Rect& screen = node.LocalRect();
+  const Rect& screen = GetNode().LocalRect();
   const Rect middles{screen.Min + half + kScreenMargin, screen.Max - half - kScreenMargin};
   // A point too, as a pixel.
   const Rect aim = Around(target, glm::max(_targetSize / 2.0f, Vec2(1)));
-  float least = std::numeric_limits<float>::infinity();
+  std::pair<Place, double> least{{}, std::numeric_limits<double>::infinity()};
   const auto coversNothing = [&](Place place) {
     place.Middle = glm::clamp(place.Middle, middles.Min, glm::max(middles.Min, middles.Max));
-    const float covered = Covered(place.Middle, aim);
-    if (covered < least) {
-      least = covered;
-      _placed = place;
-    }
+    const double covered = Covered(place.Middle, half, aim);
+    if (covered < least.second) least = {place, covered};
     return covered == 0;
   };
 
@@ -214,31 +266,35 @@ Tooltip::Place Tooltip::Clear(Vec2 target) {
   const Side sides[] = {_side, _side == Side::Right ? Side::Above : opposite,
                         _side == Side::Right ? Side::Below : Side::Right};
   for (const Side side : sides) {
-    const Place place = NextTo(target, side);
+    const Place place = NextTo(target, side, half);
     const bool fits = side == Side::Right
                           ? place.Middle.x <= middles.Max.x
                           : place.Middle.y >= middles.Min.y && place.Middle.y <= middles.Max.y;
-    if (fits && coversNothing(place)) return _placed;
+    if (fits && coversNothing(place)) return least;
     if (_side == Side::None) break;
   }
   // Away from it, without the pointer: the nearest height at which it covers nothing.
-  const float across[] = {NextTo(target, Side::None).Middle.x, target.x, middles.Min.x, middles.Max.x};
+  const float across[] = {NextTo(target, Side::None, half).Middle.x, target.x, middles.Min.x, middles.Max.x};
   for (float step = 0; step <= middles.Size().y; step += kSearchStep) {
     for (const float y : {target.y + step, target.y - step}) {
       if (y < middles.Min.y || y > middles.Max.y) continue;
       for (const float x : across) {
-        if (coversNothing({Side::None, {x, y}})) return _placed;
+        if (coversNothing({Side::None, {x, y}})) return least;
       }
     }
   }
-  return _placed;
+  // Nowhere: the place that covers least, across the whole width too.
+  for (float y = middles.Min.y; y <= middles.Max.y; y += kSearchStep) {
+    for (float x = middles.Min.x; x <= middles.Max.x; x += kAcrossStep) coversNothing({Side::None, {x, y}});
+  }
+  return least;
 }
 
 void Tooltip::PlaceAt(Vec2 target) {
   Place place;
   if (_inSight.empty()) {
-    place = NextTo(target, SideWithRoom(target));
     const Vec2 half = _holder->Size() / 2.0f;
+    place = NextTo(target, SideWithRoom(target), half);
     const Rect& screen = GetNode().LocalRect();
     place.Middle = glm::min(glm::max(place.Middle, screen.Min + half + kScreenMargin),
                             screen.Max - half - kScreenMargin);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -27,7 +28,9 @@ enum class TooltipType {
 //
 // It leaves in sight what it is told to (LeaveInSight), as well as its target: it takes the first side of the
 // target from which it covers none of that, and where no side has room, it stands without its pointer at the
-// nearest place that covers nothing of it, or, on a screen too small for that, at the one that covers least.
+// nearest place that covers nothing of it. A text that finds no such place is tried once more on as few lines
+// as the screen's width allows. On a screen too small for either, the box takes the place that covers least,
+// and the least it can of what it only keeps clear of if there is room (the `rather` of LeaveInSight).
 class Tooltip : public Component {
  public:
   // The pointer's art is 44 high, with its tip 41 down and its top 6 over the box's border: so its tip
@@ -45,7 +48,7 @@ class Tooltip : public Component {
             std::function<void()> onContinue = {}, const std::string& customButtonTitle = {},
             Vec2 targetSize = {});
   // Until the next Show. Nodes that are gone or switched off count for nothing.
-  void LeaveInSight(std::vector<Handle<const Node>> nodes);
+  void LeaveInSight(std::vector<Handle<const Node>> nodes, std::vector<Handle<const Node>> rather = {});
   void Hide();
   void OnContinueButtonPress();
 
@@ -60,7 +63,8 @@ class Tooltip : public Component {
                    std::function<void()> onContinue, const std::string& customButtonTitle, Vec2 targetSize);
   // From the target's middle to the box's near edge on that side.
   float Clearance(Side side) const;
-  // Sizes the box round content of that size.
+  // The box's size round content of that size, and the box sized so.
+  Vec2 Enclosing(Vec2 content) const;
   void Enclose(Vec2 content);
   Side SideWithRoom(Vec2 target) const;
   // Where the box goes, and from which side it points, if it points.
@@ -68,10 +72,16 @@ class Tooltip : public Component {
     Side From = Side::None;
     Vec2 Middle{0};
   };
-  Place NextTo(Vec2 target, Side side) const;
+  struct Fit;
+  Fit Measure(float width);
+  void FitOnFewerLines();
+  Place NextTo(Vec2 target, Side side, Vec2 half) const;
   Place Clear(Vec2 target);
-  // Of the box standing there over what it must leave in sight, the target weighing most.
-  float Covered(Vec2 middle, const Rect& target) const;
+  // The place where a box of that half size covers least, and how much it covers there.
+  std::pair<Place, double> Search(Vec2 target, Vec2 half) const;
+  // Of the box standing there over what it must leave in sight, the target weighing most, and what it
+  // would rather leave in sight weighing least.
+  double Covered(Vec2 middle, Vec2 half, const Rect& target) const;
   void PlaceAt(Vec2 target);
 
   Node* _holder = nullptr;
@@ -91,10 +101,21 @@ class Tooltip : public Component {
   Vec2 _targetSize{0};
   // How much of the way from the middle of the screen to the target the box goes, if it has the choice.
   float _lean = 0;
+  // The first _mustStayInSight of them must, the rest had rather.
   std::vector<Handle<const Node>> _inSight;
+  std::size_t _mustStayInSight = 0;
   // Their rectangles on this node as the box was last placed, and as they are now.
   std::vector<Rect> _inSightRects, _seenRects;
-  Vec2 _placedTarget{0}, _placedHalf{-1};
+  // The text's width and size as it was shown, and on as few lines as the screen allows, if that is fewer.
+  struct Fit {
+    float Width = 0;
+    Vec2 Content{0};
+  };
+  std::vector<Fit> _fits;
+  // The fits on fewer lines are measured only once a box needs them.
+  bool _fewerLinesDue = false;
+  Vec2 _placedTarget{0};
+  bool _placeDue = true;
   Place _placed;
 };
 

@@ -44,7 +44,7 @@ void TooltipManager::ShowHint(Hint hint) {
                    hint.CustomButtonTitle, hint.TargetSize);
     // A box that keeps clear of anything keeps clear of the hand too.
     if (!hint.LeaveInSight.empty()) hint.LeaveInSight.emplace_back(_handIndicator->Reach());
-    _tooltip->LeaveInSight(std::move(hint.LeaveInSight));
+    _tooltip->LeaveInSight(std::move(hint.LeaveInSight), std::move(hint.RatherInSight));
   }
   _currentOnContinueButtonAction = std::move(hint.ButtonDismiss);
 

@@ -31,6 +31,8 @@ struct Hint {
   Vec2 TargetSize{0};
   // What the text speaks of, besides its target, and the title of its screen: the box covers none of it.
   std::vector<Handle<const Node>> LeaveInSight;
+  // What the box keeps off too wherever there is room for that, as the top bar.
+  std::vector<Handle<const Node>> RatherInSight;
   TooltipType Type = TooltipType::InstructionsOnTop;
   HighlightType Highlight = HighlightType::None;
   // Hides the overlay when it is raised. It must outlive the hint.

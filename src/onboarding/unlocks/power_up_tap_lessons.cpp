@@ -38,8 +38,11 @@ void PowerUpTapLesson::Explain() {
   ListenOnce(GameActionsFlags::GameEffectButtonPressed(), [this] { Own(OnBoosterPressed()); });
 }
 
+// The tray, and the buttons that the player will tap next to this one, with their counts.
 std::vector<Handle<const Node>> PowerUpTapLesson::SpokenOf() const {
-  return {Get<Tray>().Frame()};
+  std::vector<Handle<const Node>> spokenOf = Get<PowerUpsTablet>().Buttons();
+  spokenOf.emplace_back(Get<Tray>().Frame());
+  return spokenOf;
 }
 
 GameEffectButton& PowerUpTapLesson::PowerUpButton() const {
@@ -100,7 +103,9 @@ void OnboardingStep17_2TapFreezeTime::Update(Seconds dt) {
 }
 
 std::vector<Handle<const Node>> OnboardingStep17_2TapFreezeTime::SpokenOf() const {
-  return {Get<Tray>().Frame(), UIManager::GetScreen<ViewGame>().Timer()};
+  std::vector<Handle<const Node>> spokenOf = PowerUpTapLesson::SpokenOf();
+  spokenOf.emplace_back(UIManager::GetScreen<ViewGame>().Timer());
+  return spokenOf;
 }
 
 void OnboardingStep17_2TapFreezeTime::GiveBack() {
