@@ -401,6 +401,40 @@ TEST_F(GiftsJourney, TheRecordOfDaysTakenKeepsTheLatestMonthOfPicks) {
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "taken, in an older save";
 }
 
+// A full record, whose last pick is its earliest day, as an older version could leave it after the clock went
+// back: the days before its earliest were given, and a new pick lets the earliest date go.
+TEST_F(GiftsJourney, AFullRecordCountsTheDaysBeforeItsEarliestAsTaken) {
+  std::string picks;
+  for (int day = 12; day <= 31; ++day) picks += fmt::format("2027-03-{:02},", day);
+  for (int day = 1; day <= 10; ++day) picks += fmt::format("2027-04-{:02},", day);
+  const std::string march10 = "2027-03-10";
+  Set("DAILY_KEY", picks + march10);
+  const auto launchOn = [this](int month, int day) {
+    _game.Platform().Clock.Set(Calendar::MakeDate(2027, month, day) + 12h);
+    _game.Quit();
+    Launch();
+    Wait(2s);
+  };
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 9) + 12h);
+  LaunchOnALaterDay();
+  Wait(2s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "on 9 March";
+
+  launchOn(4, 11);
+  WaitForScreen("PopupDailyGift");
+  Press("PopupDailyGift/DailyGiftChest");
+  Press("PopupDailyGift/_closeButton");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Saved().GetString("DAILY_KEY"), picks + "2027-04-11");
+  const auto held = Holdings();
+  for (const int day : {10, 11, 12}) {
+    launchOn(3, day);
+    EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "on " << day << " March";
+    EXPECT_FALSE(Shows("ViewMainMenu/HomeButtonDailyGift"));
+  }
+  EXPECT_EQ(Holdings(), held);
+}
+
 TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {
   LaunchOnALaterDay();
   WaitForScreen("PopupDailyGift");

@@ -14,8 +14,8 @@ namespace Vaskel {
 
 class DailyGiftSystem : public LateStartSystem {
  public:
-  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks and no
-  // more than kDaysKept of them. A save of an older version holds the day of the year of the last pick
+  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks: the
+  // latest kDaysKept of them by date. A save of an older version holds the day of the year of the last pick
   // instead.
   static constexpr std::string_view DAILY_DAY_KEY = "DAILY_KEY";
   static constexpr std::size_t kDaysKept = 31;
