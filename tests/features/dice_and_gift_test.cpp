@@ -332,6 +332,34 @@ TEST_F(GiftsJourney, TheGiftComesFromTheSecondDayOnceADayAndWaitsOnTheHomeView) 
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
 }
 
+// The first day is the date of the first run: the same day of the year comes round again, on 9 March in a
+// leap year, and has its gift.
+TEST_F(GiftsJourney, OnlyTheDateOfTheFirstRunHasNoGift) {
+  const auto launchOn = [this](DateTime day) {
+    _game.Platform().Clock.Set(day + 12h);
+    _game.Kill();
+    Launch();
+    Wait(2s);
+    return Look().Screens.back();
+  };
+  Set("LEVEL_INDEX", 20);
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 12h);
+  Launch();
+  Wait(2s);
+  ASSERT_EQ(Look().Screens.back(), "ViewMainMenu");
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "ViewMainMenu") << "the first day, launched again";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2028, 3, 9)), "PopupDailyGift") << "its day of the year";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2028, 3, 10)), "PopupDailyGift") << "its date";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "ViewMainMenu") << "the clock back on the first day";
+
+  // A save that an older version began holds only the day of the year, and its first day has passed.
+  _game.Kill();
+  Set("APP_FIRST_DATE", "");
+  Launch();
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2029, 3, 10)), "PopupDailyGift");
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "PopupDailyGift");
+}
+
 // Shown on 10 March and picked after midnight, the popup took 10 March's gift, and 11 March has its own.
 TEST_F(GiftsJourney, APickTakesTheGiftOfTheDayThatItsPopupWasShownFor) {
   Set("APP_FIST_DAY", 60);

@@ -73,10 +73,6 @@ void DailyGiftSystem::OnClaimed() {
   Ports::Current().Settings.Set(DAILY_DAY_KEY, fmt::format("{}", fmt::join(days, ",")));
 }
 
-int DailyGiftSystem::Today() {
-  return Calendar::DayOfYear(Time::Now());
-}
-
 // A full record has let go of days before its earliest, and they count as taken.
 bool DailyGiftSystem::Collected() const {
   const std::vector<std::string> days = TakenDays();
@@ -86,7 +82,7 @@ bool DailyGiftSystem::Collected() const {
 }
 
 bool DailyGiftSystem::IsFirstAppDay() const {
-  return PlayerData::AppFistDay().Value() == Today();
+  return PlayerData::IsFirstAppDay();
 }
 
 UnlockState DailyGiftSystem::IsUnlocked() const {
