@@ -143,8 +143,8 @@ TEST_F(LivesTest, InfiniteLivesThatHaveNotBegunLastWhatWasGranted) {
   EXPECT_EQ(Lives().Lives(), lives - 1);
 }
 
-// Infinite lives keep what was left of them while the clock is behind, and after it comes right, with the game
-// left open or killed in between; those that ran out stay out.
+// Infinite lives keep what was left of them while the clock is behind, and after it comes right, with the
+// game left open or killed in between; those that ran out stay out.
 TEST_F(LivesTest, AClockThatGoesBackAndComesRightLeavesInfiniteLivesAsTheyWere) {
   const auto left = [] { return Seconds(Lives().InfiniteLivesSecondsLeft()).count(); };
   Launch();

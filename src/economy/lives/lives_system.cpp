@@ -98,7 +98,8 @@ std::chrono::milliseconds LivesSystem::ClockShift() const {
   const milliseconds passed = std::chrono::duration_cast<milliseconds>(Time::UnscaledDelta());
   const milliseconds jump = Time::Now() - _clockSeen - passed;
   if (jump <= -kClockJump) return jump;
-  if (jump >= kClockJump) return std::min<milliseconds>(jump, seconds(std::max(_clockBehindSeconds.Value(), 0)));
+  if (jump >= kClockJump)
+    return std::min<milliseconds>(jump, seconds(std::max(_clockBehindSeconds.Value(), 0)));
   return {};
 }
 
@@ -112,15 +113,17 @@ void LivesSystem::FollowTheClock() {
   if (shift != shift.zero()) {
     _gainLifeStartAt->Set(_gainLifeStartAt->Value() + shift);
     _infiniteLifeStartAt->Set(_infiniteLifeStartAt->Value() + shift);
-    const std::int64_t behind = std::int64_t{_clockBehindSeconds.Value()} -
-                                std::chrono::duration_cast<seconds>(shift).count();
-    _clockBehindSeconds.Set(static_cast<int>(std::clamp<std::int64_t>(behind, 0, std::numeric_limits<int>::max())));
+    const std::int64_t behind =
+        std::int64_t{_clockBehindSeconds.Value()} - std::chrono::duration_cast<seconds>(shift).count();
+    _clockBehindSeconds.Set(
+        static_cast<int>(std::clamp<std::int64_t>(behind, 0, std::numeric_limits<int>::max())));
   }
   // While the clock is behind, where it stands is saved once a second, so that a relaunch after the clock has
   // come right moves the starts as far as an open run would, within that second.
   if (_clockBehindSeconds <= 0) return;
   const auto sinceSaved = now - _clockBehindSeen->Value();
-  if (shift != shift.zero() || sinceSaved >= kClockJump || sinceSaved < sinceSaved.zero()) _clockBehindSeen->Set(now);
+  if (shift != shift.zero() || sinceSaved >= kClockJump || sinceSaved < sinceSaved.zero())
+    _clockBehindSeen->Set(now);
 }
 
 void LivesSystem::CreditElapsedPeriods() {

@@ -73,6 +73,10 @@ void DailyGiftSystem::OnClaimed() {
   Ports::Current().Settings.Set(DAILY_DAY_KEY, fmt::format("{}", fmt::join(days, ",")));
 }
 
+int DailyGiftSystem::Today() {
+  return Calendar::DayOfYear(Time::Now());
+}
+
 // A full record has let go of days before its earliest, and they count as taken.
 bool DailyGiftSystem::Collected() const {
   const std::vector<std::string> days = TakenDays();

@@ -30,6 +30,8 @@ class DailyGiftSystem : public LateStartSystem {
   // A chest has been picked: the day that the popup was shown for is taken.
   void OnClaimed();
 
+  // The day of the year.
+  static int Today();
   // Today's gift has been taken, whatever the clock did since.
   bool Collected() const;
   bool IsFirstAppDay() const;
