@@ -28,6 +28,7 @@ TEST_F(PlayerDataTest, AFreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(PlayerData::RoadActiveEventId().Value(), "-1");
   EXPECT_EQ(LevelText(), "1");
   EXPECT_EQ(_ports.Settings.GetInt("APP_FIST_DAY"), 366);
+  EXPECT_EQ(_ports.Settings.GetString("APP_FIRST_DATE"), "2028-12-31");
   EXPECT_EQ(_ports.Settings.GetInt("LEVEL_INDEX", -1), 0);
   EXPECT_FALSE(_ports.Settings.Has("MUSIC_VOLUME")) << "Loading writes nothing else";
 }

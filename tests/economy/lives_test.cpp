@@ -96,6 +96,9 @@ TEST_F(LivesTest, APeriodThatHasNotBegunIsTakenBackToNow) {
   RunFor(1.5s);
   EXPECT_EQ(Lives().Lives(), 4);
   EXPECT_LE(NextLifeIn(), 30min);
+  _ports.Clock.Advance(3h);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 4);
   _ports.Clock.Advance(NextLifeIn());
   EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 5; }, 1.1s));
 }
@@ -129,12 +132,70 @@ TEST_F(LivesTest, InfiniteLivesThatHaveNotBegunLastWhatWasGranted) {
   RunFor(1.5s);
   EXPECT_LE(Lives().InfiniteLivesSecondsLeft(), 1h);
   EXPECT_GT(Lives().InfiniteLivesSecondsLeft(), 59min);
+  _ports.Clock.Advance(3h);
+  RunFor(1.5s);
+  EXPECT_GT(Lives().InfiniteLivesSecondsLeft(), 59min);
   _ports.Clock.Advance(1h);
   RunFor(1.5s);
   EXPECT_FALSE(Lives().HasInfiniteLives());
   const int lives = Lives().Lives();
   Lives().LoseLife();
   EXPECT_EQ(Lives().Lives(), lives - 1);
+}
+
+// Infinite lives keep what was left of them while the clock is behind, and after it comes right, with the
+// game left open or killed in between; those that ran out stay out.
+TEST_F(LivesTest, AClockThatGoesBackAndComesRightLeavesInfiniteLivesAsTheyWere) {
+  const auto left = [] { return Seconds(Lives().InfiniteLivesSecondsLeft()).count(); };
+  Launch();
+  Player().InfiniteLivesData.Increment(30);
+  RunFrames(2);
+  _ports.Clock.Advance(10min);
+  RunFrames(2);
+  EXPECT_NEAR(left(), 20 * 60, 1);
+
+  _ports.Clock.Advance(-70min);
+  RunFrames(2);
+  EXPECT_NEAR(left(), 20 * 60, 1) << "Behind";
+  RunFor(3s);
+  EXPECT_NEAR(left(), 20 * 60 - 3, 1) << "Time passes while it is behind";
+  _ports.Clock.Advance(70min);
+  RunFrames(2);
+  EXPECT_NEAR(left(), 20 * 60 - 3, 1) << "Right again";
+
+  _ports.Clock.Advance(-1h);
+  RunFrames(2);
+  Launch();
+  EXPECT_NEAR(left(), 20 * 60 - 4, 2) << "Killed while behind, as far as the launch runs";
+  _ports.Clock.Advance(1h);
+  Launch();
+  EXPECT_NEAR(left(), 20 * 60 - 5, 3) << "Launched once it is right";
+
+  _ports.Clock.Advance(21min);
+  RunFrames(2);
+  EXPECT_FALSE(Lives().HasInfiniteLives());
+  _ports.Clock.Advance(-1h);
+  RunFrames(2);
+  EXPECT_FALSE(Lives().HasInfiniteLives()) << "Ran out";
+}
+
+TEST_F(LivesTest, AClockThatGoesBackAndComesRightBringsNoLifeEarly) {
+  _ports.Settings.Set("LIVES", 3);
+  Launch();
+  Lives().LoseLife();
+  _ports.Clock.Advance(10min);
+  RunFrames(2);
+  ASSERT_EQ(NextLifeIn(), 20min);
+
+  _ports.Clock.Advance(-1h);
+  RunFrames(2);
+  EXPECT_EQ(NextLifeIn(), 20min);
+  _ports.Clock.Advance(1h);
+  RunFor(1.5s);
+  EXPECT_EQ(Lives().Lives(), 2);
+  EXPECT_NEAR(static_cast<double>(NextLifeIn().count()), std::chrono::seconds(20min).count(), 2);
+  _ports.Clock.Advance(NextLifeIn());
+  EXPECT_TRUE(RunUntil([] { return Lives().Lives() == 3; }, 1.1s));
 }
 
 // Its start is saved at the last second that the saved text can spell, and it lasts as long as it was

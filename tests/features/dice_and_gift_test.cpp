@@ -332,6 +332,34 @@ TEST_F(GiftsJourney, TheGiftComesFromTheSecondDayOnceADayAndWaitsOnTheHomeView) 
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu");
 }
 
+// The first day is the date of the first run: the same day of the year comes round again, on 9 March in a
+// leap year, and has its gift.
+TEST_F(GiftsJourney, OnlyTheDateOfTheFirstRunHasNoGift) {
+  const auto launchOn = [this](DateTime day) {
+    _game.Platform().Clock.Set(day + 12h);
+    _game.Kill();
+    Launch();
+    Wait(2s);
+    return Look().Screens.back();
+  };
+  Set("LEVEL_INDEX", 20);
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 10) + 12h);
+  Launch();
+  Wait(2s);
+  ASSERT_EQ(Look().Screens.back(), "ViewMainMenu");
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "ViewMainMenu") << "the first day, launched again";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2028, 3, 9)), "PopupDailyGift") << "its day of the year";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2028, 3, 10)), "PopupDailyGift") << "its date";
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "ViewMainMenu") << "the clock back on the first day";
+
+  // A save that an older version began holds only the day of the year, and its first day has passed.
+  _game.Kill();
+  Set("APP_FIRST_DATE", "");
+  Launch();
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2029, 3, 10)), "PopupDailyGift");
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "PopupDailyGift");
+}
+
 // Shown on 10 March and picked after midnight, the popup took 10 March's gift, and 11 March has its own.
 TEST_F(GiftsJourney, APickTakesTheGiftOfTheDayThatItsPopupWasShownFor) {
   Set("APP_FIST_DAY", 60);
@@ -399,6 +427,40 @@ TEST_F(GiftsJourney, TheRecordOfDaysTakenKeepsTheLatestMonthOfPicks) {
   Launch();
   Wait(2s);
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "taken, in an older save";
+}
+
+// A full record, whose last pick is its earliest day, as an older version could leave it after the clock went
+// back: the days before its earliest were given, and a new pick lets the earliest date go.
+TEST_F(GiftsJourney, AFullRecordCountsTheDaysBeforeItsEarliestAsTaken) {
+  std::string picks;
+  for (int day = 12; day <= 31; ++day) picks += fmt::format("2027-03-{:02},", day);
+  for (int day = 1; day <= 10; ++day) picks += fmt::format("2027-04-{:02},", day);
+  const std::string march10 = "2027-03-10";
+  Set("DAILY_KEY", picks + march10);
+  const auto launchOn = [this](int month, int day) {
+    _game.Platform().Clock.Set(Calendar::MakeDate(2027, month, day) + 12h);
+    _game.Quit();
+    Launch();
+    Wait(2s);
+  };
+  _game.Platform().Clock.Set(Calendar::MakeDate(2027, 3, 9) + 12h);
+  LaunchOnALaterDay();
+  Wait(2s);
+  EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "on 9 March";
+
+  launchOn(4, 11);
+  WaitForScreen("PopupDailyGift");
+  Press("PopupDailyGift/DailyGiftChest");
+  Press("PopupDailyGift/_closeButton");
+  WaitForScreen("ViewMainMenu");
+  EXPECT_EQ(Saved().GetString("DAILY_KEY"), picks + "2027-04-11");
+  const auto held = Holdings();
+  for (const int day : {10, 11, 12}) {
+    launchOn(3, day);
+    EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "on " << day << " March";
+    EXPECT_FALSE(Shows("ViewMainMenu/HomeButtonDailyGift"));
+  }
+  EXPECT_EQ(Holdings(), held);
 }
 
 TEST_F(GiftsJourney, ADoubledGiftIsPaidTwiceEvenWhenTheGameQuitsDuringItsWait) {

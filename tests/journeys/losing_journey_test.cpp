@@ -386,7 +386,7 @@ TEST_F(LosingJourney, WarningsThreatenNoLifeThatWillNotBeTaken) {
   EXPECT_EQ(Look().Lives, 0);
 }
 
-// A warning that stays open follows the lives as infinite lives end, or the clock moves back into them, and
+// A warning that stays open follows the lives as infinite lives end, and whatever the clock does after, and
 // says what the confirmation then does.
 TEST_F(LosingJourney, AWarningLeftOpenNamesALifeExactlyWhenOneWillBeTaken) {
   const std::pair<const char*, std::function<void()>> warnings[] = {
@@ -422,7 +422,7 @@ TEST_F(LosingJourney, AWarningLeftOpenNamesALifeExactlyWhenOneWillBeTaken) {
     EXPECT_TRUE(warns(true)) << "once infinite lives end";
     _game.Platform().Clock.Set(Time::Now() - 40s);
     Wait(0.1s);
-    EXPECT_TRUE(warns(false)) << "back inside the infinite time";
+    EXPECT_TRUE(warns(true)) << "a clock set back inside the infinite time doesn't bring them back";
     _game.Platform().Clock.Set(Time::Now() + 60s);
     Wait(0.1s);
     EXPECT_TRUE(warns(true)) << "past it again";

@@ -21,7 +21,7 @@ Task<> LevelManager::VerifyShowRateApp() {
   PlayerInt lastDay("RATE_LAST_DAY", -1);
   PlayerInt displays("RATE_COUNT_DISPLAYS", 0);
   const int today = Calendar::DayOfYear(Time::Now());
-  if (PlayerData::AppFistDay() == today || _playerData->LevelIndexData.Value() < kFirstLevelIndex) co_return;
+  if (PlayerData::IsFirstAppDay() || _playerData->LevelIndexData.Value() < kFirstLevelIndex) co_return;
   if (lastDay == today || displays >= kMostDisplays) co_return;
 
   lastDay.Set(today);

@@ -3,6 +3,7 @@
 #include "core/config/game_configuration.h"
 #include "core/saved/player_data_saver.h"
 #include "core/services/game_service_locator.h"
+#include "core/time/calendar.h"
 #include "engine/base/app_local.h"
 
 namespace Vaskel {
@@ -14,6 +15,7 @@ struct PlainValues {
   PlayerString RoadActiveEventId{"ROAD_ID", "-1"};
   PlayerInt WinStreak{"WIN_STREAK", 0};
   PlayerInt AppFistDay{"APP_FIST_DAY", -1};
+  PlayerString AppFirstDate{"APP_FIRST_DATE", ""};
   PlayerString Language{"LANGUAGE", ""};
 };
 
@@ -55,6 +57,15 @@ PlayerInt& PlayerData::SavedRemainingTime() {
 
 PlayerInt& PlayerData::AppFistDay() {
   return AppLocal<PlainValues>().AppFistDay;
+}
+
+PlayerString& PlayerData::AppFirstDate() {
+  return AppLocal<PlainValues>().AppFirstDate;
+}
+
+bool PlayerData::IsFirstAppDay() {
+  const std::string& first = AppFirstDate();
+  return !first.empty() && first == Calendar::ToText(Calendar::DateOf(Time::Now())).substr(0, 10);
 }
 
 PlayerString& PlayerData::Language() {

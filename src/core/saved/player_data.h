@@ -42,6 +42,11 @@ class PlayerData : public Component {
   static PlayerInt& SavedRemainingTime();
   // The day of the year of the first run.
   static PlayerInt& AppFistDay();
+  // The date of the first run, "2027-03-10"; empty in a save that an older version began, whose first day
+  // has passed.
+  static PlayerString& AppFirstDate();
+  // Today is the date of the first run, in any year but its own no more.
+  static bool IsFirstAppDay();
   // Empty until the player chooses one.
   static PlayerString& Language();
 

@@ -78,7 +78,10 @@ void PlayerDataSaver::Init(PlayerData& player) {
   ShowLevelNumber(levelIndex);
   writers.Bind(player.LevelStageData, SavedCount("LEVEL_STAGE_INDEX", 0));
 
-  if (PlayerData::AppFistDay() == -1) PlayerData::AppFistDay().Set(Calendar::DayOfYear(Time::Now()));
+  if (PlayerData::AppFistDay() == -1) {
+    PlayerData::AppFistDay().Set(Calendar::DayOfYear(Time::Now()));
+    PlayerData::AppFirstDate().Set(Calendar::ToText(Calendar::DateOf(Time::Now())).substr(0, 10));
+  }
   const std::string& language = PlayerData::Language();
   if (!language.empty()) Localization::Current().SetLanguage(language);
 }

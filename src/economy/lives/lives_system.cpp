@@ -17,6 +17,8 @@ namespace {
 using std::chrono::seconds;
 
 constexpr seconds kLongestAllowance{std::numeric_limits<int>::max()};
+// Frames are never this long, so a clock that moves further in one has been moved.
+constexpr seconds kClockJump{1};
 
 seconds Since(DateTime time) {
   return std::chrono::duration_cast<seconds>(Time::Now() - time);
@@ -34,6 +36,10 @@ void LivesSystem::OnStart() {
   _infiniteLivesData = &Get<PlayerData>().InfiniteLivesData;
   _gainLifeStartAt.emplace("GAIN_LIFE_START_AT", Time::Now());
   _infiniteLifeStartAt.emplace("INFINITE_LIFE_START_AT", Time::Now());
+  _clockBehindSeen.emplace("LIVES_CLOCK_SEEN", Time::Now());
+  // A clock that is still behind is measured from where it last stood, whatever happened to the game since.
+  _clockSeen = _clockBehindSeconds > 0 ? _clockBehindSeen->Value() : Time::Now();
+  FollowTheClock();
   _infiniteLivesData->Subscribe(this, &LivesSystem::OnInfiniteLivesGranted);
   RunRefill();
 }
@@ -51,7 +57,7 @@ NextLifeProgress LivesSystem::GetNextLifeProgress() const {
     return {.TotalSecondsLeft = left, .HasInfinite = true};
   if (HasMaxLives()) return {};
   const seconds period = _config->RefillMinutes;
-  const seconds since = Since(*_gainLifeStartAt);
+  const seconds since = Since(_gainLifeStartAt->Value() + ClockShift());
   // A start that lies ahead, after the device's clock went back, is taken back to now at the next check.
   const seconds elapsed = std::max(since, 0s) % period;
   return {.IsRefilling = true, .Progress = Seconds(elapsed) / period, .TotalSecondsLeft = period - elapsed};
@@ -59,6 +65,8 @@ NextLifeProgress LivesSystem::GetNextLifeProgress() const {
 
 void LivesSystem::LoseLife() {
   if (HasInfiniteLives()) return;
+  // A start set now must not move with the clock's jump in this frame.
+  FollowTheClock();
   // A running period is written too: a new player's has never been saved, and would not count the time for
   // which the game is closed.
   _gainLifeStartAt->Set(HasMaxLives() ? Time::Now() : _gainLifeStartAt->Value());
@@ -79,14 +87,50 @@ Task<> LivesSystem::RunRefill() {
   while (true) {
     co_await NextFrame();
     _adHoldLeft = VaskelManager::RewardedPlaying() ? std::max(_adHoldLeft - Time::Delta(), Seconds{}) : 0s;
+    FollowTheClock();
     CreditElapsedPeriods();
   }
 }
 
+std::chrono::milliseconds LivesSystem::ClockShift() const {
+  using std::chrono::milliseconds;
+  if (Time::Frame() == _frameSeen) return {};
+  const milliseconds passed = std::chrono::duration_cast<milliseconds>(Time::UnscaledDelta());
+  const milliseconds jump = Time::Now() - _clockSeen - passed;
+  if (jump <= -kClockJump) return jump;
+  if (jump >= kClockJump)
+    return std::min<milliseconds>(jump, seconds(std::max(_clockBehindSeconds.Value(), 0)));
+  return {};
+}
+
+// A clock that goes back takes the starts back with it, so that what is left stays as it was; as it comes
+// right, they go forward with it. Time that passes in between counts as it would have.
+void LivesSystem::FollowTheClock() {
+  const std::chrono::milliseconds shift = ClockShift();
+  const DateTime now = Time::Now();
+  _clockSeen = now;
+  _frameSeen = Time::Frame();
+  if (shift != shift.zero()) {
+    _gainLifeStartAt->Set(_gainLifeStartAt->Value() + shift);
+    _infiniteLifeStartAt->Set(_infiniteLifeStartAt->Value() + shift);
+    const std::int64_t behind =
+        std::int64_t{_clockBehindSeconds.Value()} - std::chrono::duration_cast<seconds>(shift).count();
+    _clockBehindSeconds.Set(
+        static_cast<int>(std::clamp<std::int64_t>(behind, 0, std::numeric_limits<int>::max())));
+  }
+  // While the clock is behind, where it stands is saved once a second, so that a relaunch after the clock has
+  // come right moves the starts as far as an open run would, within that second.
+  if (_clockBehindSeconds <= 0) return;
+  const auto sinceSaved = now - _clockBehindSeen->Value();
+  if (shift != shift.zero() || sinceSaved >= kClockJump || sinceSaved < sinceSaved.zero())
+    _clockBehindSeen->Set(now);
+}
+
 void LivesSystem::CreditElapsedPeriods() {
   SavePeriodStart();
-  // A clock that went back never makes the next life more than one period away, nor infinite lives longer
-  // than they were granted.
+  // A start that still lies ahead, with no jump of the clock seen (at the launch, or a clock that went back
+  // within a second), is taken back to now: the next life is never more than one period away, nor infinite
+  // lives longer than they were granted.
   if (Since(*_gainLifeStartAt) < 0s) _gainLifeStartAt->Set(Time::Now());
   if (Since(*_infiniteLifeStartAt) < 0s) _infiniteLifeStartAt->Set(Time::Now());
   const seconds elapsed = Since(*_gainLifeStartAt);
@@ -116,7 +160,7 @@ seconds LivesSystem::InfiniteLivesSecondsLeft() const {
   // Or else the end of summer time would give them to a player who never had any.
   if (allowance <= 0s) return 0s;
   // A start that lies ahead counts as now until the next check takes it back there.
-  return std::clamp(allowance - Since(*_infiniteLifeStartAt), 0s, allowance);
+  return std::clamp(allowance - Since(_infiniteLifeStartAt->Value() + ClockShift()), 0s, allowance);
 }
 
 // The time is saved in the frame of the grant, which may be the run's last. Only the item's reset waits, so
@@ -125,6 +169,7 @@ Task<> LivesSystem::OnInfiniteLivesGranted() {
   const int total = std::max(_infiniteLivesData->Total(), 0);
   const std::chrono::minutes granted(total - std::exchange(_convertedMinutes, total));
   if (granted <= 0s) co_return;
+  FollowTheClock();
   const seconds allowance = InfiniteLivesSecondsLeft() + granted;
   _infiniteLifeStartAt->Set(Time::Now());
   // Past the last time that can be saved, the start stays there, and the time since then is added.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "core/data/economy_item.h"
@@ -55,6 +56,10 @@ class LivesSystem : public LateStartSystem {
 
  private:
   Task<> RunRefill();
+  // How far the starts move with the clock in this frame: back as far as the clock went back, and forward as
+  // far as it then comes right.
+  std::chrono::milliseconds ClockShift() const;
+  void FollowTheClock();
   void CreditElapsedPeriods();
   void SavePeriodStart();
   Task<> OnInfiniteLivesGranted();
@@ -72,6 +77,13 @@ class LivesSystem : public LateStartSystem {
   PlayerInt _infiniteLifeSecondsAtStart{"AMOUNT_START_INFINITE", 0};
   // The part of the item's total that has been turned into time already.
   int _convertedMinutes = 0;
+  // How far the clock has been set back and not yet come right, and where it stood when that was last
+  // saved, so that a relaunch goes on as a run left open would.
+  PlayerInt _clockBehindSeconds{"LIVES_CLOCK_BEHIND", 0};
+  std::optional<PlayerDateTime> _clockBehindSeen;
+  // As it read in the last frame that followed it.
+  DateTime _clockSeen{};
+  std::int64_t _frameSeen = -1;
 };
 
 }  // namespace Vaskel

@@ -64,12 +64,12 @@ void DailyGiftSystem::OnDisplayed() {
   _shownFor = DateText(Time::Now());
 }
 
-// The oldest days give way first, so the record stays small.
+// The earliest days give way first, whatever the order of their picks, so the record stays small.
 void DailyGiftSystem::OnClaimed() {
   const std::string day = _shownFor.empty() ? DateText(Time::Now()) : _shownFor;
   std::vector<std::string> days = TakenDays();
   if (std::ranges::find(days, day) == days.end()) days.push_back(day);
-  if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(kDaysKept));
+  while (days.size() > kDaysKept) days.erase(std::ranges::min_element(days));
   Ports::Current().Settings.Set(DAILY_DAY_KEY, fmt::format("{}", fmt::join(days, ",")));
 }
 
@@ -77,13 +77,16 @@ int DailyGiftSystem::Today() {
   return Calendar::DayOfYear(Time::Now());
 }
 
+// A full record has let go of days before its earliest, and they count as taken.
 bool DailyGiftSystem::Collected() const {
   const std::vector<std::string> days = TakenDays();
-  return std::ranges::find(days, DateText(Time::Now())) != days.end();
+  const std::string today = DateText(Time::Now());
+  if (days.size() >= kDaysKept && today < *std::ranges::min_element(days)) return true;
+  return std::ranges::find(days, today) != days.end();
 }
 
 bool DailyGiftSystem::IsFirstAppDay() const {
-  return PlayerData::AppFistDay().Value() == Today();
+  return PlayerData::IsFirstAppDay();
 }
 
 UnlockState DailyGiftSystem::IsUnlocked() const {

@@ -14,8 +14,8 @@ namespace Vaskel {
 
 class DailyGiftSystem : public LateStartSystem {
  public:
-  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks and no
-  // more than kDaysKept of them. A save of an older version holds the day of the year of the last pick
+  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks: the
+  // latest kDaysKept of them by date. A save of an older version holds the day of the year of the last pick
   // instead.
   static constexpr std::string_view DAILY_DAY_KEY = "DAILY_KEY";
   static constexpr std::size_t kDaysKept = 31;
@@ -30,6 +30,7 @@ class DailyGiftSystem : public LateStartSystem {
   // A chest has been picked: the day that the popup was shown for is taken.
   void OnClaimed();
 
+  // The day of the year.
   static int Today();
   // Today's gift has been taken, whatever the clock did since.
   bool Collected() const;
