@@ -195,7 +195,7 @@ LeagueProgressController LeagueController::GenerateNewLeague(int index) const {
 }
 
 // In the store, the copy is a key of its own, saved with the fresh record in one commit. As a file, it is
-// written before the fresh record replaces the old one.
+// written, or moved aside when it can't be read at all, before the fresh record replaces the old one.
 std::optional<UserLeagues> LeagueController::LoadProgress() {
   const LeagueConfigScriptable& config = Config();
   SettingsStore& settings = Ports::Current().Settings;
@@ -215,18 +215,21 @@ std::optional<UserLeagues> LeagueController::LoadProgress() {
   }
 
   std::optional<std::string> text = files.Read(config.FileName());
-  if (!text) {
-    if (files.Exists(config.FileName())) {
-      Log::Warning(
-          fmt::format("The league record {} can't be read, so the leagues start afresh", config.FileName()));
-    }
-    return std::nullopt;
-  }
-  if (std::optional<UserLeagues> leagues = read(*text)) return leagues;
+  if (!text && !files.Exists(config.FileName())) return std::nullopt;
+  if (std::optional<UserLeagues> leagues = text ? read(*text) : std::nullopt) return leagues;
   _damagedFile = {NameAside(config.FileName(), [&](std::string_view name) { return files.Exists(name); }),
-                  std::move(*text)};
+                  std::move(text)};
   TellOfDamagedRecord(_damagedFile->Name, config.Leagues.front());
   return std::nullopt;
+}
+
+bool LeagueController::KeepDamagedFile() {
+  DataFiles& files = Ports::Current().Files;
+  const FoundFile& found = *_damagedFile;
+  const bool kept =
+      found.Text ? files.Write(found.Name, *found.Text) : files.Rename(Config().FileName(), found.Name);
+  if (kept) _damagedFile.reset();
+  return kept;
 }
 
 // Just before the store's commit, so that the record is kept together with the rewards and flags that the
@@ -240,7 +243,7 @@ void LeagueController::WriteProgress() {
     _unsaved = false;
     return;
   }
-  if (_damagedFile && ports.Files.Write(_damagedFile->Name, _damagedFile->Text)) _damagedFile.reset();
+  if (_damagedFile) KeepDamagedFile();
   _unsaved =
       _damagedFile || !ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact));
   Engine::Current().FollowFileSave(config.FileName(), !_unsaved);
