@@ -36,16 +36,19 @@ std::string NameAside(std::string_view name, Taken isTaken) {
   return aside;
 }
 
-// Under the cup of the league in which the player starts again.
-void TellOfDamagedRecord(const std::string& aside, const LeagueConfig& firstTier) {
-  Log::Warning(
-      fmt::format("The league record is unreadable, so the leagues start afresh. It was kept as {}.", aside));
-  Ports::Current().Device.ShowNotice({.Heading = Translate("Leagues/damaged_record_heading"),
-                                      .Picture = firstTier.Icon->Name,
-                                      .Title = Translate("Leagues/damaged_record_title"),
-                                      .Detail = aside,
-                                      .Body = Translate("Leagues/damaged_record_body"),
-                                      .Confirm = Translate("Menu/Ok")});
+// Under the cup of the league in which the player starts again. What has not yet been set aside, on a full
+// disk say, is told as what will be kept.
+void TellOfDamagedRecord(const std::string& aside, const LeagueConfig& firstTier, bool kept) {
+  Log::Warning(fmt::format("The league record is unreadable, so the leagues start afresh. {}",
+                           kept ? fmt::format("It was kept as {}.", aside)
+                                : fmt::format("It will be kept as {} once that can be written.", aside)));
+  Ports::Current().Device.ShowNotice(
+      {.Heading = Translate("Leagues/damaged_record_heading"),
+       .Picture = firstTier.Icon->Name,
+       .Title = Translate("Leagues/damaged_record_title"),
+       .Detail = aside,
+       .Body = Translate(kept ? "Leagues/damaged_record_body" : "Leagues/damaged_record_body_later"),
+       .Confirm = Translate("Menu/Ok")});
 }
 
 }  // namespace
@@ -195,7 +198,8 @@ LeagueProgressController LeagueController::GenerateNewLeague(int index) const {
 }
 
 // In the store, the copy is a key of its own, saved with the fresh record in one commit. As a file, it is
-// written, or moved aside when it can't be read at all, before the fresh record replaces the old one.
+// written, or moved aside when it can't be read at all, before the fresh record replaces the old one. That
+// is tried at once, so that the player is told whether it is kept yet, and then at the end of each frame.
 std::optional<UserLeagues> LeagueController::LoadProgress() {
   const LeagueConfigScriptable& config = Config();
   SettingsStore& settings = Ports::Current().Settings;
@@ -210,7 +214,7 @@ std::optional<UserLeagues> LeagueController::LoadProgress() {
     const std::string aside =
         NameAside(config.DataSetName, [&](std::string_view key) { return settings.Has(key); });
     settings.Set(aside, SettingsStore::Value(found->second));
-    TellOfDamagedRecord(aside, config.Leagues.front());
+    TellOfDamagedRecord(aside, config.Leagues.front(), true);
     return std::nullopt;
   }
 
@@ -219,7 +223,8 @@ std::optional<UserLeagues> LeagueController::LoadProgress() {
   if (std::optional<UserLeagues> leagues = text ? read(*text) : std::nullopt) return leagues;
   _damagedFile = {NameAside(config.FileName(), [&](std::string_view name) { return files.Exists(name); }),
                   std::move(text)};
-  TellOfDamagedRecord(_damagedFile->Name, config.Leagues.front());
+  const std::string aside = _damagedFile->Name;
+  TellOfDamagedRecord(aside, config.Leagues.front(), KeepDamagedFile());
   return std::nullopt;
 }
 
@@ -243,7 +248,10 @@ void LeagueController::WriteProgress() {
     _unsaved = false;
     return;
   }
-  if (_damagedFile) KeepDamagedFile();
+  if (_damagedFile) {
+    const std::string aside = _damagedFile->Name;
+    if (KeepDamagedFile()) Log::Info(fmt::format("The unreadable league record is now kept as {}", aside));
+  }
   _unsaved =
       _damagedFile || !ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact));
   Engine::Current().FollowFileSave(config.FileName(), !_unsaved);
