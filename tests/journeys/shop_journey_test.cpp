@@ -244,23 +244,36 @@ TEST_F(ShopJourney, AFailedStoreAndADeclineGrantNothingAndLeaveTheButtonOn) {
   EXPECT_EQ(Coins(), 50);
 }
 
-// The store can't write the purchase down, so it charges nothing; its sheet says so, and the button is free.
+// The store can't write the purchase down, so it charges nothing; its sheet says so, naming the product as
+// the shop does, and the button is free.
 TEST_F(ShopJourney, APurchaseApprovedWhileTheDiskIsFullChargesNothingAndSaysSo) {
   EndPurchases(PurchaseEnding::Approve);
+  const struct {
+    const char* Language;
+    std::string_view Title, Name;
+  } sheets[] = {{"en", "Purchase failed", "Starter Pack"}, {"fr", "Échec de l’achat", "Pack Découverte"}};
+  for (const auto& sheet : sheets) {
+    SCOPED_TRACE(sheet.Language);
+    Set("LANGUAGE", sheet.Language);
+    Launch();
+    OpenShop();
+    {
+      const FullDisk full;
+      Press(kStarter);
+      WaitForButton("Sheet/Confirm");
+      EXPECT_TRUE(Look().HasText(sheet.Title));
+      EXPECT_TRUE(Look().HasText(sheet.Name));
+      EXPECT_FALSE(Look().HasText("bundle_starter"));
+      EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+      Press("Sheet/Confirm");
+      WaitForButton(kStarter);
+    }
+    EXPECT_EQ(Coins(), 50);
+    _game.Quit();
+  }
+  EXPECT_THAT(Events("store"), ElementsAre("Initiated", "PaymentDeclined", "Initiated", "PaymentDeclined"));
   Launch();
   OpenShop();
-  {
-    const FullDisk full;
-    Press(kStarter);
-    WaitForButton("Sheet/Confirm");
-    EXPECT_TRUE(Look().HasText("Purchase failed"));
-    EXPECT_TRUE(Look().HasText("bundle_starter"));
-    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
-    Press("Sheet/Confirm");
-    WaitForButton(kStarter);
-  }
-  EXPECT_THAT(Events("store"), ElementsAre("Initiated", "PaymentDeclined"));
-  EXPECT_EQ(Coins(), 50);
   Press(kStarter);
   WaitForScreen("PopupConfirmation");
   EXPECT_EQ(StoreEvents("Charged"), 1);

@@ -139,6 +139,54 @@ TEST_F(LeagueEngine, ARecordThatCannotBeReadIsKeptAsFoundBesideTheFreshOneAndThe
                                  "vaskel_leagues.json.damaged-1"));
 }
 
+// A file that can't be read at all, a folder say, is moved aside, which needs no room on the disk; a copy
+// needs room, and until it is written the sheet says that it will be kept, not that it is.
+TEST_F(LeagueEngine, ARecordFileThatCannotBeReadIsSetAsideAndTheSheetSaysWhetherItIsKeptYet) {
+  constexpr std::string_view kKept =
+      "Your league record is damaged and could not be read, so you start again in the first league. It is "
+      "kept with your saved game under the name above.";
+  constexpr std::string_view kKeptLater =
+      "Your league record is damaged and could not be read, so you start again in the first league. It will "
+      "be kept with your saved game under the name above as soon as it can be saved.";
+  const std::string cut = RecordOf(StillLeague(2, 3, Now() + 1h)).substr(0, 400);
+  struct Case {
+    std::string_view Found;
+    bool Folder, Full;
+    std::string_view Body;
+  };
+  const Case cases[] = {
+      {"a folder", true, false, kKept},
+      {"a cut file on a full disk", false, true, kKeptLater},
+  };
+  _adjustConfig = [](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = false; };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Found);
+    for (const char* name : {"vaskel_leagues.json", "vaskel_leagues.json.damaged-1"})
+      _ports.Files.Delete(name);
+    _ports.Files.Folders.clear();
+    _ports.Device.Notices.clear();
+    if (test.Folder) {
+      _ports.Files.Folders.emplace("vaskel_leagues.json");
+    } else {
+      _ports.Files.Write("vaskel_leagues.json", cut);
+    }
+    _ports.Files.Full = test.Full;
+    Start();
+    ASSERT_EQ(_ports.Device.Notices.size(), 1U);
+    EXPECT_EQ(_ports.Device.Notices[0].Detail, "vaskel_leagues.json.damaged-1");
+    EXPECT_EQ(_ports.Device.Notices[0].Body, test.Body);
+    EXPECT_EQ(_ports.Files.Folders.contains("vaskel_leagues.json.damaged-1"), test.Folder);
+
+    _ports.Files.Full = false;
+    RunFrames(1);
+    EXPECT_EQ(Current().LeagueIndex, 0);
+    EXPECT_TRUE(UserLeagues::FromJson(_ports.Files.Read("vaskel_leagues.json").value_or(""), 4));
+    EXPECT_FALSE(Engine::Current().IsSaveFailing());
+    if (!test.Folder) EXPECT_EQ(_ports.Files.Read("vaskel_leagues.json.damaged-1"), cut);
+    EXPECT_EQ(_ports.Device.Notices.size(), 1U) << "Told once";
+  }
+}
+
 // Until then saving fails, as it does while the store can't commit.
 TEST_F(LeagueEngine, ARecordFileThatCannotBeWrittenIsTriedAgainAtEachFrameUntilItIs) {
   _adjustConfig = [](GameConfiguration& config) { config.LeagueConfig->UseSettingsStore = false; };

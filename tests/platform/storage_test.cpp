@@ -451,11 +451,31 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));
 }
 
+// A folder in a file's place can't be copied, only moved, and on a full disk as well.
+TEST_F(StorageTest, AFolderIsMovedAsAWholeToANameThatHoldsNothing) {
+  const std::filesystem::path folder = _folder.Path() / "league.json";
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(FolderFiles(folder).Write("inner", "x"));
+  ASSERT_TRUE(_disk.Write("taken", "mine"));
+  EXPECT_FALSE(_disk.Rename("league.json", "taken"));
+  EXPECT_EQ(_disk.Read("taken"), "mine");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  {
+    const FullDisk full;
+    EXPECT_TRUE(_disk.Rename("league.json", "league.json.damaged-1"));
+  }
+  EXPECT_FALSE(_disk.Exists("league.json"));
+  EXPECT_EQ(FolderFiles(_folder.Path() / "league.json.damaged-1").Read("inner"), "x");
+  EXPECT_TRUE(_disk.Write("league.json", "fresh"));
+}
+
 TEST_F(StorageTest, AFileNameCannotLeaveTheFolder) {
   for (const char* name : {"../escape", "/etc/passwd", "..", ""}) {
     EXPECT_THROW(_disk.Write(name, "x"), std::invalid_argument) << name;
     EXPECT_THROW(_disk.Read(name), std::invalid_argument) << name;
     EXPECT_THROW(_disk.Delete(name), std::invalid_argument) << name;
+    EXPECT_THROW(_disk.Rename(name, "x"), std::invalid_argument) << name;
+    EXPECT_THROW(_disk.Rename("x", name), std::invalid_argument) << name;
   }
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,13 +116,29 @@ struct TestSettings : MemorySettings {
   std::map<std::string, int, std::less<>> Writes;
 };
 
-// While it is full, no file can be written, and each file keeps what it had.
+// While it is full, no file can be written, and each file keeps what it had. A name in `Folders` holds a
+// folder: there, but it can't be read or written over, only moved.
 struct TestFiles : MemoryFiles {
+  std::optional<std::string> Read(std::string_view name) const override {
+    return Folders.contains(name) ? std::nullopt : MemoryFiles::Read(name);
+  }
+  bool Exists(std::string_view name) const override {
+    return Folders.contains(name) || MemoryFiles::Exists(name);
+  }
   bool Write(std::string_view name, std::string_view contents) override {
-    return !Full && MemoryFiles::Write(name, contents);
+    return !Full && !Folders.contains(name) && MemoryFiles::Write(name, contents);
+  }
+  bool Rename(std::string_view from, std::string_view to) override {
+    if (Exists(to)) return false;
+    const auto folder = Folders.find(from);
+    if (folder == Folders.end()) return MemoryFiles::Rename(from, to);
+    Folders.erase(folder);
+    Folders.emplace(to);
+    return true;
   }
 
   bool Full = false;
+  std::set<std::string, std::less<>> Folders;
 };
 
 struct TestPorts {

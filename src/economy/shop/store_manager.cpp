@@ -50,8 +50,10 @@ void StoreManager::OnCreate() {
 void StoreManager::InitializePurchasing() {
   _cachedAllStoreItems = GatherProducts(Get<GameConfiguration>());
   std::vector<ProductDefinition> products;
-  for (const PurchasableItemSO* item : _cachedAllStoreItems)
-    products.push_back({item->ID, item->ProductType});
+  for (const PurchasableItemSO* item : _cachedAllStoreItems) {
+    const auto* bundle = dynamic_cast<const EconomyPurchasableBundleSO*>(item);
+    products.push_back({item->ID, item->ProductType, bundle ? bundle->Name : std::string()});
+  }
   Ports::Current().Purchases.Initialize(std::move(products), *this, Life());
   _purchasesInitiatedCallbacks.clear();
 }

@@ -15,6 +15,9 @@ class DataFiles {
   virtual bool Exists(std::string_view name) const { return Read(name).has_value(); }
   // Replaces the file atomically. False, with the old file intact, when that fails.
   virtual bool Write(std::string_view name, std::string_view contents) = 0;
+  // Moves whatever is there, a folder too, to a name that holds nothing. False, with nothing moved, when that
+  // fails.
+  virtual bool Rename(std::string_view from, std::string_view to) = 0;
   virtual void Delete(std::string_view name) = 0;
 };
 

@@ -14,6 +14,9 @@ enum class ProductKind { Consumable, NonConsumable, Subscription };
 struct ProductDefinition {
   std::string Id;
   ProductKind Kind = ProductKind::Consumable;
+  // The term of the name that the shop shows, as a real store has it from its listing; empty for a product
+  // that the shop shows by its contents alone.
+  std::string Name;
 };
 
 struct Purchase {

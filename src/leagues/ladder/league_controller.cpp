@@ -36,16 +36,19 @@ std::string NameAside(std::string_view name, Taken isTaken) {
   return aside;
 }
 
-// Under the cup of the league in which the player starts again.
-void TellOfDamagedRecord(const std::string& aside, const LeagueConfig& firstTier) {
-  Log::Warning(
-      fmt::format("The league record is unreadable, so the leagues start afresh. It was kept as {}.", aside));
-  Ports::Current().Device.ShowNotice({.Heading = Translate("Leagues/damaged_record_heading"),
-                                      .Picture = firstTier.Icon->Name,
-                                      .Title = Translate("Leagues/damaged_record_title"),
-                                      .Detail = aside,
-                                      .Body = Translate("Leagues/damaged_record_body"),
-                                      .Confirm = Translate("Menu/Ok")});
+// Under the cup of the league in which the player starts again. What has not yet been set aside, on a full
+// disk say, is told as what will be kept.
+void TellOfDamagedRecord(const std::string& aside, const LeagueConfig& firstTier, bool kept) {
+  Log::Warning(fmt::format("The league record is unreadable, so the leagues start afresh. {}",
+                           kept ? fmt::format("It was kept as {}.", aside)
+                                : fmt::format("It will be kept as {} once that can be written.", aside)));
+  Ports::Current().Device.ShowNotice(
+      {.Heading = Translate("Leagues/damaged_record_heading"),
+       .Picture = firstTier.Icon->Name,
+       .Title = Translate("Leagues/damaged_record_title"),
+       .Detail = aside,
+       .Body = Translate(kept ? "Leagues/damaged_record_body" : "Leagues/damaged_record_body_later"),
+       .Confirm = Translate("Menu/Ok")});
 }
 
 }  // namespace
@@ -198,7 +201,8 @@ LeagueProgressController LeagueController::GenerateNewLeague(int index) const {
 }
 
 // In the store, the copy is a key of its own, saved with the fresh record in one commit. As a file, it is
-// written before the fresh record replaces the old one.
+// written, or moved aside when it can't be read at all, before the fresh record replaces the old one. That
+// is tried at once, so that the player is told whether it is kept yet, and then at the end of each frame.
 std::optional<UserLeagues> LeagueController::LoadProgress() {
   const LeagueConfigScriptable& config = Config();
   SettingsStore& settings = Ports::Current().Settings;
@@ -213,23 +217,27 @@ std::optional<UserLeagues> LeagueController::LoadProgress() {
     const std::string aside =
         NameAside(config.DataSetName, [&](std::string_view key) { return settings.Has(key); });
     settings.Set(aside, SettingsStore::Value(found->second));
-    TellOfDamagedRecord(aside, config.Leagues.front());
+    TellOfDamagedRecord(aside, config.Leagues.front(), true);
     return std::nullopt;
   }
 
   std::optional<std::string> text = files.Read(config.FileName());
-  if (!text) {
-    if (files.Exists(config.FileName())) {
-      Log::Warning(
-          fmt::format("The league record {} can't be read, so the leagues start afresh", config.FileName()));
-    }
-    return std::nullopt;
-  }
-  if (std::optional<UserLeagues> leagues = read(*text)) return leagues;
+  if (!text && !files.Exists(config.FileName())) return std::nullopt;
+  if (std::optional<UserLeagues> leagues = text ? read(*text) : std::nullopt) return leagues;
   _damagedFile = {NameAside(config.FileName(), [&](std::string_view name) { return files.Exists(name); }),
-                  std::move(*text)};
-  TellOfDamagedRecord(_damagedFile->Name, config.Leagues.front());
+                  std::move(text)};
+  const std::string aside = _damagedFile->Name;
+  TellOfDamagedRecord(aside, config.Leagues.front(), KeepDamagedFile());
   return std::nullopt;
+}
+
+bool LeagueController::KeepDamagedFile() {
+  DataFiles& files = Ports::Current().Files;
+  const FoundFile& found = *_damagedFile;
+  const bool kept =
+      found.Text ? files.Write(found.Name, *found.Text) : files.Rename(Config().FileName(), found.Name);
+  if (kept) _damagedFile.reset();
+  return kept;
 }
 
 // Just before the store's commit, so that the record is kept together with the rewards and flags that the
@@ -243,7 +251,10 @@ void LeagueController::WriteProgress() {
     _unsaved = false;
     return;
   }
-  if (_damagedFile && ports.Files.Write(_damagedFile->Name, _damagedFile->Text)) _damagedFile.reset();
+  if (_damagedFile) {
+    const std::string aside = _damagedFile->Name;
+    if (KeepDamagedFile()) Log::Info(fmt::format("The unreadable league record is now kept as {}", aside));
+  }
   _unsaved =
       _damagedFile || !ports.Files.Write(config.FileName(), _userLeagues.ToJson(UserLeagues::Form::Compact));
   Engine::Current().FollowFileSave(config.FileName(), !_unsaved);

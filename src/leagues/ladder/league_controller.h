@@ -93,14 +93,18 @@ class LeagueController : public Component {
   // written is tried again at the end of each frame until it is.
   void SaveProgress() { _unsaved = true; }
   void WriteProgress();
+  // Whether the damaged file is now kept under its name.
+  bool KeepDamagedFile();
 
   struct FoundFile {
-    std::string Name, Text;
+    std::string Name;
+    // What a copy holds. Something that could not be read at all, a folder say, is moved aside instead.
+    std::optional<std::string> Text;
   };
 
   const LeagueConfigScriptable& _config;
   UserLeagues _userLeagues;
-  // A damaged file that is still to be copied aside before the record takes its place.
+  // A damaged file that is still to be set aside before the record takes its place.
   std::optional<FoundFile> _damagedFile;
   Seconds _untilTick{};
   // As it read in the last frame.

@@ -63,6 +63,14 @@ class MemoryFiles : public DataFiles {
     _files[std::string(name)] = contents;
     return true;
   }
+  bool Rename(std::string_view from, std::string_view to) override {
+    auto found = _files.find(from);
+    if (found == _files.end() || _files.contains(to)) return false;
+    std::string contents = std::move(found->second);
+    _files.erase(found);
+    _files.emplace(std::string(to), std::move(contents));
+    return true;
+  }
   void Delete(std::string_view name) override { _files.erase(std::string(name)); }
 
  private:

@@ -46,6 +46,13 @@ bool StandInStore::Sells(std::string_view productId) const {
          std::ranges::find(_products, productId, &ProductDefinition::Id) != _products.end();
 }
 
+// As the shop shows it, in the player's language, where it has a name.
+std::string StandInStore::ShownName(std::string_view productId) const {
+  const auto product = std::ranges::find(_products, productId, &ProductDefinition::Id);
+  return product == _products.end() || product->Name.empty() ? std::string(productId)
+                                                             : Translate(product->Name);
+}
+
 void StandInStore::Start() {
   if (_ending == PurchaseEnding::Fail) {
     _state = State::Failed;
@@ -106,7 +113,7 @@ void StandInStore::Charge(const std::string& productId) {
     Sheet::Open({.Heading = Translate("StandIn/Mark"),
                  .Picture = "icons/shop",
                  .Title = Translate("StandIn/StoreFailedTitle"),
-                 .Detail = productId,
+                 .Detail = ShownName(productId),
                  .Body = Translate("StandIn/StoreFailedBody"),
                  .Confirm = Translate("StandIn/Ok")});
     Refuse(productId, "PaymentDeclined");

@@ -46,6 +46,7 @@ class StandInStore : public PurchaseService {
 
   bool HasListener() const { return _listener && _life.IsAlive(); }
   bool Sells(std::string_view productId) const;
+  std::string ShownName(std::string_view productId) const;
   void Start();
   void Ask(Order& order);
   void Serve();

@@ -60,6 +60,24 @@ bool FolderFiles::Write(std::string_view name, std::string_view contents) {
   return false;
 }
 
+// Told once a run, as a write is: a record that can't be set aside is tried again at every frame.
+bool FolderFiles::Rename(std::string_view from, std::string_view to) {
+  const std::filesystem::path source = PathOf(from);
+  const std::filesystem::path target = PathOf(to);
+  const auto failing = _failing.find(to);
+  const bool taken = Exists(to);
+  if (!taken && std::rename(source.c_str(), target.c_str()) == 0) {
+    if (failing != _failing.end()) _failing.erase(failing);
+    return true;
+  }
+  const std::string reason = taken ? "something has that name" : std::generic_category().message(errno);
+  if (failing == _failing.end()) {
+    Log::Error(fmt::format("Cannot move {} to {}: {}", source.string(), target.string(), reason));
+    _failing.emplace(to);
+  }
+  return false;
+}
+
 void FolderFiles::Delete(std::string_view name) {
   std::error_code error;
   std::filesystem::remove(PathOf(name), error);

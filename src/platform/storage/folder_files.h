@@ -17,6 +17,7 @@ class FolderFiles : public DataFiles {
   std::optional<std::string> Read(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
   bool Write(std::string_view name, std::string_view contents) override;
+  bool Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
 
  private:
