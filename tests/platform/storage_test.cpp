@@ -68,9 +68,28 @@ std::string Files(const std::filesystem::path& folder) {
   return fmt::format("{}", fmt::join(names, " "));
 }
 
+// A saved game of level 81 with 5000 coins, such as a player keeps as a copy.
+void SaveBackup(const std::filesystem::path& file) {
+  SqliteSettings copy(file);
+  copy.Set("LEVEL_INDEX", 80);
+  copy.Set("COINS", 5000);
+  copy.Commit();
+}
+
 class StorageTest : public EngineTest {
  protected:
   Values Reopened() const { return DataFolder(_folder.Path()).Settings.All(); }
+
+  // The first file found in the store's place, which the store has told of.
+  std::vector<SetAsideFile> TakeFound(SqliteSettings& settings) const {
+    std::vector<SetAsideFile> told = settings.TakeUntold();
+    EXPECT_EQ(told.size(), 1);
+    if (told.empty()) told.push_back({});
+    EXPECT_EQ(told[0].Why, Reason::Found);
+    EXPECT_EQ(told[0].File, _folder.Path() / "settings.sqlite.found-1");
+    EXPECT_TRUE(Logged("settings.sqlite.found-1"));
+    return told;
+  }
 
   TemporaryFolder _folder;
   FolderFiles _disk{_folder.Path()};
@@ -379,12 +398,7 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
   namespace fs = std::filesystem;
   const fs::path file = _folder.Path() / "settings.sqlite";
   const TemporaryFolder backup;
-  {
-    SqliteSettings copy(backup.Path() / "settings.sqlite");
-    copy.Set("LEVEL_INDEX", 80);
-    copy.Set("COINS", 5000);
-    copy.Commit();
-  }
+  SaveBackup(backup.Path() / "settings.sqlite");
   DataFolder data(_folder.Path());
   data.Settings.Set("LEVEL_INDEX", 40);
   data.Settings.Set("COINS", 777);
@@ -394,11 +408,7 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
 
   data.Settings.Set("COINS", 780);
   EXPECT_TRUE(data.Settings.Commit());
-  const std::vector<SetAsideFile> told = data.Settings.TakeUntold();
-  ASSERT_EQ(told.size(), 1);
-  EXPECT_EQ(told[0].Why, Reason::Found);
-  EXPECT_EQ(told[0].File, _folder.Path() / "settings.sqlite.found-1");
-  EXPECT_TRUE(Logged("settings.sqlite.found-1"));
+  const std::vector<SetAsideFile> told = TakeFound(data.Settings);
   EXPECT_THAT(data.Settings.TakeUntold(), IsEmpty());
   EXPECT_EQ(SqliteSettings(told[0].File).All(), (Values{{"COINS", 5000}, {"LEVEL_INDEX", 80}}));
   EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
@@ -410,6 +420,43 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
   EXPECT_TRUE(data.Settings.CommitAtQuit());
   EXPECT_THAT(data.Settings.SetAside(), ElementsAre(testing::Field(&SetAsideFile::Why, Reason::Found)));
   EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 790}, {"LEVEL_INDEX", 40}}));
+}
+
+TEST_F(StorageTest, ASavedGameCopiedOverTheStoreWhileTheGameRunsIsKeptBesideTheGamesOwn) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  const TemporaryFolder backup;
+  SaveBackup(backup.Path() / "settings.sqlite");
+  const Values restored = {{"COINS", 5000}, {"LEVEL_INDEX", 80}};
+  DataFolder data(_folder.Path());
+  data.Settings.Set("LEVEL_INDEX", 40);
+  data.Settings.Set("COINS", 777);
+  ASSERT_TRUE(data.Settings.Commit());
+  // The game's own commits, some of which write the log into the file, are not taken for another's.
+  for (char round = 'a'; round < 'f'; ++round) {
+    for (int key = 0; key < 1000; ++key)
+      data.Settings.Set(fmt::format("filler{}", key), std::string(1000, round));
+    ASSERT_TRUE(data.Settings.Commit());
+  }
+  for (int key = 0; key < 1000; ++key) data.Settings.Delete(fmt::format("filler{}", key));
+  ASSERT_TRUE(data.Settings.Commit());
+  EXPECT_THAT(data.Settings.SetAside(), IsEmpty());
+
+  fs::copy_file(backup.Path() / "settings.sqlite", file, fs::copy_options::overwrite_existing);
+  data.Settings.Set("COINS", 780);
+  EXPECT_TRUE(data.Settings.Commit());
+  const std::vector<SetAsideFile> told = TakeFound(data.Settings);
+  EXPECT_EQ(SqliteSettings(told[0].File).All(), restored);
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
+
+  // The quit looks too, though it has nothing to write.
+  ASSERT_TRUE(data.Settings.Commit());
+  fs::copy_file(backup.Path() / "settings.sqlite", file, fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(data.Settings.CommitAtQuit());
+  ASSERT_EQ(data.Settings.SetAside().size(), 2);
+  EXPECT_EQ(data.Settings.SetAside()[1].File, _folder.Path() / "settings.sqlite.found-2");
+  EXPECT_EQ(SqliteSettings(data.Settings.SetAside()[1].File).All(), restored);
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

@@ -196,6 +196,9 @@ class SqliteSettings::Database {
     return values;
   }
 
+  // For a file that is no longer the one that the log belongs to.
+  void KeepLogOnClose() { CheckpointOnClose(false); }
+
   // Writes the whole database, as it is now, to a new file.
   void CopyTo(const fs::path& file) {
     const Statement copy = Prepare("VACUUM INTO ?");
@@ -326,11 +329,11 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
   // Whatever stands in the file's place now is the game's own, even where opening failed half-way.
   try {
     Values values = open();
-    _opened = IdOf(_file);
+    _opened = StampOf(_file);
     _openedLog = IdOf(LogOf(_file));
     return values;
   } catch (...) {
-    _opened = IdOf(_file);
+    _opened = StampOf(_file);
     _openedLog = IdOf(LogOf(_file));
     throw;
   }
@@ -364,19 +367,43 @@ std::optional<SqliteSettings::FileId> SqliteSettings::IdOf(const fs::path& path)
   return FileId{found.st_dev, found.st_ino};
 }
 
+std::optional<SqliteSettings::FileStamp> SqliteSettings::StampOf(const fs::path& path) {
+  struct stat found{};
+  if (stat(path.c_str(), &found) != 0) return std::nullopt;
+  return FileStamp{{found.st_dev, found.st_ino},
+                   static_cast<std::uint64_t>(found.st_size),
+                   found.st_mtim.tv_sec,
+                   found.st_mtim.tv_nsec};
+}
+
+fs::path SqliteSettings::SetFoundAside(const FileStamp& found) {
+  // SQLite leaves the log of a file that was moved, and would read it into the file now in its place; the
+  // log of a file that was written over belongs to what is no longer there.
+  if (IdOf(LogOf(_file)) == _openedLog) {
+    fs::remove(LogOf(_file));
+    fs::remove(Companion(_file, "-shm"));
+  }
+  if (!_opened || found.Id != _opened->Id) return MoveAside(_file, "found");
+  // The game's own file, with other bytes in it: they are kept, and the file holds nothing until the game
+  // gives it all that it holds.
+  const fs::path aside = FreeName(_file, "found");
+  fs::copy_file(_file, aside);
+  fs::resize_file(_file, 0);
+  return aside;
+}
+
 void SqliteSettings::Reopen() {
   _reopen = true;
+  const std::optional<FileStamp> found = StampOf(_file);
+  const bool isFound = found && found != _opened;
+  // Closing would write the log of the game's own file into what is there now.
+  if (isFound && _database) _database->KeepLogOnClose();
   _database.reset();
   if (_reclaimFolder) _reclaimFolder();
-  // A file that the game didn't make may be a saved game that the player put back from a copy. The game goes
-  // on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
-  if (const std::optional<FileId> found = IdOf(_file); found && found != _opened) {
-    // SQLite leaves the log of a file that was moved, and would read it into the file now in its place.
-    if (IdOf(LogOf(_file)) == _openedLog) {
-      fs::remove(LogOf(_file));
-      fs::remove(Companion(_file, "-shm"));
-    }
-    const fs::path aside = MoveAside(_file, "found");
+  // A file that the game didn't make or write may be a saved game that the player put back from a copy. The
+  // game goes on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
+  if (isFound) {
+    const fs::path aside = SetFoundAside(*found);
     _setAside.push_back({SetAsideFile::Reason::Found, aside, {}});
     Log::Warning(
         fmt::format("Another file was put in the place of the saved game {} while the game ran. It was "
@@ -385,6 +412,7 @@ void SqliteSettings::Reopen() {
   }
   Open("the game goes on");
   _database->Replace(_values);
+  _opened = StampOf(_file);
   _reopen = false;
   Log::Info(fmt::format("The saved game {} was made again.", _file.string()));
 }
@@ -422,10 +450,12 @@ bool SqliteSettings::CommitAtQuit() {
 bool SqliteSettings::CommitNow(bool look) {
   if (!_reopen && _unsaved.empty() && !look) return true;
   try {
-    if (_reopen || IdOf(_file) != _opened) {
+    if (_reopen || StampOf(_file) != _opened) {
       Reopen();
     } else if (!_unsaved.empty()) {
       _database->Save(_unsaved, _values);
+      // A commit may write the log into the file.
+      _opened = StampOf(_file);
     }
   } catch (const SqliteError& error) {
     _reopen = _reopen || error.MeansReopen();

@@ -71,6 +71,15 @@ class SqliteSettings : public SettingsStore {
     std::uint64_t Device, Inode;
   };
 
+  // What tells whether the file is as the game left it: a file copied over it keeps its id.
+  struct FileStamp {
+    bool operator==(const FileStamp&) const = default;
+
+    FileId Id;
+    std::uint64_t Size;
+    std::int64_t Seconds, Nanoseconds;
+  };
+
   bool CommitNow(bool look);
   // Sets a damaged or foreign file aside, which `afterDamage` ends the sentence about, and begins another.
   // Throws SqliteError, StorageError and std::filesystem::filesystem_error.
@@ -81,14 +90,18 @@ class SqliteSettings : public SettingsStore {
   // Reports the first of a run of failures.
   bool Failed(std::string_view reason);
   static std::optional<FileId> IdOf(const std::filesystem::path& path);
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+  // Keeps what the file put in the store's place holds, and clears the way for the game's own.
+  std::filesystem::path SetFoundAside(const FileStamp& found);
 
   std::filesystem::path _file;
   std::function<void()> _reclaimFolder;
   std::vector<SetAsideFile> _setAside;
   std::size_t _told = 0;
   std::unique_ptr<Database> _database;
-  // The file that the game opened, and its write-ahead log.
-  std::optional<FileId> _opened, _openedLog;
+  // The file that the game opened, as its last commit left it, and its write-ahead log.
+  std::optional<FileStamp> _opened;
+  std::optional<FileId> _openedLog;
   Values _values;
   std::set<std::string, std::less<>> _unsaved;
   bool _failing = false;
