@@ -115,6 +115,20 @@ TEST_F(FailingMachineJourney, ASavedGameCopiedOverTheStoreWhileTheGameRunsIsKept
   EXPECT_EQ(Saved().GetInt("COINS"), 777);
 }
 
+TEST_F(FailingMachineJourney, ASavedGamePutBackAndFoundByTheQuitIsToldAtTheNextLaunch) {
+  Set("LEVEL_INDEX", 40);
+  Set("COINS", 777);
+  Launch();
+  Press("PopupRoadUnlock/_closeButton");
+  SaveBackup(Folder.Path() / "restored");
+  fs::rename(Folder.Path() / "restored", Folder.Path() / "settings.sqlite");
+  _game.Quit();
+  Launch();
+  QuitAfterTheFoundSheet();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 40);
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+}
+
 TEST_F(FailingMachineJourney, WhileSavingFailsTheGameSaysSoAndLetsThePlayerGoOn) {
   Launch();
   WaitForScreen("ViewMainMenu");
@@ -166,6 +180,23 @@ class DamagedSaveJourney : public DamagedDataFolder, public JourneyTest {
   DamagedSaveJourney() : JourneyTest({.DataFolder = Folder.Path()}, Lessons::Due) {}
 };
 
+// Until the player has pressed its button, however the game ends.
+TEST_F(DamagedSaveJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    WaitUntil("the sheet", [&] {
+      return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.damaged-1");
+    });
+    _game.Kill();
+  }
+  Launch();
+  Press("Sheet/Confirm");
+  _game.Kill();
+  Launch();
+  Wait(3s);
+  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+}
+
 TEST_F(DamagedSaveJourney, TheFirstLevelWaitsUnderTheSheetThatSaysTheGameStartsAfresh) {
   Launch();
   WaitUntil("level 1 under the sheet", [&] {
@@ -201,6 +232,23 @@ class UnreadableValueJourney : public UnreadableValueDataFolder, public JourneyT
  protected:
   UnreadableValueJourney() : JourneyTest({.DataFolder = Folder.Path()}) {}
 };
+
+TEST_F(UnreadableValueJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
+  Launch();
+  WaitForButton("Sheet/Confirm");
+  Wait(300ms);
+  _game.Kill();
+  Launch();
+  WaitUntil("the sheet", [&] {
+    return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.unreadable-1");
+  });
+  Press("Sheet/Confirm");
+  _game.Kill();
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(3s);
+  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+}
 
 // In the player's language, which the game sets only after the sheet has opened.
 TEST_F(UnreadableValueJourney, TheGameGoesOnWithWhatItCouldReadAndNamesWhatItCouldNot) {

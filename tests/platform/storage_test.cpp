@@ -214,7 +214,7 @@ TEST_F(StorageTest, ValuesThatCannotBeReadAreNamedAndSetAsideAndTheRestIsRead) {
     EXPECT_THAT(aside.Keys, UnorderedElementsAre("COINS", "LIVES", "KEY"));
     EXPECT_TRUE(Logged("COINS") && Logged("settings.sqlite.unreadable-1"));
   }
-  // The copy holds them as they were found; the store holds them no more, so they are told of once.
+  // The copy holds them as they were found; the store holds them no more, so they are set aside once.
   EXPECT_EQ(Sql(_folder.Path() / "settings.sqlite.unreadable-1",
                 "SELECT hex(value) || ' ' || count(*) FROM settings WHERE key = 'COINS'"),
             "00FF 1");
@@ -457,6 +457,57 @@ TEST_F(StorageTest, ASavedGameCopiedOverTheStoreWhileTheGameRunsIsKeptBesideTheG
   EXPECT_EQ(data.Settings.SetAside()[1].File, _folder.Path() / "settings.sqlite.found-2");
   EXPECT_EQ(SqliteSettings(data.Settings.SetAside()[1].File).All(), restored);
   EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
+}
+
+// However the game ended before the player had pressed its button: a kill is a store destroyed uncommitted.
+TEST_F(StorageTest, EachFileSetAsideIsToldAtEveryOpeningUntilThePlayerHasSeenIt) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  const auto toldAtOpening = [&](const fs::path& seen = {}) {
+    DataFolder data(_folder.Path());
+    std::vector<std::string> told;
+    for (const SetAsideFile& aside : data.Settings.TakeUntold()) {
+      told.push_back(fmt::format("{} {}", aside.File.filename().string(), fmt::join(aside.Keys, ",")));
+    }
+    EXPECT_THAT(data.Settings.TakeUntold(), IsEmpty());
+    if (!seen.empty()) {
+      data.Settings.Seen(seen);
+      EXPECT_TRUE(data.Settings.Commit());
+    }
+    return told;
+  };
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 40);
+    data.Settings.Set("COINS", 777);
+    data.Settings.Commit();
+  }
+  Sql(file, "UPDATE settings SET value = x'00ff' WHERE key = 'COINS'");
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(_folder.Path() / "settings.sqlite.unreadable-1"),
+              ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(), IsEmpty());
+  EXPECT_EQ(Reopened(), (Values{{"LEVEL_INDEX", 40}}));
+
+  // A damaged store, and then, in the store that the game starts afresh, a file that the quit found.
+  _disk.Write("settings.sqlite", std::string(9000, 'x'));
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.damaged-1 "));
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 41);
+    ASSERT_TRUE(data.Settings.Commit());
+    SaveBackup(_folder.Path() / "restored");
+    fs::rename(_folder.Path() / "restored", file);
+    EXPECT_TRUE(data.Settings.CommitAtQuit());
+  }
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.damaged-1 ", "settings.sqlite.found-1 "));
+  EXPECT_THAT(toldAtOpening(_folder.Path() / "settings.sqlite.damaged-1"),
+              ElementsAre("settings.sqlite.damaged-1 ", "settings.sqlite.found-1 "));
+  // One that the player took away is no longer told of.
+  fs::remove(_folder.Path() / "settings.sqlite.found-1");
+  EXPECT_THAT(toldAtOpening(), IsEmpty());
+  EXPECT_EQ(Reopened(), (Values{{"LEVEL_INDEX", 41}}));
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -95,6 +96,18 @@ std::optional<SettingsStore::Value> ReadValue(const Statement& row, int column) 
   }
 }
 
+// How a reason is stored, so that it reads the same whatever is added to it.
+using ReasonName = std::pair<SetAsideFile::Reason, std::string_view>;
+constexpr ReasonName kReasonNames[] = {
+    {SetAsideFile::Reason::Damaged, "damaged"},
+    {SetAsideFile::Reason::Foreign, "foreign"},
+    {SetAsideFile::Reason::UnreadableValues, "unreadable"},
+    {SetAsideFile::Reason::Found, "found"},
+};
+
+// Between the keys of one set-aside file, as a key of the game never holds it.
+constexpr char kKeySeparator = '\x1f';
+
 fs::path Companion(const fs::path& database, std::string_view suffix) {
   return database.string() + std::string(suffix);
 }
@@ -168,8 +181,44 @@ class SqliteSettings::Database {
     // the last few, but never part of one.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // The files set aside beside the store that the player has not yet seen, by their names.
+    Execute(
+        "CREATE TABLE IF NOT EXISTS set_aside (file TEXT NOT NULL, reason TEXT NOT NULL, keys TEXT NOT "
+        "NULL)");
     _put = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
     _remove = Prepare("DELETE FROM settings WHERE key = ?");
+  }
+
+  // Those of the files named in the store that are still in `folder`. What can't be read is left out, since
+  // it only says what to tell.
+  std::vector<SetAsideFile> ReadUnseen(const fs::path& folder) {
+    std::vector<SetAsideFile> unseen;
+    const Statement rows = Prepare("SELECT file, reason, keys FROM set_aside ORDER BY rowid");
+    while (Step(rows)) {
+      if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT ||
+          sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT ||
+          sqlite3_column_type(rows.get(), 2) != SQLITE_TEXT) {
+        continue;
+      }
+      const fs::path file = folder / fs::path(ReadText(rows, 0)).filename();
+      const std::string reason = ReadText(rows, 1);
+      const auto* known = std::ranges::find(kReasonNames, reason, &ReasonName::second);
+      std::error_code unknown;
+      if (known == std::end(kReasonNames) || !fs::exists(file, unknown)) continue;
+      std::vector<std::string> keys;
+      const std::string joined = ReadText(rows, 2);
+      for (std::size_t start = 0; !joined.empty() && start <= joined.size();) {
+        const std::size_t end = std::min(joined.find(kKeySeparator, start), joined.size());
+        keys.push_back(joined.substr(start, end - start));
+        start = end + 1;
+      }
+      unseen.push_back({known->first, file, std::move(keys)});
+    }
+    return unseen;
+  }
+
+  void SaveUnseen(const std::vector<SetAsideFile>& unseen) {
+    InTransaction([&] { WriteUnseen(unseen); });
   }
 
   // The keys of values that can't be read, as they are stored.
@@ -215,18 +264,22 @@ class SqliteSettings::Database {
     });
   }
 
-  // Brings `keys` in line with `values`: all of them, or none.
-  void Save(const std::set<std::string, std::less<>>& keys, const Values& values) {
+  // Brings `keys` in line with `values`, and the files not yet seen with `unseen` where it is given: all of
+  // them, or none.
+  void Save(const std::set<std::string, std::less<>>& keys, const Values& values,
+            const std::vector<SetAsideFile>* unseen) {
     InTransaction([&] {
       for (const std::string& key : keys) Write(key, values);
+      if (unseen) WriteUnseen(*unseen);
     });
   }
 
-  // Makes the file hold `values` and nothing else.
-  void Replace(const Values& values) {
+  // Makes the file hold `values` and `unseen`, and nothing else.
+  void Replace(const Values& values, const std::vector<SetAsideFile>& unseen) {
     InTransaction([&] {
       Execute("DELETE FROM settings");
       for (const auto& [key, value] : values) Write(key, values);
+      WriteUnseen(unseen);
     });
   }
 
@@ -241,6 +294,17 @@ class SqliteSettings::Database {
       // Some errors have rolled back already, which makes this fail harmlessly.
       sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
+    }
+  }
+
+  void WriteUnseen(const std::vector<SetAsideFile>& unseen) {
+    Execute("DELETE FROM set_aside");
+    const Statement put = Prepare("INSERT INTO set_aside (file, reason, keys) VALUES (?, ?, ?)");
+    for (const SetAsideFile& file : unseen) {
+      Bind(put, 1, file.File.filename().string());
+      Bind(put, 2, std::string(std::ranges::find(kReasonNames, file.Why, &ReasonName::first)->second));
+      Bind(put, 3, fmt::format("{}", fmt::join(file.Keys, std::string_view(&kKeySeparator, 1))));
+      Step(put);
     }
   }
 
@@ -289,6 +353,21 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
     : _file(std::move(file)), _reclaimFolder(std::move(reclaimFolder)) {
   try {
     _values = Open("the game starts afresh");
+    // Those that the player was not shown, or did not see, before the game last ended come first.
+    std::vector<SetAsideFile> earlier = _database->ReadUnseen(_file.parent_path());
+    _unseenChanged = _unseenChanged || !earlier.empty();
+    _unseen.insert(_unseen.begin(), earlier.begin(), earlier.end());
+    // Written at once, so that a game killed before its first commit tells of them again; where that fails,
+    // the first commit tries again and reports it.
+    if (_unseenChanged) {
+      try {
+        _database->SaveUnseen(_unseen);
+        _unseenChanged = false;
+        // The commit may have written the log of an earlier run into the file.
+        _opened = StampOf(_file);
+      } catch (const SqliteError&) {
+      }
+    }
   } catch (const SqliteError& error) {
     throw StorageError(
         fmt::format("Cannot open the saved game {}: {}", _file.string(), sqlite3_errstr(error.Code)));
@@ -301,9 +380,23 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
 SqliteSettings::~SqliteSettings() = default;
 
 std::vector<SetAsideFile> SqliteSettings::TakeUntold() {
-  std::vector<SetAsideFile> untold(_setAside.begin() + static_cast<std::ptrdiff_t>(_told), _setAside.end());
-  _told = _setAside.size();
+  std::vector<SetAsideFile> untold;
+  for (const SetAsideFile& file : _unseen) {
+    if (_told.insert(file.File).second) untold.push_back(file);
+  }
   return untold;
+}
+
+void SqliteSettings::Seen(const fs::path& file) {
+  if (std::erase_if(_unseen, [&](const SetAsideFile& unseen) { return unseen.File == file; }) > 0) {
+    _unseenChanged = true;
+  }
+}
+
+void SqliteSettings::AddSetAside(SetAsideFile file) {
+  _setAside.push_back(file);
+  _unseen.push_back(std::move(file));
+  _unseenChanged = true;
 }
 
 SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
@@ -317,8 +410,7 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
       _database.reset();
       const bool foreign = error.MeansForeign();
       const fs::path aside = MoveAside(_file, foreign ? "foreign" : "damaged");
-      _setAside.push_back(
-          {foreign ? SetAsideFile::Reason::Foreign : SetAsideFile::Reason::Damaged, aside, {}});
+      AddSetAside({foreign ? SetAsideFile::Reason::Foreign : SetAsideFile::Reason::Damaged, aside, {}});
       Log::Warning(fmt::format("The saved game {}. It was set aside as {} and {}.",
                                foreign ? "is not one of this game's" : "is damaged", aside.string(),
                                afterDamage));
@@ -357,7 +449,7 @@ SqliteSettings::Values SqliteSettings::Read() {
       fmt::format("Some values of the saved game can't be read: {}. They were left out, and the saved game "
                   "as it was is kept as {}.",
                   fmt::join(unreadable.Names, ", "), copy.string()));
-  _setAside.push_back({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
+  AddSetAside({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
   return values;
 }
 
@@ -404,14 +496,14 @@ void SqliteSettings::Reopen() {
   // game goes on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
   if (isFound) {
     const fs::path aside = SetFoundAside(*found);
-    _setAside.push_back({SetAsideFile::Reason::Found, aside, {}});
+    AddSetAside({SetAsideFile::Reason::Found, aside, {}});
     Log::Warning(
         fmt::format("Another file was put in the place of the saved game {} while the game ran. It was "
                     "set aside as {}, and the game goes on with its own progress.",
                     _file.string(), aside.string()));
   }
   Open("the game goes on");
-  _database->Replace(_values);
+  _database->Replace(_values, _unseen);
   _opened = StampOf(_file);
   _reopen = false;
   Log::Info(fmt::format("The saved game {} was made again.", _file.string()));
@@ -448,12 +540,12 @@ bool SqliteSettings::CommitAtQuit() {
 // taking writes that nobody will ever read, and at the quit, after which the next launch would read nothing.
 // Another frame that writes nothing loses nothing, and looks for nothing.
 bool SqliteSettings::CommitNow(bool look) {
-  if (!_reopen && _unsaved.empty() && !look) return true;
+  if (!_reopen && _unsaved.empty() && !_unseenChanged && !look) return true;
   try {
     if (_reopen || StampOf(_file) != _opened) {
       Reopen();
-    } else if (!_unsaved.empty()) {
-      _database->Save(_unsaved, _values);
+    } else if (!_unsaved.empty() || _unseenChanged) {
+      _database->Save(_unsaved, _values, _unseenChanged ? &_unseen : nullptr);
       // A commit may write the log into the file.
       _opened = StampOf(_file);
     }
@@ -466,6 +558,7 @@ bool SqliteSettings::CommitNow(bool look) {
     return Failed(error.code().message());
   }
   _unsaved.clear();
+  _unseenChanged = false;
   if (std::exchange(_failing, false)) Log::Info("The game is being saved again.");
   return true;
 }

@@ -59,8 +59,12 @@ class SqliteSettings : public SettingsStore {
 
   // Every file set aside since the store was opened.
   const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
-  // Those of them that this has not yet returned, for the player to be told of.
+  // The files set aside, in this run or an earlier one, that the player has not yet seen and that this has
+  // not yet returned in this run, for the player to be told of.
   std::vector<SetAsideFile> TakeUntold();
+  // The player has seen that the file was set aside, and is not told of it again. It is saved with the next
+  // commit.
+  void Seen(const std::filesystem::path& file);
 
  private:
   class Database;
@@ -87,6 +91,7 @@ class SqliteSettings : public SettingsStore {
   // Reads the open database. What can't be read is copied aside and taken out of it.
   Values Read();
   void Reopen();
+  void AddSetAside(SetAsideFile file);
   // Reports the first of a run of failures.
   bool Failed(std::string_view reason);
   static std::optional<FileId> IdOf(const std::filesystem::path& path);
@@ -97,7 +102,10 @@ class SqliteSettings : public SettingsStore {
   std::filesystem::path _file;
   std::function<void()> _reclaimFolder;
   std::vector<SetAsideFile> _setAside;
-  std::size_t _told = 0;
+  // Those that the player has not yet seen, and which of them were returned in this run.
+  std::vector<SetAsideFile> _unseen;
+  std::set<std::filesystem::path> _told;
+  bool _unseenChanged = false;
   std::unique_ptr<Database> _database;
   // The file that the game opened, as its last commit left it, and its write-ahead log.
   std::optional<FileStamp> _opened;
