@@ -229,6 +229,13 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAf
   const std::vector<std::string> foreign = {
       "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 3)",
       "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('Ann', 3)",
+      // The game's own table, beside what the game never makes.
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40); CREATE TABLE notes (text TEXT);"
+      "INSERT INTO notes VALUES ('mine')",
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40); CREATE VIEW levels AS SELECT value FROM settings",
+      "CREATE VIEW settings AS SELECT 'LEVEL_INDEX' AS key, 40 AS value",
   };
   for (std::size_t i = 0; i < foreign.size(); ++i) {
     std::filesystem::remove(file);
@@ -248,6 +255,15 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAf
     EXPECT_TRUE(_disk.Read(name) == found) << foreign[i];
     EXPECT_TRUE(Logged(name));
   }
+
+  // The store of an older version of the game holds its one table.
+  std::filesystem::remove(file);
+  Sql(file,
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40)");
+  const DataFolder data(_folder.Path());
+  EXPECT_THAT(data.Settings.SetAside(), IsEmpty());
+  EXPECT_EQ(data.Settings.All(), (Values{{"LEVEL_INDEX", 40}}));
 }
 
 TEST_F(StorageTest, AFileThatCannotBeOpenedIsAnErrorAndStaysWhereItIs) {

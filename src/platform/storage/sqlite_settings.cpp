@@ -316,21 +316,28 @@ class SqliteSettings::Database {
     Step(statement);
   }
 
-  // A file with a table and not ours is another program's, and one whose table can't be read is of a form
-  // that the game doesn't know. An empty one is new.
+  // A file with a table, an index, a view or a trigger that the game didn't make is another program's, and
+  // one whose tables can't be read is of a form that the game doesn't know. An empty one is new. Every
+  // version of the game has made `settings`; `set_aside` is newer, and a file without it is of an older one.
   void RequireOurs() {
     const Statement others = Prepare(
-        "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> "
-        "'settings'");
-    const Statement settings = Prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'settings'");
+        "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND NOT (type = "
+        "'table' AND name IN ('settings', 'set_aside'))");
     Step(others);
-    Step(settings);
     const bool hasOthers = sqlite3_column_int(others.get(), 0) > 0;
-    const bool hasSettings = sqlite3_column_int(settings.get(), 0) > 0;
     sqlite3_reset(others.get());
-    sqlite3_reset(settings.get());
-    if (hasOthers && !hasSettings) throw SqliteError{SQLITE_ERROR};
-    if (hasSettings) Prepare("SELECT key, value FROM settings");
+    if (hasOthers) throw SqliteError{SQLITE_ERROR};
+    if (HasTable("settings")) Prepare("SELECT key, value FROM settings");
+    if (HasTable("set_aside")) Prepare("SELECT file, reason, keys FROM set_aside");
+  }
+
+  bool HasTable(const std::string& name) {
+    const Statement found = Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    Bind(found, 1, name);
+    Step(found);
+    const bool has = sqlite3_column_int(found.get(), 0) > 0;
+    sqlite3_reset(found.get());
+    return has;
   }
 
   void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
