@@ -180,6 +180,25 @@ class DamagedSaveJourney : public DamagedDataFolder, public JourneyTest {
   DamagedSaveJourney() : JourneyTest({.DataFolder = Folder.Path()}, Lessons::Due) {}
 };
 
+TEST_F(FailingMachineJourney, ALevelSavedAsATextIsKeptAndNamedAndTheGameGoesOn) {
+  Set("LEVEL_INDEX", "40");
+  Set("COINS", 777);
+  Launch();
+  WaitUntil("the sheet", [&] {
+    return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.unreadable-1") &&
+           std::ranges::any_of(Look().Texts, [](const auto& seen) {
+             return seen.Text.find("LEVEL_INDEX") != std::string::npos;
+           });
+  });
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("Sheet/Confirm");
+  _game.Quit();
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+  EXPECT_EQ(Sql(Folder.Path() / "settings.sqlite.unreadable-1",
+                "SELECT quote(value) FROM settings WHERE key = 'LEVEL_INDEX'"),
+            "'40'");
+}
+
 // Until the player has pressed its button, however the game ends.
 TEST_F(DamagedSaveJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
   for (int launch = 0; launch < 2; ++launch) {

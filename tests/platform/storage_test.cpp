@@ -224,6 +224,52 @@ TEST_F(StorageTest, ValuesThatCannotBeReadAreNamedAndSetAsideAndTheRestIsRead) {
   EXPECT_EQ(data.Settings.All(), readable);
 }
 
+TEST_F(StorageTest, ValuesFoundOfAnotherTypeThanTheGameReadsThemAsAreNamedAndSetAside) {
+  const std::filesystem::path file = _folder.Path() / "settings.sqlite";
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", "40");
+    data.Settings.Set("COINS", "lots");
+    data.Settings.Set("ROAD_ID", 12);
+    data.Settings.Set("DAILY_DAY", "2027-03-10");
+    data.Settings.Set("LANGUAGE", "French");
+    data.Settings.Commit();
+  }
+  Sql(file, "INSERT INTO settings VALUES ('LIVES', NULL)");
+  {
+    DataFolder data(_folder.Path());
+    SqliteSettings& settings = data.Settings;
+    EXPECT_EQ(settings.GetInt("LEVEL_INDEX"), 0);
+    EXPECT_EQ(settings.GetInt("COINS", 100), 100);
+    EXPECT_EQ(settings.GetString("ROAD_ID", "-1"), "-1");
+    EXPECT_EQ(settings.GetInt("LIVES", 5), 5);
+    // One read as its own type too, and one that the game wrote itself, are the game's to read as it will.
+    EXPECT_EQ(settings.GetInt("DAILY_DAY", -1), -1);
+    EXPECT_EQ(settings.GetString("DAILY_DAY"), "2027-03-10");
+    settings.Set("STARS", 3);
+    EXPECT_EQ(settings.GetString("STARS"), "");
+    EXPECT_EQ(settings.GetString("LANGUAGE"), "French");
+    // What the game writes over one of them is its own.
+    settings.Set("LEVEL_INDEX", 0);
+    EXPECT_TRUE(settings.Commit());
+    const std::vector<SetAsideFile> told = settings.TakeUntold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].Why, Reason::UnreadableValues);
+    EXPECT_EQ(told[0].File.filename(), "settings.sqlite.unreadable-1");
+    EXPECT_THAT(told[0].Keys, ElementsAre("COINS", "LEVEL_INDEX", "LIVES", "ROAD_ID"));
+    EXPECT_TRUE(Logged("LEVEL_INDEX") && Logged("settings.sqlite.unreadable-1"));
+    EXPECT_EQ(settings.GetInt("LEVEL_INDEX"), 0);
+    EXPECT_TRUE(settings.Commit());
+    EXPECT_EQ(settings.SetAside().size(), 1);
+  }
+  EXPECT_EQ(
+      Sql(_folder.Path() / "settings.sqlite.unreadable-1",
+          "SELECT group_concat(key || '=' || quote(value), ' ') FROM (SELECT * FROM settings ORDER BY key)"),
+      "COINS='lots' DAILY_DAY='2027-03-10' LANGUAGE='French' LEVEL_INDEX='40' LIVES=NULL ROAD_ID=12");
+  EXPECT_EQ(Reopened(),
+            (Values{{"DAILY_DAY", "2027-03-10"}, {"LANGUAGE", "French"}, {"LEVEL_INDEX", 0}, {"STARS", 3}}));
+}
+
 TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAfresh) {
   const std::filesystem::path file = _folder.Path() / "settings.sqlite";
   const std::vector<std::string> foreign = {

@@ -360,6 +360,7 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
     : _file(std::move(file)), _reclaimFolder(std::move(reclaimFolder)) {
   try {
     _values = Open("the game starts afresh");
+    for (const auto& [key, value] : _values) _asFound.insert(key);
     // Those that the player was not shown, or did not see, before the game last ended come first.
     std::vector<SetAsideFile> earlier = _database->ReadUnseen(_file.parent_path());
     _unseenChanged = _unseenChanged || !earlier.empty();
@@ -411,7 +412,7 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
     RequireWritable(_file, !_reopen);
     try {
       _database = std::make_unique<Database>(_file);
-      return Read();
+      return ReadOpened();
     } catch (const SqliteError& error) {
       if (!error.MeansDamage()) throw;
       _database.reset();
@@ -422,7 +423,7 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
                                foreign ? "is not one of this game's" : "is damaged", aside.string(),
                                afterDamage));
       _database = std::make_unique<Database>(_file);
-      return Read();
+      return ReadOpened();
     }
   };
   // Whatever stands in the file's place now is the game's own, even where opening failed half-way.
@@ -438,7 +439,7 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
   }
 }
 
-SqliteSettings::Values SqliteSettings::Read() {
+SqliteSettings::Values SqliteSettings::ReadOpened() {
   Database::Unreadable unreadable;
   Values values = _database->ReadAll(unreadable);
   if (unreadable.Keys.empty()) return values;
@@ -516,9 +517,41 @@ void SqliteSettings::Reopen() {
   Log::Info(fmt::format("The saved game {} was made again.", _file.string()));
 }
 
+void SqliteSettings::Read(std::string_view key, bool asHeld) const {
+  if (!asHeld) {
+    if (_asFound.contains(key)) _misread.emplace(key);
+  } else if (_misread.contains(key)) {
+    _readWell.emplace(key);
+  }
+}
+
+void SqliteSettings::SetMisreadAside() {
+  std::vector<std::string> keys;
+  for (const std::string& key : _misread) {
+    if (!_readWell.contains(key)) keys.push_back(key);
+  }
+  if (!keys.empty()) {
+    const fs::path copy = FreeName(_file, "unreadable");
+    _database->CopyTo(copy);
+    for (const std::string& key : keys) {
+      if (_asFound.erase(key) == 0) continue;
+      _values.erase(key);
+      _unsaved.insert(key);
+    }
+    Log::Warning(fmt::format(
+        "Some values of the saved game are not of the type that the game reads them as: {}. They were left "
+        "out, and the saved game as it was is kept as {}.",
+        fmt::join(keys, ", "), copy.string()));
+    AddSetAside({SetAsideFile::Reason::UnreadableValues, copy, std::move(keys)});
+  }
+  _misread.clear();
+  _readWell.clear();
+}
+
 void SqliteSettings::Set(std::string_view key, Value value) {
   const auto found = _values.find(key);
   if (found != _values.end() && found->second == value) return;
+  if (const auto asFound = _asFound.find(key); asFound != _asFound.end()) _asFound.erase(asFound);
   _values.insert_or_assign(std::string(key), std::move(value));
   _unsaved.emplace(key);
 }
@@ -526,6 +559,7 @@ void SqliteSettings::Set(std::string_view key, Value value) {
 void SqliteSettings::Delete(std::string_view key) {
   const auto found = _values.find(key);
   if (found == _values.end()) return;
+  if (const auto asFound = _asFound.find(key); asFound != _asFound.end()) _asFound.erase(asFound);
   _unsaved.emplace(key);
   _values.erase(found);
 }
@@ -533,6 +567,7 @@ void SqliteSettings::Delete(std::string_view key) {
 void SqliteSettings::DeleteAll() {
   for (const auto& [key, value] : _values) _unsaved.insert(key);
   _values.clear();
+  _asFound.clear();
 }
 
 bool SqliteSettings::Commit() {
@@ -547,11 +582,11 @@ bool SqliteSettings::CommitAtQuit() {
 // taking writes that nobody will ever read, and at the quit, after which the next launch would read nothing.
 // Another frame that writes nothing loses nothing, and looks for nothing.
 bool SqliteSettings::CommitNow(bool look) {
-  if (!_reopen && _unsaved.empty() && !_unseenChanged && !look) return true;
+  if (!_reopen && _unsaved.empty() && !_unseenChanged && _misread.empty() && !look) return true;
   try {
     if (_reopen || StampOf(_file) != _opened) {
       Reopen();
-    } else if (!_unsaved.empty() || _unseenChanged) {
+    } else if (SetMisreadAside(); !_unsaved.empty() || _unseenChanged) {
       _database->Save(_unsaved, _values, _unseenChanged ? &_unseen : nullptr);
       // A commit may write the log into the file.
       _opened = StampOf(_file);

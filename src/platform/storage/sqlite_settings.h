@@ -66,6 +66,9 @@ class SqliteSettings : public SettingsStore {
   // commit.
   void Seen(const std::filesystem::path& file);
 
+ protected:
+  void Read(std::string_view key, bool asHeld) const override;
+
  private:
   class Database;
 
@@ -89,7 +92,10 @@ class SqliteSettings : public SettingsStore {
   // Throws SqliteError, StorageError and std::filesystem::filesystem_error.
   Values Open(std::string_view afterDamage);
   // Reads the open database. What can't be read is copied aside and taken out of it.
-  Values Read();
+  Values ReadOpened();
+  // Copies the file aside, as it stands before this commit, when the game has read values that it found as
+  // another type than it reads them as, and takes those that it has not written since out of the store.
+  void SetMisreadAside();
   void Reopen();
   void AddSetAside(SetAsideFile file);
   // Reports the first of a run of failures.
@@ -112,6 +118,10 @@ class SqliteSettings : public SettingsStore {
   std::optional<FileId> _openedLog;
   Values _values;
   std::set<std::string, std::less<>> _unsaved;
+  // The keys whose values are as the store was found, and those of them that were read as another type, and
+  // not also as their own, since the last commit.
+  std::set<std::string, std::less<>> _asFound;
+  mutable std::set<std::string, std::less<>> _misread, _readWell;
   bool _failing = false;
   bool _reopen = false;
 };
