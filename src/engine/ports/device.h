@@ -12,8 +12,8 @@ namespace pluck {
 enum class HapticPreset { Success, Failure };
 
 // A word to the player in a box of the machine's own, which covers the game until a button closes it. The
-// texts are translated, unless `Terms` is set; `Detail`, such as a file's name, and `Cancel`, a second button,
-// may be empty.
+// texts are translated, unless `Terms` is set; `Detail`, such as a file's name, and `Cancel`, a second
+// button, may be empty.
 struct Notice {
   std::string Heading;
   std::string Picture;
