@@ -29,10 +29,31 @@ struct OwnDataFolder {
   TemporaryFolder Folder;
 };
 
+// A saved game of level 81 with 5000 coins, such as a player keeps as a copy.
+void SaveBackup(const fs::path& file) {
+  pluck::SqliteSettings copy(file);
+  copy.Set("LEVEL_INDEX", 80);
+  copy.Set("COINS", 5000);
+  copy.Commit();
+}
+
 class FailingMachineJourney : public OwnDataFolder, public JourneyTest {
  protected:
   explicit FailingMachineJourney(Lessons lessons = Lessons::Done)
       : JourneyTest({.DataFolder = Folder.Path()}, lessons) {}
+
+  // A saved game put back from a copy is told of in the window, and kept as it was found.
+  void QuitAfterTheFoundSheet() {
+    WaitUntil("the sheet", [&] {
+      return Look().HasText("Your progress is kept") && Look().HasText("settings.sqlite.found-1");
+    });
+    EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+    Press("Sheet/Confirm");
+    _game.Quit();
+    const pluck::SqliteSettings found(Folder.Path() / "settings.sqlite.found-1");
+    EXPECT_EQ(found.GetInt("COINS"), 5000);
+    EXPECT_EQ(found.GetInt("LEVEL_INDEX"), 80);
+  }
 };
 
 TEST_F(FailingMachineJourney, AFolderTakenAwayWhileTheGameRunsIsMadeAgainAndKeepsTheWin) {
@@ -66,28 +87,46 @@ TEST_F(FailingMachineJourney, ASavedGamePutBackWhileTheGameRunsIsKeptAsACopyAndT
   Set("LEVEL_INDEX", 9);
   Set("COINS", 777);
   const TemporaryFolder backup;
-  {
-    pluck::SqliteSettings copy(backup.Path() / "settings.sqlite");
-    copy.Set("LEVEL_INDEX", 80);
-    copy.Set("COINS", 5000);
-    copy.Commit();
-  }
+  SaveBackup(backup.Path() / "settings.sqlite");
   Launch();
   WaitForScreen("ViewMainMenu");
   fs::copy_file(backup.Path() / "settings.sqlite", Folder.Path() / "restored");
   fs::rename(Folder.Path() / "restored", Folder.Path() / "settings.sqlite");
   Press("ViewMainMenu/OnOptionsClick");
   Press("PopupOptions/_toggleMusic");
-  WaitUntil("the sheet", [&] {
-    return Look().HasText("Your progress is kept") && Look().HasText("settings.sqlite.found-1");
-  });
-  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
-  Press("Sheet/Confirm");
-  _game.Quit();
+  QuitAfterTheFoundSheet();
   EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 9);
   EXPECT_EQ(Saved().GetInt("COINS"), 777);
   EXPECT_EQ(Saved().GetInt("MUSIC_VOLUME", 1), 0);
-  EXPECT_EQ(pluck::SqliteSettings(Folder.Path() / "settings.sqlite.found-1").GetInt("COINS"), 5000);
+}
+
+TEST_F(FailingMachineJourney, ASavedGameCopiedOverTheStoreWhileTheGameRunsIsKeptAsACopyAndTheWindowSaysSo) {
+  Set("LEVEL_INDEX", 40);
+  Set("COINS", 777);
+  const TemporaryFolder backup;
+  SaveBackup(backup.Path() / "settings.sqlite");
+  Launch();
+  Press("PopupRoadUnlock/_closeButton");
+  fs::copy_file(backup.Path() / "settings.sqlite", Folder.Path() / "settings.sqlite",
+                fs::copy_options::overwrite_existing);
+  Press("ViewMainMenu/PlayButton");
+  QuitAfterTheFoundSheet();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 40);
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+}
+
+TEST_F(FailingMachineJourney, ASavedGamePutBackAndFoundByTheQuitIsToldAtTheNextLaunch) {
+  Set("LEVEL_INDEX", 40);
+  Set("COINS", 777);
+  Launch();
+  Press("PopupRoadUnlock/_closeButton");
+  SaveBackup(Folder.Path() / "restored");
+  fs::rename(Folder.Path() / "restored", Folder.Path() / "settings.sqlite");
+  _game.Quit();
+  Launch();
+  QuitAfterTheFoundSheet();
+  EXPECT_EQ(Saved().GetInt("LEVEL_INDEX"), 40);
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
 }
 
 TEST_F(FailingMachineJourney, WhileSavingFailsTheGameSaysSoAndLetsThePlayerGoOn) {
@@ -141,6 +180,42 @@ class DamagedSaveJourney : public DamagedDataFolder, public JourneyTest {
   DamagedSaveJourney() : JourneyTest({.DataFolder = Folder.Path()}, Lessons::Due) {}
 };
 
+TEST_F(FailingMachineJourney, ALevelSavedAsATextIsKeptAndNamedAndTheGameGoesOn) {
+  Set("LEVEL_INDEX", "40");
+  Set("COINS", 777);
+  Launch();
+  WaitUntil("the sheet", [&] {
+    return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.unreadable-1") &&
+           std::ranges::any_of(Look().Texts, [](const auto& seen) {
+             return seen.Text.find("LEVEL_INDEX") != std::string::npos;
+           });
+  });
+  EXPECT_THAT(Look().ClippedTexts(), IsEmpty());
+  Press("Sheet/Confirm");
+  _game.Quit();
+  EXPECT_EQ(Saved().GetInt("COINS"), 777);
+  EXPECT_EQ(Sql(Folder.Path() / "settings.sqlite.unreadable-1",
+                "SELECT quote(value) FROM settings WHERE key = 'LEVEL_INDEX'"),
+            "'40'");
+}
+
+// Until the player has pressed its button, however the game ends.
+TEST_F(DamagedSaveJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    WaitUntil("the sheet", [&] {
+      return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.damaged-1");
+    });
+    _game.Kill();
+  }
+  Launch();
+  Press("Sheet/Confirm");
+  _game.Kill();
+  Launch();
+  Wait(3s);
+  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+}
+
 TEST_F(DamagedSaveJourney, TheFirstLevelWaitsUnderTheSheetThatSaysTheGameStartsAfresh) {
   Launch();
   WaitUntil("level 1 under the sheet", [&] {
@@ -176,6 +251,23 @@ class UnreadableValueJourney : public UnreadableValueDataFolder, public JourneyT
  protected:
   UnreadableValueJourney() : JourneyTest({.DataFolder = Folder.Path()}) {}
 };
+
+TEST_F(UnreadableValueJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
+  Launch();
+  WaitForButton("Sheet/Confirm");
+  Wait(300ms);
+  _game.Kill();
+  Launch();
+  WaitUntil("the sheet", [&] {
+    return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.unreadable-1");
+  });
+  Press("Sheet/Confirm");
+  _game.Kill();
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(3s);
+  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+}
 
 // In the player's language, which the game sets only after the sheet has opened.
 TEST_F(UnreadableValueJourney, TheGameGoesOnWithWhatItCouldReadAndNamesWhatItCouldNot) {

@@ -69,9 +69,28 @@ std::string Files(const std::filesystem::path& folder) {
   return fmt::format("{}", fmt::join(names, " "));
 }
 
+// A saved game of level 81 with 5000 coins, such as a player keeps as a copy.
+void SaveBackup(const std::filesystem::path& file) {
+  SqliteSettings copy(file);
+  copy.Set("LEVEL_INDEX", 80);
+  copy.Set("COINS", 5000);
+  copy.Commit();
+}
+
 class StorageTest : public EngineTest {
  protected:
   Values Reopened() const { return DataFolder(_folder.Path()).Settings.All(); }
+
+  // The first file found in the store's place, which the store has told of.
+  std::vector<SetAsideFile> TakeFound(SqliteSettings& settings) const {
+    std::vector<SetAsideFile> told = settings.TakeUntold();
+    EXPECT_EQ(told.size(), 1);
+    if (told.empty()) told.push_back({});
+    EXPECT_EQ(told[0].Why, Reason::Found);
+    EXPECT_EQ(told[0].File, _folder.Path() / "settings.sqlite.found-1");
+    EXPECT_TRUE(Logged("settings.sqlite.found-1"));
+    return told;
+  }
 
   TemporaryFolder _folder;
   FolderFiles _disk{_folder.Path()};
@@ -196,7 +215,7 @@ TEST_F(StorageTest, ValuesThatCannotBeReadAreNamedAndSetAsideAndTheRestIsRead) {
     EXPECT_THAT(aside.Keys, UnorderedElementsAre("COINS", "LIVES", "KEY"));
     EXPECT_TRUE(Logged("COINS") && Logged("settings.sqlite.unreadable-1"));
   }
-  // The copy holds them as they were found; the store holds them no more, so they are told of once.
+  // The copy holds them as they were found; the store holds them no more, so they are set aside once.
   EXPECT_EQ(Sql(_folder.Path() / "settings.sqlite.unreadable-1",
                 "SELECT hex(value) || ' ' || count(*) FROM settings WHERE key = 'COINS'"),
             "00FF 1");
@@ -206,11 +225,64 @@ TEST_F(StorageTest, ValuesThatCannotBeReadAreNamedAndSetAsideAndTheRestIsRead) {
   EXPECT_EQ(data.Settings.All(), readable);
 }
 
+TEST_F(StorageTest, ValuesFoundOfAnotherTypeThanTheGameReadsThemAsAreNamedAndSetAside) {
+  const std::filesystem::path file = _folder.Path() / "settings.sqlite";
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", "40");
+    data.Settings.Set("COINS", "lots");
+    data.Settings.Set("ROAD_ID", 12);
+    data.Settings.Set("DAILY_DAY", "2027-03-10");
+    data.Settings.Set("LANGUAGE", "French");
+    data.Settings.Commit();
+  }
+  Sql(file, "INSERT INTO settings VALUES ('LIVES', NULL)");
+  {
+    DataFolder data(_folder.Path());
+    SqliteSettings& settings = data.Settings;
+    EXPECT_EQ(settings.GetInt("LEVEL_INDEX"), 0);
+    EXPECT_EQ(settings.GetInt("COINS", 100), 100);
+    EXPECT_EQ(settings.GetString("ROAD_ID", "-1"), "-1");
+    EXPECT_EQ(settings.GetInt("LIVES", 5), 5);
+    // One read as its own type too, and one that the game wrote itself, are the game's to read as it will.
+    EXPECT_EQ(settings.GetInt("DAILY_DAY", -1), -1);
+    EXPECT_EQ(settings.GetString("DAILY_DAY"), "2027-03-10");
+    settings.Set("STARS", 3);
+    EXPECT_EQ(settings.GetString("STARS"), "");
+    EXPECT_EQ(settings.GetString("LANGUAGE"), "French");
+    // What the game writes over one of them is its own.
+    settings.Set("LEVEL_INDEX", 0);
+    EXPECT_TRUE(settings.Commit());
+    const std::vector<SetAsideFile> told = settings.TakeUntold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].Why, Reason::UnreadableValues);
+    EXPECT_EQ(told[0].File.filename(), "settings.sqlite.unreadable-1");
+    EXPECT_THAT(told[0].Keys, ElementsAre("COINS", "LEVEL_INDEX", "LIVES", "ROAD_ID"));
+    EXPECT_TRUE(Logged("LEVEL_INDEX") && Logged("settings.sqlite.unreadable-1"));
+    EXPECT_EQ(settings.GetInt("LEVEL_INDEX"), 0);
+    EXPECT_TRUE(settings.Commit());
+    EXPECT_EQ(settings.SetAside().size(), 1);
+  }
+  EXPECT_EQ(
+      Sql(_folder.Path() / "settings.sqlite.unreadable-1",
+          "SELECT group_concat(key || '=' || quote(value), ' ') FROM (SELECT * FROM settings ORDER BY key)"),
+      "COINS='lots' DAILY_DAY='2027-03-10' LANGUAGE='French' LEVEL_INDEX='40' LIVES=NULL ROAD_ID=12");
+  EXPECT_EQ(Reopened(),
+            (Values{{"DAILY_DAY", "2027-03-10"}, {"LANGUAGE", "French"}, {"LEVEL_INDEX", 0}, {"STARS", 3}}));
+}
+
 TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAfresh) {
   const std::filesystem::path file = _folder.Path() / "settings.sqlite";
   const std::vector<std::string> foreign = {
       "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 3)",
       "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('Ann', 3)",
+      // The game's own table, beside what the game never makes.
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40); CREATE TABLE notes (text TEXT);"
+      "INSERT INTO notes VALUES ('mine')",
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40); CREATE VIEW levels AS SELECT value FROM settings",
+      "CREATE VIEW settings AS SELECT 'LEVEL_INDEX' AS key, 40 AS value",
   };
   for (std::size_t i = 0; i < foreign.size(); ++i) {
     std::filesystem::remove(file);
@@ -230,6 +302,15 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAf
     EXPECT_TRUE(_disk.Read(name) == found) << foreign[i];
     EXPECT_TRUE(Logged(name));
   }
+
+  // The store of an older version of the game holds its one table.
+  std::filesystem::remove(file);
+  Sql(file,
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+      "INSERT INTO settings VALUES ('LEVEL_INDEX', 40)");
+  const DataFolder data(_folder.Path());
+  EXPECT_THAT(data.Settings.SetAside(), IsEmpty());
+  EXPECT_EQ(data.Settings.All(), (Values{{"LEVEL_INDEX", 40}}));
 }
 
 TEST_F(StorageTest, AFileThatCannotBeOpenedIsAnErrorAndStaysWhereItIs) {
@@ -383,12 +464,7 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
   namespace fs = std::filesystem;
   const fs::path file = _folder.Path() / "settings.sqlite";
   const TemporaryFolder backup;
-  {
-    SqliteSettings copy(backup.Path() / "settings.sqlite");
-    copy.Set("LEVEL_INDEX", 80);
-    copy.Set("COINS", 5000);
-    copy.Commit();
-  }
+  SaveBackup(backup.Path() / "settings.sqlite");
   DataFolder data(_folder.Path());
   data.Settings.Set("LEVEL_INDEX", 40);
   data.Settings.Set("COINS", 777);
@@ -398,11 +474,7 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
 
   data.Settings.Set("COINS", 780);
   EXPECT_TRUE(data.Settings.Commit());
-  const std::vector<SetAsideFile> told = data.Settings.TakeUntold();
-  ASSERT_EQ(told.size(), 1);
-  EXPECT_EQ(told[0].Why, Reason::Found);
-  EXPECT_EQ(told[0].File, _folder.Path() / "settings.sqlite.found-1");
-  EXPECT_TRUE(Logged("settings.sqlite.found-1"));
+  const std::vector<SetAsideFile> told = TakeFound(data.Settings);
   EXPECT_THAT(data.Settings.TakeUntold(), IsEmpty());
   EXPECT_EQ(SqliteSettings(told[0].File).All(), (Values{{"COINS", 5000}, {"LEVEL_INDEX", 80}}));
   EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
@@ -414,6 +486,94 @@ TEST_F(StorageTest, ASavedGamePutInPlaceWhileTheGameRunsIsKeptBesideTheGamesOwn)
   EXPECT_TRUE(data.Settings.CommitAtQuit());
   EXPECT_THAT(data.Settings.SetAside(), ElementsAre(testing::Field(&SetAsideFile::Why, Reason::Found)));
   EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 790}, {"LEVEL_INDEX", 40}}));
+}
+
+TEST_F(StorageTest, ASavedGameCopiedOverTheStoreWhileTheGameRunsIsKeptBesideTheGamesOwn) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  const TemporaryFolder backup;
+  SaveBackup(backup.Path() / "settings.sqlite");
+  const Values restored = {{"COINS", 5000}, {"LEVEL_INDEX", 80}};
+  DataFolder data(_folder.Path());
+  data.Settings.Set("LEVEL_INDEX", 40);
+  data.Settings.Set("COINS", 777);
+  ASSERT_TRUE(data.Settings.Commit());
+  // The game's own commits, some of which write the log into the file, are not taken for another's.
+  for (char round = 'a'; round < 'f'; ++round) {
+    for (int key = 0; key < 1000; ++key)
+      data.Settings.Set(fmt::format("filler{}", key), std::string(1000, round));
+    ASSERT_TRUE(data.Settings.Commit());
+  }
+  for (int key = 0; key < 1000; ++key) data.Settings.Delete(fmt::format("filler{}", key));
+  ASSERT_TRUE(data.Settings.Commit());
+  EXPECT_THAT(data.Settings.SetAside(), IsEmpty());
+
+  fs::copy_file(backup.Path() / "settings.sqlite", file, fs::copy_options::overwrite_existing);
+  data.Settings.Set("COINS", 780);
+  EXPECT_TRUE(data.Settings.Commit());
+  const std::vector<SetAsideFile> told = TakeFound(data.Settings);
+  EXPECT_EQ(SqliteSettings(told[0].File).All(), restored);
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
+
+  // The quit looks too, though it has nothing to write.
+  ASSERT_TRUE(data.Settings.Commit());
+  fs::copy_file(backup.Path() / "settings.sqlite", file, fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(data.Settings.CommitAtQuit());
+  ASSERT_EQ(data.Settings.SetAside().size(), 2);
+  EXPECT_EQ(data.Settings.SetAside()[1].File, _folder.Path() / "settings.sqlite.found-2");
+  EXPECT_EQ(SqliteSettings(data.Settings.SetAside()[1].File).All(), restored);
+  EXPECT_EQ(SqliteSettings(file).All(), (Values{{"COINS", 780}, {"LEVEL_INDEX", 40}}));
+}
+
+// However the game ended before the player had pressed its button: a kill is a store destroyed uncommitted.
+TEST_F(StorageTest, EachFileSetAsideIsToldAtEveryOpeningUntilThePlayerHasSeenIt) {
+  namespace fs = std::filesystem;
+  const fs::path file = _folder.Path() / "settings.sqlite";
+  const auto toldAtOpening = [&](const fs::path& seen = {}) {
+    DataFolder data(_folder.Path());
+    std::vector<std::string> told;
+    for (const SetAsideFile& aside : data.Settings.TakeUntold()) {
+      told.push_back(fmt::format("{} {}", aside.File.filename().string(), fmt::join(aside.Keys, ",")));
+    }
+    EXPECT_THAT(data.Settings.TakeUntold(), IsEmpty());
+    if (!seen.empty()) {
+      data.Settings.Seen(seen);
+      EXPECT_TRUE(data.Settings.Commit());
+    }
+    return told;
+  };
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 40);
+    data.Settings.Set("COINS", 777);
+    data.Settings.Commit();
+  }
+  Sql(file, "UPDATE settings SET value = x'00ff' WHERE key = 'COINS'");
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(_folder.Path() / "settings.sqlite.unreadable-1"),
+              ElementsAre("settings.sqlite.unreadable-1 COINS"));
+  EXPECT_THAT(toldAtOpening(), IsEmpty());
+  EXPECT_EQ(Reopened(), (Values{{"LEVEL_INDEX", 40}}));
+
+  // A damaged store, and then, in the store that the game starts afresh, a file that the quit found.
+  _disk.Write("settings.sqlite", std::string(9000, 'x'));
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.damaged-1 "));
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("LEVEL_INDEX", 41);
+    ASSERT_TRUE(data.Settings.Commit());
+    SaveBackup(_folder.Path() / "restored");
+    fs::rename(_folder.Path() / "restored", file);
+    EXPECT_TRUE(data.Settings.CommitAtQuit());
+  }
+  EXPECT_THAT(toldAtOpening(), ElementsAre("settings.sqlite.damaged-1 ", "settings.sqlite.found-1 "));
+  EXPECT_THAT(toldAtOpening(_folder.Path() / "settings.sqlite.damaged-1"),
+              ElementsAre("settings.sqlite.damaged-1 ", "settings.sqlite.found-1 "));
+  // One that the player took away is no longer told of.
+  fs::remove(_folder.Path() / "settings.sqlite.found-1");
+  EXPECT_THAT(toldAtOpening(), IsEmpty());
+  EXPECT_EQ(Reopened(), (Values{{"LEVEL_INDEX", 41}}));
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

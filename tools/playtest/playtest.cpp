@@ -43,6 +43,8 @@ void Playtest::Set(std::string_view key, SettingsStore::Value value) {
   SettingsStore& settings = _platform.Data().Settings;
   settings.Set(key, std::move(value));
   if (!settings.Commit()) throw PlaytestError("The value could not be saved");
+  // The launch opens the saved data anew, as a player's does, and reads the value as it was found.
+  _platform.Disconnect();
 }
 
 void Playtest::SetRemoteConfig(std::string json) {

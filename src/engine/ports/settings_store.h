@@ -28,18 +28,24 @@ class SettingsStore {
   virtual bool CommitAtQuit() { return Commit(); }
 
   bool Has(std::string_view key) const { return All().contains(key); }
-  // An absent key, or a value of another type, reads as the fallback.
+  // An absent key, or a value of another type, reads as the fallback, and the store is told which.
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
   std::string GetString(std::string_view key, std::string fallback = {}) const {
     return Get(key, std::move(fallback));
   }
 
+ protected:
+  // A value was read as the type that it holds, or as another, which it can't be read as.
+  virtual void Read(std::string_view /*key*/, bool /*asHeld*/) const {}
+
  private:
   template <class T>
   T Get(std::string_view key, T fallback) const {
     const auto found = All().find(key);
-    const T* value = found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == All().end()) return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    Read(key, value != nullptr);
     return value ? *value : fallback;
   }
 };

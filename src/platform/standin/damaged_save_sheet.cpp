@@ -47,7 +47,12 @@ SheetContent ContentOf(const SetAsideFile& file) {
 }  // namespace
 
 void TellOfSetAsideSaves(SqliteSettings& settings) {
-  for (const SetAsideFile& file : settings.TakeUntold()) Sheet::Open(ContentOf(file));
+  for (const SetAsideFile& file : settings.TakeUntold()) {
+    // Until the player has pressed its button, it is told again at the next launch, however the game ends.
+    Sheet::Open(ContentOf(file), [&settings, seen = file.File](bool confirmed) {
+      if (confirmed) settings.Seen(seen);
+    });
+  }
 }
 
 }  // namespace pluck

@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -96,6 +97,18 @@ std::optional<SettingsStore::Value> ReadValue(const Statement& row, int column) 
   }
 }
 
+// How a reason is stored, so that it reads the same whatever is added to it.
+using ReasonName = std::pair<SetAsideFile::Reason, std::string_view>;
+constexpr ReasonName kReasonNames[] = {
+    {SetAsideFile::Reason::Damaged, "damaged"},
+    {SetAsideFile::Reason::Foreign, "foreign"},
+    {SetAsideFile::Reason::UnreadableValues, "unreadable"},
+    {SetAsideFile::Reason::Found, "found"},
+};
+
+// Between the keys of one set-aside file, as a key of the game never holds it.
+constexpr char kKeySeparator = '\x1f';
+
 fs::path Companion(const fs::path& database, std::string_view suffix) {
   return database.string() + std::string(suffix);
 }
@@ -169,8 +182,44 @@ class SqliteSettings::Database {
     // the last few, but never part of one.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // The files set aside beside the store that the player has not yet seen, by their names.
+    Execute(
+        "CREATE TABLE IF NOT EXISTS set_aside (file TEXT NOT NULL, reason TEXT NOT NULL, keys TEXT NOT "
+        "NULL)");
     _put = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
     _remove = Prepare("DELETE FROM settings WHERE key = ?");
+  }
+
+  // Those of the files named in the store that are still in `folder`. What can't be read is left out, since
+  // it only says what to tell.
+  std::vector<SetAsideFile> ReadUnseen(const fs::path& folder) {
+    std::vector<SetAsideFile> unseen;
+    const Statement rows = Prepare("SELECT file, reason, keys FROM set_aside ORDER BY rowid");
+    while (Step(rows)) {
+      if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT ||
+          sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT ||
+          sqlite3_column_type(rows.get(), 2) != SQLITE_TEXT) {
+        continue;
+      }
+      const fs::path file = folder / fs::path(ReadText(rows, 0)).filename();
+      const std::string reason = ReadText(rows, 1);
+      const auto* known = std::ranges::find(kReasonNames, reason, &ReasonName::second);
+      std::error_code unknown;
+      if (known == std::end(kReasonNames) || !fs::exists(file, unknown)) continue;
+      std::vector<std::string> keys;
+      const std::string joined = ReadText(rows, 2);
+      for (std::size_t start = 0; !joined.empty() && start <= joined.size();) {
+        const std::size_t end = std::min(joined.find(kKeySeparator, start), joined.size());
+        keys.push_back(joined.substr(start, end - start));
+        start = end + 1;
+      }
+      unseen.push_back({known->first, file, std::move(keys)});
+    }
+    return unseen;
+  }
+
+  void SaveUnseen(const std::vector<SetAsideFile>& unseen) {
+    InTransaction([&] { WriteUnseen(unseen); });
   }
 
   // The keys of values that can't be read, as they are stored.
@@ -197,6 +246,9 @@ class SqliteSettings::Database {
     return values;
   }
 
+  // For a file that is no longer the one that the log belongs to.
+  void KeepLogOnClose() { CheckpointOnClose(false); }
+
   // Writes the whole database, as it is now, to a new file.
   void CopyTo(const fs::path& file) {
     const Statement copy = Prepare("VACUUM INTO ?");
@@ -213,18 +265,22 @@ class SqliteSettings::Database {
     });
   }
 
-  // Brings `keys` in line with `values`: all of them, or none.
-  void Save(const std::set<std::string, std::less<>>& keys, const Values& values) {
+  // Brings `keys` in line with `values`, and the files not yet seen with `unseen` where it is given: all of
+  // them, or none.
+  void Save(const std::set<std::string, std::less<>>& keys, const Values& values,
+            const std::vector<SetAsideFile>* unseen) {
     InTransaction([&] {
       for (const std::string& key : keys) Write(key, values);
+      if (unseen) WriteUnseen(*unseen);
     });
   }
 
-  // Makes the file hold `values` and nothing else.
-  void Replace(const Values& values) {
+  // Makes the file hold `values` and `unseen`, and nothing else.
+  void Replace(const Values& values, const std::vector<SetAsideFile>& unseen) {
     InTransaction([&] {
       Execute("DELETE FROM settings");
       for (const auto& [key, value] : values) Write(key, values);
+      WriteUnseen(unseen);
     });
   }
 
@@ -242,6 +298,17 @@ class SqliteSettings::Database {
     }
   }
 
+  void WriteUnseen(const std::vector<SetAsideFile>& unseen) {
+    Execute("DELETE FROM set_aside");
+    const Statement put = Prepare("INSERT INTO set_aside (file, reason, keys) VALUES (?, ?, ?)");
+    for (const SetAsideFile& file : unseen) {
+      Bind(put, 1, file.File.filename().string());
+      Bind(put, 2, std::string(std::ranges::find(kReasonNames, file.Why, &ReasonName::first)->second));
+      Bind(put, 3, fmt::format("{}", fmt::join(file.Keys, std::string_view(&kKeySeparator, 1))));
+      Step(put);
+    }
+  }
+
   void Write(const std::string& key, const Values& values) {
     const auto found = values.find(key);
     const Statement& statement = found == values.end() ? _remove : _put;
@@ -250,21 +317,28 @@ class SqliteSettings::Database {
     Step(statement);
   }
 
-  // A file with a table and not ours is another program's, and one whose table can't be read is of a form
-  // that the game doesn't know. An empty one is new.
+  // A file with a table, an index, a view or a trigger that the game didn't make is another program's, and
+  // one whose tables can't be read is of a form that the game doesn't know. An empty one is new. Every
+  // version of the game has made `settings`; `set_aside` is newer, and a file without it is of an older one.
   void RequireOurs() {
     const Statement others = Prepare(
-        "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> "
-        "'settings'");
-    const Statement settings = Prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'settings'");
+        "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND NOT (type = "
+        "'table' AND name IN ('settings', 'set_aside'))");
     Step(others);
-    Step(settings);
     const bool hasOthers = sqlite3_column_int(others.get(), 0) > 0;
-    const bool hasSettings = sqlite3_column_int(settings.get(), 0) > 0;
     sqlite3_reset(others.get());
-    sqlite3_reset(settings.get());
-    if (hasOthers && !hasSettings) throw SqliteError{SQLITE_ERROR};
-    if (hasSettings) Prepare("SELECT key, value FROM settings");
+    if (hasOthers) throw SqliteError{SQLITE_ERROR};
+    if (HasTable("settings")) Prepare("SELECT key, value FROM settings");
+    if (HasTable("set_aside")) Prepare("SELECT file, reason, keys FROM set_aside");
+  }
+
+  bool HasTable(const std::string& name) {
+    const Statement found = Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    Bind(found, 1, name);
+    Step(found);
+    const bool has = sqlite3_column_int(found.get(), 0) > 0;
+    sqlite3_reset(found.get());
+    return has;
   }
 
   void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -307,6 +381,22 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
     : _file(std::move(file)), _reclaimFolder(std::move(reclaimFolder)) {
   try {
     _values = Open("the game starts afresh");
+    for (const auto& [key, value] : _values) _asFound.insert(key);
+    // Those that the player was not shown, or did not see, before the game last ended come first.
+    std::vector<SetAsideFile> earlier = _database->ReadUnseen(_file.parent_path());
+    _unseenChanged = _unseenChanged || !earlier.empty();
+    _unseen.insert(_unseen.begin(), earlier.begin(), earlier.end());
+    // Written at once, so that a game killed before its first commit tells of them again; where that fails,
+    // the first commit tries again and reports it.
+    if (_unseenChanged) {
+      try {
+        _database->SaveUnseen(_unseen);
+        _unseenChanged = false;
+        // The commit may have written the log of an earlier run into the file.
+        _opened = StampOf(_file);
+      } catch (const SqliteError&) {
+      }
+    }
   } catch (const SqliteError& error) {
     throw StorageError(fmt::format("Cannot open the saved game {}: {}.{}", _file.string(),
                                    sqlite3_errstr(error.Code), OpenAdvice(_file, error.Code)));
@@ -319,9 +409,23 @@ SqliteSettings::SqliteSettings(fs::path file, std::function<void()> reclaimFolde
 SqliteSettings::~SqliteSettings() = default;
 
 std::vector<SetAsideFile> SqliteSettings::TakeUntold() {
-  std::vector<SetAsideFile> untold(_setAside.begin() + static_cast<std::ptrdiff_t>(_told), _setAside.end());
-  _told = _setAside.size();
+  std::vector<SetAsideFile> untold;
+  for (const SetAsideFile& file : _unseen) {
+    if (_told.insert(file.File).second) untold.push_back(file);
+  }
   return untold;
+}
+
+void SqliteSettings::Seen(const fs::path& file) {
+  if (std::erase_if(_unseen, [&](const SetAsideFile& unseen) { return unseen.File == file; }) > 0) {
+    _unseenChanged = true;
+  }
+}
+
+void SqliteSettings::AddSetAside(SetAsideFile file) {
+  _setAside.push_back(file);
+  _unseen.push_back(std::move(file));
+  _unseenChanged = true;
 }
 
 SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
@@ -329,35 +433,34 @@ SqliteSettings::Values SqliteSettings::Open(std::string_view afterDamage) {
     RequireWritable(_file, !_reopen);
     try {
       _database = std::make_unique<Database>(_file);
-      return Read();
+      return ReadOpened();
     } catch (const SqliteError& error) {
       if (!error.MeansDamage()) throw;
       _database.reset();
       const bool foreign = error.MeansForeign();
       const fs::path aside = MoveAside(_file, foreign ? "foreign" : "damaged");
-      _setAside.push_back(
-          {foreign ? SetAsideFile::Reason::Foreign : SetAsideFile::Reason::Damaged, aside, {}});
+      AddSetAside({foreign ? SetAsideFile::Reason::Foreign : SetAsideFile::Reason::Damaged, aside, {}});
       Log::Warning(fmt::format("The saved game {}. It was set aside as {} and {}.",
                                foreign ? "is not one of this game's" : "is damaged", aside.string(),
                                afterDamage));
       _database = std::make_unique<Database>(_file);
-      return Read();
+      return ReadOpened();
     }
   };
   // Whatever stands in the file's place now is the game's own, even where opening failed half-way.
   try {
     Values values = open();
-    _opened = IdOf(_file);
+    _opened = StampOf(_file);
     _openedLog = IdOf(LogOf(_file));
     return values;
   } catch (...) {
-    _opened = IdOf(_file);
+    _opened = StampOf(_file);
     _openedLog = IdOf(LogOf(_file));
     throw;
   }
 }
 
-SqliteSettings::Values SqliteSettings::Read() {
+SqliteSettings::Values SqliteSettings::ReadOpened() {
   Database::Unreadable unreadable;
   Values values = _database->ReadAll(unreadable);
   if (unreadable.Keys.empty()) return values;
@@ -375,7 +478,7 @@ SqliteSettings::Values SqliteSettings::Read() {
       fmt::format("Some values of the saved game can't be read: {}. They were left out, and the saved game "
                   "as it was is kept as {}.",
                   fmt::join(unreadable.Names, ", "), copy.string()));
-  _setAside.push_back({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
+  AddSetAside({SetAsideFile::Reason::UnreadableValues, copy, std::move(unreadable.Names)});
   return values;
 }
 
@@ -385,34 +488,91 @@ std::optional<SqliteSettings::FileId> SqliteSettings::IdOf(const fs::path& path)
   return FileId{found.st_dev, found.st_ino};
 }
 
+std::optional<SqliteSettings::FileStamp> SqliteSettings::StampOf(const fs::path& path) {
+  struct stat found{};
+  if (stat(path.c_str(), &found) != 0) return std::nullopt;
+  return FileStamp{{found.st_dev, found.st_ino},
+                   static_cast<std::uint64_t>(found.st_size),
+                   found.st_mtim.tv_sec,
+                   found.st_mtim.tv_nsec};
+}
+
+fs::path SqliteSettings::SetFoundAside(const FileStamp& found) {
+  // SQLite leaves the log of a file that was moved, and would read it into the file now in its place; the
+  // log of a file that was written over belongs to what is no longer there.
+  if (IdOf(LogOf(_file)) == _openedLog) {
+    fs::remove(LogOf(_file));
+    fs::remove(Companion(_file, "-shm"));
+  }
+  if (!_opened || found.Id != _opened->Id) return MoveAside(_file, "found");
+  // The game's own file, with other bytes in it: they are kept, and the file holds nothing until the game
+  // gives it all that it holds.
+  const fs::path aside = FreeName(_file, "found");
+  fs::copy_file(_file, aside);
+  fs::resize_file(_file, 0);
+  return aside;
+}
+
 void SqliteSettings::Reopen() {
   _reopen = true;
+  const std::optional<FileStamp> found = StampOf(_file);
+  const bool isFound = found && found != _opened;
+  // Closing would write the log of the game's own file into what is there now.
+  if (isFound && _database) _database->KeepLogOnClose();
   _database.reset();
   if (_reclaimFolder) _reclaimFolder();
-  // A file that the game didn't make may be a saved game that the player put back from a copy. The game goes
-  // on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
-  if (const std::optional<FileId> found = IdOf(_file); found && found != _opened) {
-    // SQLite leaves the log of a file that was moved, and would read it into the file now in its place.
-    if (IdOf(LogOf(_file)) == _openedLog) {
-      fs::remove(LogOf(_file));
-      fs::remove(Companion(_file, "-shm"));
-    }
-    const fs::path aside = MoveAside(_file, "found");
-    _setAside.push_back({SetAsideFile::Reason::Found, aside, {}});
+  // A file that the game didn't make or write may be a saved game that the player put back from a copy. The
+  // game goes on with what it holds, which is newer than what it last wrote, and keeps the file beside it.
+  if (isFound) {
+    const fs::path aside = SetFoundAside(*found);
+    AddSetAside({SetAsideFile::Reason::Found, aside, {}});
     Log::Warning(
         fmt::format("Another file was put in the place of the saved game {} while the game ran. It was "
                     "set aside as {}, and the game goes on with its own progress.",
                     _file.string(), aside.string()));
   }
   Open("the game goes on");
-  _database->Replace(_values);
+  _database->Replace(_values, _unseen);
+  _opened = StampOf(_file);
   _reopen = false;
   Log::Info(fmt::format("The saved game {} was made again.", _file.string()));
+}
+
+void SqliteSettings::Read(std::string_view key, bool asHeld) const {
+  if (!asHeld) {
+    if (_asFound.contains(key)) _misread.emplace(key);
+  } else if (_misread.contains(key)) {
+    _readWell.emplace(key);
+  }
+}
+
+void SqliteSettings::SetMisreadAside() {
+  std::vector<std::string> keys;
+  for (const std::string& key : _misread) {
+    if (!_readWell.contains(key)) keys.push_back(key);
+  }
+  if (!keys.empty()) {
+    const fs::path copy = FreeName(_file, "unreadable");
+    _database->CopyTo(copy);
+    for (const std::string& key : keys) {
+      if (_asFound.erase(key) == 0) continue;
+      _values.erase(key);
+      _unsaved.insert(key);
+    }
+    Log::Warning(fmt::format(
+        "Some values of the saved game are not of the type that the game reads them as: {}. They were left "
+        "out, and the saved game as it was is kept as {}.",
+        fmt::join(keys, ", "), copy.string()));
+    AddSetAside({SetAsideFile::Reason::UnreadableValues, copy, std::move(keys)});
+  }
+  _misread.clear();
+  _readWell.clear();
 }
 
 void SqliteSettings::Set(std::string_view key, Value value) {
   const auto found = _values.find(key);
   if (found != _values.end() && found->second == value) return;
+  if (const auto asFound = _asFound.find(key); asFound != _asFound.end()) _asFound.erase(asFound);
   _values.insert_or_assign(std::string(key), std::move(value));
   _unsaved.emplace(key);
 }
@@ -420,6 +580,7 @@ void SqliteSettings::Set(std::string_view key, Value value) {
 void SqliteSettings::Delete(std::string_view key) {
   const auto found = _values.find(key);
   if (found == _values.end()) return;
+  if (const auto asFound = _asFound.find(key); asFound != _asFound.end()) _asFound.erase(asFound);
   _unsaved.emplace(key);
   _values.erase(found);
 }
@@ -427,6 +588,7 @@ void SqliteSettings::Delete(std::string_view key) {
 void SqliteSettings::DeleteAll() {
   for (const auto& [key, value] : _values) _unsaved.insert(key);
   _values.clear();
+  _asFound.clear();
 }
 
 bool SqliteSettings::Commit() {
@@ -441,12 +603,14 @@ bool SqliteSettings::CommitAtQuit() {
 // taking writes that nobody will ever read, and at the quit, after which the next launch would read nothing.
 // Another frame that writes nothing loses nothing, and looks for nothing.
 bool SqliteSettings::CommitNow(bool look) {
-  if (!_reopen && _unsaved.empty() && !look) return true;
+  if (!_reopen && _unsaved.empty() && !_unseenChanged && _misread.empty() && !look) return true;
   try {
-    if (_reopen || IdOf(_file) != _opened) {
+    if (_reopen || StampOf(_file) != _opened) {
       Reopen();
-    } else if (!_unsaved.empty()) {
-      _database->Save(_unsaved, _values);
+    } else if (SetMisreadAside(); !_unsaved.empty() || _unseenChanged) {
+      _database->Save(_unsaved, _values, _unseenChanged ? &_unseen : nullptr);
+      // A commit may write the log into the file.
+      _opened = StampOf(_file);
     }
   } catch (const SqliteError& error) {
     _reopen = _reopen || error.MeansReopen();
@@ -457,6 +621,7 @@ bool SqliteSettings::CommitNow(bool look) {
     return Failed(error.code().message());
   }
   _unsaved.clear();
+  _unseenChanged = false;
   if (std::exchange(_failing, false)) Log::Info("The game is being saved again.");
   return true;
 }

@@ -59,8 +59,15 @@ class SqliteSettings : public SettingsStore {
 
   // Every file set aside since the store was opened.
   const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
-  // Those of them that this has not yet returned, for the player to be told of.
+  // The files set aside, in this run or an earlier one, that the player has not yet seen and that this has
+  // not yet returned in this run, for the player to be told of.
   std::vector<SetAsideFile> TakeUntold();
+  // The player has seen that the file was set aside, and is not told of it again. It is saved with the next
+  // commit.
+  void Seen(const std::filesystem::path& file);
+
+ protected:
+  void Read(std::string_view key, bool asHeld) const override;
 
  private:
   class Database;
@@ -71,26 +78,50 @@ class SqliteSettings : public SettingsStore {
     std::uint64_t Device, Inode;
   };
 
+  // What tells whether the file is as the game left it: a file copied over it keeps its id.
+  struct FileStamp {
+    bool operator==(const FileStamp&) const = default;
+
+    FileId Id;
+    std::uint64_t Size;
+    std::int64_t Seconds, Nanoseconds;
+  };
+
   bool CommitNow(bool look);
   // Sets a damaged or foreign file aside, which `afterDamage` ends the sentence about, and begins another.
   // Throws SqliteError, StorageError and std::filesystem::filesystem_error.
   Values Open(std::string_view afterDamage);
   // Reads the open database. What can't be read is copied aside and taken out of it.
-  Values Read();
+  Values ReadOpened();
+  // Copies the file aside, as it stands before this commit, when the game has read values that it found as
+  // another type than it reads them as, and takes those that it has not written since out of the store.
+  void SetMisreadAside();
   void Reopen();
+  void AddSetAside(SetAsideFile file);
   // Reports the first of a run of failures.
   bool Failed(std::string_view reason);
   static std::optional<FileId> IdOf(const std::filesystem::path& path);
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+  // Keeps what the file put in the store's place holds, and clears the way for the game's own.
+  std::filesystem::path SetFoundAside(const FileStamp& found);
 
   std::filesystem::path _file;
   std::function<void()> _reclaimFolder;
   std::vector<SetAsideFile> _setAside;
-  std::size_t _told = 0;
+  // Those that the player has not yet seen, and which of them were returned in this run.
+  std::vector<SetAsideFile> _unseen;
+  std::set<std::filesystem::path> _told;
+  bool _unseenChanged = false;
   std::unique_ptr<Database> _database;
-  // The file that the game opened, and its write-ahead log.
-  std::optional<FileId> _opened, _openedLog;
+  // The file that the game opened, as its last commit left it, and its write-ahead log.
+  std::optional<FileStamp> _opened;
+  std::optional<FileId> _openedLog;
   Values _values;
   std::set<std::string, std::less<>> _unsaved;
+  // The keys whose values are as the store was found, and those of them that were read as another type, and
+  // not also as their own, since the last commit.
+  std::set<std::string, std::less<>> _asFound;
+  mutable std::set<std::string, std::less<>> _misread, _readWell;
   bool _failing = false;
   bool _reopen = false;
 };
