@@ -212,6 +212,44 @@ TEST_F(ShopJourney, APurchaseIsRefusedWhenItAndThoseThatWaitForTheStoreCouldNotB
   EXPECT_EQ(Coins(), 999'999'000);
 }
 
+// An ad would pay less than it shows, or cut short a purchase that the store has yet to answer.
+TEST_F(ShopJourney, EveryOfferOfFreeCoinsThatCouldNotPayInFullIsRefusedBeforeItsAdPlays) {
+  Set("COINS", 999'999'990);
+  Launch();
+  WaitForScreen("ViewMainMenu");
+  Wait(1s);
+  const auto refused = [this](const char* button) {
+    SCOPED_TRACE(button);
+    WaitForButton(button);
+    Press(button);
+    WaitForScreen("PopupConfirmation");
+    EXPECT_TRUE(Look().HasText("You have the most!"));
+    Confirm();
+    Wait(3s);
+    EXPECT_EQ(Coins(), 999'999'990);
+  };
+  refused("ViewMainMenu/FreeCoinsAdHomeButton");
+  UIManager::ShowScreen<PopupFreeCoins>();
+  refused("PopupFreeCoins/ButtonAd");
+
+  _game.Quit();
+  Set("COINS", 999'999'490);
+  Launch();
+  EndPurchases(PurchaseEnding::Hold);
+  OpenShop();
+  ScrollTo("ViewShop/coins_500");
+  Press("ViewShop/coins_500");
+  ScrollTo("ViewShop/free_coins");
+  Press("ViewShop/free_coins");
+  WaitForScreen("PopupConfirmation");
+  EXPECT_TRUE(Look().HasText("You have the most!"));
+  Confirm();
+  EndPurchases(PurchaseEnding::Approve);
+  Confirm();
+  Wait(1s);
+  EXPECT_EQ(Coins(), 999'999'990);
+}
+
 TEST_F(ShopJourney, AnAdWatchedToItsEndPaysEvenIfTheGameIsKilledInTheNextFrame) {
   _game.Platform().Plugin.SetAdEnding(AdEnding::Sheet);
   Launch();

@@ -107,9 +107,14 @@ void BuyItemButton::BuyFromStore(const PurchasableItemSO& item,
   store.TryPurchase(&item, onSuccess, switchOn);
 }
 
+// An ad whose coins could not all be held, with what is owed and what the store is still asked for, would
+// pay less than it shows: it is refused at the press, before it plays.
 void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source, Action onClick) {
   const auto grant = [&adItem, source = Handle(source)] { adItem.Grant(source.Get()); };
-  SetupAdPurchase(adItem.Icon, std::to_string(adItem.AmountReward()), grant, std::move(onClick));
+  const auto onPress = [this, &adItem, grant, onClick = std::move(onClick)] {
+    if (HasRoomFor(adItem.Contents())) PlayAd(grant, onClick);
+  };
+  Setup(adItem.Icon, {}, onPress, std::to_string(adItem.AmountReward()), true, true);
 }
 
 void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,

@@ -5,6 +5,7 @@
 #include "core/services/game_service_locator.h"
 #include "economy/reward_displays/icon_amount_reward.h"
 #include "economy/shop/button_ad.h"
+#include "economy/shop/room_for_goods.h"
 #include "economy/shop/shop_config.h"
 #include "ui/bars/top_bar.h"
 #include "ui/kit/kit.h"
@@ -28,7 +29,10 @@ void PopupFreeCoins::OnBuild() {
                                 kit::Blue, "Rewards/Claim", "icons/video");
   _adButton = &watch.GetNode();
   auto& ad = _adButton->Add<ButtonAd>();
-  watch.OnClick.Subscribe(&ad, &ButtonAd::OnClick);
+  // As every offer of free coins: an ad that could not pay all it shows is refused before it plays.
+  watch.OnClick.Subscribe(&ad, [this, &ad] {
+    if (_freeCoinsStoreItem && HasRoomFor(_freeCoinsStoreItem->Contents())) ad.OnClick();
+  });
   ad.OnAdCompleted.Subscribe(this, &PopupFreeCoins::OnRewardedCompleted);
 }
 

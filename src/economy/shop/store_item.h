@@ -42,6 +42,7 @@ class EconomyAdItemSO : public AdItemSO {
   std::string GetPresentationAmount() const { return DataItem->GetPresentationAmount(AmountReward()); }
   // What one completed ad pays, flying from `source`.
   void Grant(Node* source) const { DataItem->Increment(AmountReward(), source); }
+  std::vector<EconomyItemAmount> Contents() const { return {{*DataItem, AmountReward()}}; }
 
   EconomySourceIntDataSO* DataItem = nullptr;
 

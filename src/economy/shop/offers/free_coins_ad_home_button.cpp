@@ -6,6 +6,7 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/shop/rewarded_offer.h"
+#include "economy/shop/room_for_goods.h"
 #include "economy/shop/shop_config.h"
 #include "ui/kit/home_button.h"
 #include "ui/kit/kit.h"
@@ -46,7 +47,9 @@ Task<> FreeCoinsAdHomeButton::RefreshAfter(Seconds delay) {
   GetNode().SetActive(VaskelManager::RewardedAvailable());
 }
 
+// As the shop's row: an ad that could not pay all it shows is refused before it plays.
 void FreeCoinsAdHomeButton::OnButtonPress() {
+  if (!HasRoomFor(_freeCoinsStoreItem->Contents())) return;
   PlaySound(&SoundCatalogue::AdTrigger);
   PlayRewardedOffer(*this, *_button, [this] { OnAdCompleted(); });
 }
