@@ -17,48 +17,10 @@
 namespace Vaskel {
 namespace {
 
+#define PLUCK_CLIP_ROW(name) {#name, &SoundCatalogue::name},
 constexpr std::pair<std::string_view, SoundClip SoundCatalogue::*> kNamedClips[] = {
-    {"UITap", &SoundCatalogue::UITap},
-    {"UIPopupOpen", &SoundCatalogue::UIPopupOpen},
-    {"UIPopupClose", &SoundCatalogue::UIPopupClose},
-    {"UISmallSuccess", &SoundCatalogue::UISmallSuccess},
-    {"Refusal", &SoundCatalogue::Refusal},
-    {"AdTrigger", &SoundCatalogue::AdTrigger},
-    {"ItemPurchased", &SoundCatalogue::ItemPurchased},
-    {"GameplayStart", &SoundCatalogue::GameplayStart},
-    {"GameplayTap", &SoundCatalogue::GameplayTap},
-    {"GameplayBarFilling", &SoundCatalogue::GameplayBarFilling},
-    {"GamePlayTimeFinishing", &SoundCatalogue::GamePlayTimeFinishing},
-    {"GameplayTutorialWin", &SoundCatalogue::GameplayTutorialWin},
-    {"TimeSymbolMerge", &SoundCatalogue::TimeSymbolMerge},
-    {"RegroupBegin", &SoundCatalogue::RegroupBegin},
-    {"RegroupEnd", &SoundCatalogue::RegroupEnd},
-    {"CombobarReward", &SoundCatalogue::CombobarReward},
-    {"PowerUpUnlock", &SoundCatalogue::PowerUpUnlock},
-    {"UIWin", &SoundCatalogue::UIWin},
-    {"UILose", &SoundCatalogue::UILose},
-    {"UILoseLife", &SoundCatalogue::UILoseLife},
-    {"ChestArrive", &SoundCatalogue::ChestArrive},
-    {"ChestOpen", &SoundCatalogue::ChestOpen},
-    {"StarsParticles", &SoundCatalogue::StarsParticles},
-    {"BarFill", &SoundCatalogue::BarFill},
-    {"BarFillRoad", &SoundCatalogue::BarFillRoad},
-    {"UIPresentSmallReward", &SoundCatalogue::UIPresentSmallReward},
-    {"UIConArrive", &SoundCatalogue::UIConArrive},
-    {"UIStarArrive", &SoundCatalogue::UIStarArrive},
-    {"UIGemArrive", &SoundCatalogue::UIGemArrive},
-    {"UIStarsPop", &SoundCatalogue::UIStarsPop},
-    {"UICoinsPop", &SoundCatalogue::UICoinsPop},
-    {"UIRewardMove", &SoundCatalogue::UIRewardMove},
-    {"UISwooshSlide", &SoundCatalogue::UISwooshSlide},
-    {"UIDiceThrow", &SoundCatalogue::UIDiceThrow},
-    {"UIDiceBounce", &SoundCatalogue::UIDiceBounce},
-    {"UITada", &SoundCatalogue::UITada},
-    {"UIRankingLand", &SoundCatalogue::UIRankingLand},
-    {"LeaderClimbUp", &SoundCatalogue::LeaderClimbUp},
-    {"SuccessShow", &SoundCatalogue::SuccessShow},
-    {"RankUpSuccess", &SoundCatalogue::RankUpSuccess},
-};
+    PLUCK_NAMED_CLIPS(PLUCK_CLIP_ROW)};
+#undef PLUCK_CLIP_ROW
 
 // A name that the game doesn't look up would leave its sound silent.
 void RequireNamed(const Json& json, const std::vector<std::string_view>& names, std::string_view kind) {

@@ -10,6 +10,50 @@
 
 #include "core/audio/sound_clip.h"
 
+// The clips that sounds.json names under "clips", each by its member's name. The members below and the
+// reader's table are both made from this one list, so that no clip is declared without being read.
+#define PLUCK_NAMED_CLIPS(X) \
+  X(UITap)                   \
+  X(UIPopupOpen)             \
+  X(UIPopupClose)            \
+  X(UISmallSuccess)          \
+  X(Refusal)                 \
+  X(AdTrigger)               \
+  X(ItemPurchased)           \
+  X(GameplayStart)           \
+  X(GameplayTap)             \
+  X(GameplayBarFilling)      \
+  X(GamePlayTimeFinishing)   \
+  X(GameplayTutorialWin)     \
+  X(TimeSymbolMerge)         \
+  X(RegroupBegin)            \
+  X(RegroupEnd)              \
+  X(CombobarReward)          \
+  X(PowerUpUnlock)           \
+  X(UIWin)                   \
+  X(UILose)                  \
+  X(UILoseLife)              \
+  X(ChestArrive)             \
+  X(ChestOpen)               \
+  X(StarsParticles)          \
+  X(BarFill)                 \
+  X(BarFillRoad)             \
+  X(UIPresentSmallReward)    \
+  X(UIConArrive)             \
+  X(UIStarArrive)            \
+  X(UIGemArrive)             \
+  X(UIStarsPop)              \
+  X(UICoinsPop)              \
+  X(UIRewardMove)            \
+  X(UISwooshSlide)           \
+  X(UIDiceThrow)             \
+  X(UIDiceBounce)            \
+  X(UITada)                  \
+  X(UIRankingLand)           \
+  X(LeaderClimbUp)           \
+  X(SuccessShow)             \
+  X(RankUpSuccess)
+
 namespace Vaskel {
 
 class ContentReader;
@@ -35,14 +79,9 @@ class SoundCatalogue {
   // without sounds.
   static void RequireKnownNames(const Json& json, const GameConfiguration& config);
 
-  SoundClip UITap, UIPopupOpen, UIPopupClose, UISmallSuccess, Refusal, AdTrigger, ItemPurchased;
-  SoundClip GameplayStart, GameplayTap, GameplayBarFilling, GamePlayTimeFinishing, GameplayTutorialWin;
-  SoundClip TimeSymbolMerge;
-  SoundClip RegroupBegin, RegroupEnd, CombobarReward, PowerUpUnlock, UIWin, UILose, UILoseLife;
-  SoundClip ChestArrive, ChestOpen, StarsParticles, BarFill, BarFillRoad, UIPresentSmallReward;
-  SoundClip UIConArrive, UIStarArrive, UIGemArrive, UIStarsPop, UICoinsPop, UIRewardMove, UISwooshSlide;
-  SoundClip UIDiceThrow, UIDiceBounce;
-  SoundClip UITada, UIRankingLand, LeaderClimbUp, SuccessShow, RankUpSuccess;
+#define PLUCK_CLIP_MEMBER(name) SoundClip name;
+  PLUCK_NAMED_CLIPS(PLUCK_CLIP_MEMBER)
+#undef PLUCK_CLIP_MEMBER
   // By the combo's count. At least one, as in each playlist.
   std::vector<SoundClip> GamePlayMerges;
   std::vector<SoundClip> BackgroundMusicNormal, BackgroundMusicDailyPuzzle;
