@@ -49,9 +49,11 @@ void PopupGetMoreLives::Setup() {
   if (_livesSystem->Lives() >= _livesSystem->MaxLives()) TriggerHide();
 
   const Sprite* heart = _playerData->LivesData.Icon;
-  _coinsBuyButton->Setup(
-      heart, std::to_string(RefillPrice()), [this] { OnRefillPress(); }, Translate("Lives/Refill"), true,
-      false);
+  _coinsBuyButton->Setup({.Icon = heart,
+                          .Lead = Translate("Lives/Refill"),
+                          .Amount = std::to_string(RefillPrice()),
+                          .InCoins = true},
+                         [this] { OnRefillPress(); });
   // Lives that the clock has filled would leave the ad nothing to pay: by the press, the offer is withdrawn,
   // and while the ad plays, the refill leaves the last life to it.
   _adBuyButton->SetupAdPurchase(

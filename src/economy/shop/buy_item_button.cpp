@@ -47,17 +47,15 @@ void BuyItemButton::OnBuild() {
   _buttonAd->GetNode().SetActive(false);
 }
 
-void BuyItemButton::Setup(const Sprite* icon, std::string_view amount, Action onClick,
-                          std::string_view mainLabel, bool showAmountIcon, bool isAd) {
-  Show(icon, mainLabel, showAmountIcon, amount, std::move(onClick), isAd);
-}
-
 void BuyItemButton::Setup(const Sprite* icon, std::string_view count, Action onClick, int coins) {
-  Show(icon, count, true, std::to_string(coins), std::move(onClick), false);
+  Setup({.Icon = icon, .Lead = std::string(count), .Amount = std::to_string(coins), .InCoins = true},
+        std::move(onClick));
 }
 
-void BuyItemButton::Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount,
-                         Action onClick, bool isAd) {
+void BuyItemButton::Setup(const Face& face, Action onClick, Look look) {
+  const Sprite* icon = face.Icon;
+  const std::string_view lead = face.Lead, amount = face.Amount;
+  const bool isAd = look == Look::Ad;
   _onClick = std::move(onClick);
   _buttonCoins->GetNode().SetActive(!isAd);
   _buttonAd->GetNode().SetActive(isAd);
@@ -68,7 +66,7 @@ void BuyItemButton::Show(const Sprite* icon, std::string_view lead, bool showCoi
   if (_detailsText) _detailsText->SetText(lead);
   const Sprite* faceIcon = _detailsIcon ? nullptr : icon;
   std::string caption(_detailsText ? "" : lead);
-  if (showCoin && !amount.empty()) AppendWord(caption, Inline(*Get<PlayerData>().CoinsData.Icon));
+  if (face.InCoins && !amount.empty()) AppendWord(caption, Inline(*Get<PlayerData>().CoinsData.Icon));
   AppendWord(caption, amount);
   if (_activeButton == _buttonCoins) {
     _buttonCoins->Icon().SetSprite(faceIcon);
@@ -88,7 +86,7 @@ void BuyItemButton::SetupStorePurchase(const EconomyPurchasableItemSO& item, Nod
     BuyFromStore(item, grant);
     if (onClick) onClick();
   };
-  Setup(item.Icon, item.Cost, buy, std::to_string(item.AmountReward), false, false);
+  Setup({.Icon = item.Icon, .Lead = std::to_string(item.AmountReward), .Amount = item.Cost}, buy);
 }
 
 void BuyItemButton::BuyFromStore(const PurchasableItemSO& item,
@@ -114,12 +112,14 @@ void BuyItemButton::SetupAdPurchase(const EconomyAdItemSO& adItem, Node* source,
   const auto onPress = [this, &adItem, grant, onClick = std::move(onClick)] {
     if (HasRoomFor(adItem.Contents())) PlayAd(grant, onClick);
   };
-  Setup(adItem.Icon, {}, onPress, std::to_string(adItem.AmountReward()), true, true);
+  Setup({.Icon = adItem.Icon, .Lead = std::to_string(adItem.AmountReward())}, onPress, Look::Ad);
 }
 
 void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
                                     Action onClick) {
-  Setup(icon, {}, [this, onSuccess, onClick] { PlayAd(onSuccess, onClick); }, mainLabel, true, true);
+  Setup(
+      {.Icon = icon, .Lead = std::string(mainLabel)},
+      [this, onSuccess, onClick] { PlayAd(onSuccess, onClick); }, Look::Ad);
 }
 
 void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLabel, Action onSuccess,
@@ -127,7 +127,7 @@ void BuyItemButton::SetupAdPurchase(const Sprite* icon, std::string_view mainLab
   const auto onPress = [this, onSuccess, onClick, canPay = std::move(canPay), why = std::string(whyTerm)] {
     canPay() ? PlayAd(onSuccess, onClick) : WithdrawAdOffer(why);
   };
-  Setup(icon, {}, onPress, mainLabel, true, true);
+  Setup({.Icon = icon, .Lead = std::string(mainLabel)}, onPress, Look::Ad);
 }
 
 void BuyItemButton::WithdrawAdOffer(std::string_view whyTerm) {

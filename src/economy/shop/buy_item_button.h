@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/namespaces.h"
@@ -39,11 +40,21 @@ class BuyItemButton : public Component {
   BuyItemButton() = default;
   explicit BuyItemButton(Details details) : _detailsIcon(details.Icon), _detailsText(details.MainText) {}
 
-  // Reads "[icon] mainLabel [coin] amount", less what is null or empty. The amount is whatever the offer
-  // costs or counts: a price, a number of coins, a count such as "x3". With the ad face, the whole widget is
-  // hidden unless an ad is ready.
-  void Setup(const Sprite* icon, std::string_view amount, Action onClick, std::string_view mainLabel,
-             bool showAmountIcon, bool isAd);
+  // What the button reads: "[icon] lead [coin] amount", less what is null or empty. A row's details take the
+  // icon and the lead.
+  struct Face {
+    const Sprite* Icon = nullptr;
+    // What is offered, such as "Continue" or a count such as "x3".
+    std::string Lead;
+    // Whatever the offer costs or counts: a price, a number of coins.
+    std::string Amount;
+    // The amount is in coins, and the coin stands before it.
+    bool InCoins = false;
+  };
+  // Green for coins or money; blue for an ad, where the whole widget is hidden unless an ad is ready.
+  enum class Look { Buy, Ad };
+
+  void Setup(const Face& face, Action onClick, Look look = Look::Buy);
   // Units for coins, with the coins face: "[icon] count [coin] coins", as in "x3 [coin] 150".
   void Setup(const Sprite* icon, std::string_view count, Action onClick, int coins);
   // The item flies from `source` once it is paid for and confirmed.
@@ -71,9 +82,6 @@ class BuyItemButton : public Component {
 
  private:
   void PlayAd(const Action& onSuccess, const Action& onClick);
-  // "[icon] lead [coin] amount"; a row's details take the icon and the lead.
-  void Show(const Sprite* icon, std::string_view lead, bool showCoin, std::string_view amount, Action onClick,
-            bool isAd);
 
   Image* _detailsIcon = nullptr;
   Label* _detailsText = nullptr;

@@ -61,12 +61,13 @@ void BuyButtonWrapper::SetupButtons(const Bundle& bundle, Action onPurchased) {
     const auto buy = [this, &bundle, onPurchased = std::move(onPurchased)] {
       BuyForMoney(bundle, onPurchased);
     };
-    _buyItemButton->Setup(nullptr, {}, buy, bundle.Cost, false, false);
+    _buyItemButton->Setup({.Lead = bundle.Cost}, buy);
   } else {
     const auto buy = [this, &bundle, onPurchased = std::move(onPurchased)] {
       BuyForCoins(bundle, onPurchased);
     };
-    _buyItemButton->Setup(bundle.Icon, {}, buy, std::to_string(bundle.CoinsPrice), true, false);
+    _buyItemButton->Setup({.Icon = bundle.Icon, .Lead = std::to_string(bundle.CoinsPrice), .InCoins = true},
+                          buy);
   }
   _discountDisplayer->Setup(bundle.DiscountPercent);
 }

@@ -41,7 +41,8 @@ void ContinueButtons::Setup(LooseReason reason, AdOffer adOffer) {
   _reason = reason;
   _price = reason == LooseReason::OutOfTime ? Prices().GetTimeContinue().Price : Prices().GetSpaceContinue();
   const std::string label = ScriptLocalization::Menu::Continue();
-  _coinsBuyButton->Setup(nullptr, std::to_string(_price), [this] { OnCoinsPress(); }, label, true, false);
+  _coinsBuyButton->Setup({.Lead = label, .Amount = std::to_string(_price), .InCoins = true},
+                         [this] { OnCoinsPress(); });
   _adBuyButton->SetupAdPurchase(nullptr, label, [this] { OnAdCompleted(); });
   if (adOffer == AdOffer::WhenShortOfCoins && CanAfford()) _adBuyButton->GetNode().SetActive(false);
 }

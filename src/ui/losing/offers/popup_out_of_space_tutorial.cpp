@@ -25,8 +25,7 @@ void PopupOutOfSpaceTutorial::OnShowScreen() {
 
 void PopupOutOfSpaceTutorial::Setup() {
   _tray->Refresh();
-  _coinsBuyButton->Setup(
-      nullptr, ScriptLocalization::Menu::Continue(), [this] { OnContinuePress(); }, {}, false, false);
+  _coinsBuyButton->Setup({.Amount = ScriptLocalization::Menu::Continue()}, [this] { OnContinuePress(); });
   Get<TooltipManager>().ShowHand(Following(*_handTarget), true, HandState::Tap);
   // The stock that this continue will draw on, as it stands until the press.
   if (UsesStock()) _freeCount->SetText(std::to_string(PlayerData::FreeContinues().Value()));
