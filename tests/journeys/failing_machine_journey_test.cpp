@@ -171,13 +171,34 @@ TEST_F(FailingMachineJourney, ADamagedLeagueRecordIsKeptAsFoundAndASheetSaysTheL
 }
 
 // The data folder already holds a store that can't be read.
+// Of a saved game whose file was set aside at its opening.
+class SetAsideSheetJourney : public JourneyTest {
+ protected:
+  using JourneyTest::JourneyTest;
+
+  // Its sheet names the file at every launch, however the game ended, until the player has pressed its
+  // button.
+  void ExpectToldUntilPressed(std::string_view file, int kills) {
+    for (int launch = 0; launch <= kills; ++launch) {
+      Launch();
+      WaitUntil("the sheet", [&] { return Look().HasButton("Sheet/Confirm") && Look().HasText(file); });
+      if (launch < kills) _game.Kill();
+    }
+    Press("Sheet/Confirm");
+    _game.Kill();
+    Launch();
+    Wait(3s);
+    EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+  }
+};
+
 struct DamagedDataFolder : OwnDataFolder {
   DamagedDataFolder() { FolderFiles(Folder.Path()).Write("settings.sqlite", std::string(9000, 'x')); }
 };
 
-class DamagedSaveJourney : public DamagedDataFolder, public JourneyTest {
+class DamagedSaveJourney : public DamagedDataFolder, public SetAsideSheetJourney {
  protected:
-  DamagedSaveJourney() : JourneyTest({.DataFolder = Folder.Path()}, Lessons::Due) {}
+  DamagedSaveJourney() : SetAsideSheetJourney({.DataFolder = Folder.Path()}, Lessons::Due) {}
 };
 
 TEST_F(FailingMachineJourney, ALevelSavedAsATextIsKeptAndNamedAndTheGameGoesOn) {
@@ -201,19 +222,7 @@ TEST_F(FailingMachineJourney, ALevelSavedAsATextIsKeptAndNamedAndTheGameGoesOn) 
 
 // Until the player has pressed its button, however the game ends.
 TEST_F(DamagedSaveJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
-  for (int launch = 0; launch < 2; ++launch) {
-    Launch();
-    WaitUntil("the sheet", [&] {
-      return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.damaged-1");
-    });
-    _game.Kill();
-  }
-  Launch();
-  Press("Sheet/Confirm");
-  _game.Kill();
-  Launch();
-  Wait(3s);
-  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+  ExpectToldUntilPressed("settings.sqlite.damaged-1", 2);
 }
 
 TEST_F(DamagedSaveJourney, TheFirstLevelWaitsUnderTheSheetThatSaysTheGameStartsAfresh) {
@@ -247,26 +256,13 @@ struct UnreadableValueDataFolder : OwnDataFolder {
   }
 };
 
-class UnreadableValueJourney : public UnreadableValueDataFolder, public JourneyTest {
+class UnreadableValueJourney : public UnreadableValueDataFolder, public SetAsideSheetJourney {
  protected:
-  UnreadableValueJourney() : JourneyTest({.DataFolder = Folder.Path()}) {}
+  UnreadableValueJourney() : SetAsideSheetJourney({.DataFolder = Folder.Path()}) {}
 };
 
 TEST_F(UnreadableValueJourney, TheSheetIsShownAgainAfterAKillUntilThePlayerHasPressedIt) {
-  Launch();
-  WaitForButton("Sheet/Confirm");
-  Wait(300ms);
-  _game.Kill();
-  Launch();
-  WaitUntil("the sheet", [&] {
-    return Look().HasButton("Sheet/Confirm") && Look().HasText("settings.sqlite.unreadable-1");
-  });
-  Press("Sheet/Confirm");
-  _game.Kill();
-  Launch();
-  WaitForScreen("ViewMainMenu");
-  Wait(3s);
-  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
+  ExpectToldUntilPressed("settings.sqlite.unreadable-1", 1);
 }
 
 // In the player's language, which the game sets only after the sheet has opened.
