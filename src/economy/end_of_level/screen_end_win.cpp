@@ -3,10 +3,10 @@
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_mode_layer.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "economy/shop/rewarded_offer.h"
 #include "features/chapters/chapter_reward_config.h"
 #include "features/chapters/chapter_reward_progress.h"
@@ -38,7 +38,7 @@ void ScreenEndWin::OnShowScreen() {
 }
 
 void ScreenEndWin::ShowRewards() {
-  std::vector<RewardsCollection::Entry> shown = _levelManager->PendingEarnedLevelRewards().Items();
+  std::vector<RewardsCollection::Entry> shown = Get<PendingLevelRewards>().Earned().Items();
   std::erase_if(shown, [](const auto& reward) { return !reward->IsCoins() && !reward->IsPowerUp(); });
   _rewardsArea->SetActive(!shown.empty());
   _buttonX2->GetNode().SetActive(!shown.empty() && VaskelManagerProxy::CanOfferDoubling());
@@ -59,7 +59,7 @@ void ScreenEndWin::ShowRoad() {
   _roadRewardProgress->SetActive(HasRoadRewards());
   if (!HasRoadRewards()) return;
   _roadRewardProgress->Setup();
-  if (const auto items = _levelManager->PendingEarnedLevelRewards().HasRoadAccItems()) {
+  if (const auto items = Get<PendingLevelRewards>().Earned().HasRoadAccItems()) {
     _roadRewardProgress->AnimateAccumulated(Get<RoadSystem>().CollectedStored(), items->Value);
   }
 }
@@ -70,7 +70,7 @@ void ScreenEndWin::OnClaimX2Press() {
 }
 
 void ScreenEndWin::ShowDoubled() {
-  for (const auto& reward : _levelManager->PendingEarnedLevelRewards().Items()) {
+  for (const auto& reward : Get<PendingLevelRewards>().Earned().Items()) {
     _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value);
   }
 }
