@@ -16,6 +16,14 @@
 #include "ui/kit/buttons.h"
 
 namespace Vaskel {
+namespace {
+
+// The kinds that the screen shows, which are the kinds that its ad doubles.
+bool IsShown(const EconomyItemAmount& reward) {
+  return reward.IsCoins() || reward.IsPowerUp();
+}
+
+}  // namespace
 
 bool ScreenEndWin::HasChapterRewards() const {
   return Get<StateMachine>().GameMode.Value() == GameMode::Classic;
@@ -39,7 +47,7 @@ void ScreenEndWin::OnShowScreen() {
 
 void ScreenEndWin::ShowRewards() {
   std::vector<RewardsCollection::Entry> shown = Get<PendingLevelRewards>().Earned().Items();
-  std::erase_if(shown, [](const auto& reward) { return !reward->IsCoins() && !reward->IsPowerUp(); });
+  std::erase_if(shown, [](const auto& reward) { return !IsShown(*reward); });
   _rewardsArea->SetActive(!shown.empty());
   _buttonX2->GetNode().SetActive(!shown.empty() && VaskelManagerProxy::CanOfferDoubling());
   _rewardsDisplayer->Display(std::move(shown),
@@ -66,12 +74,13 @@ void ScreenEndWin::ShowRoad() {
 
 void ScreenEndWin::OnClaimX2Press() {
   PlayRewardedOffer(*this, _buttonX2->GetNode(), {_buttonHome, _buttonNext, _buttonDailyChallenge},
-                    [this] { ShowDoubled(); });
+                    [this] { OnAdCompleted(); });
 }
 
-void ScreenEndWin::ShowDoubled() {
-  for (const auto& reward : Get<PendingLevelRewards>().Earned().Items()) {
-    _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value);
+// The level's rewards double in the frame of the ad's end, tile or none; the tiles only follow.
+void ScreenEndWin::OnAdCompleted() {
+  for (const auto& reward : Get<PendingLevelRewards>().DoubleEarned(IsShown)) {
+    _rewardsDisplayer->ShowCurrentAmount(reward);
   }
 }
 

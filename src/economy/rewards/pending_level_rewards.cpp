@@ -55,4 +55,15 @@ void PendingLevelRewards::ForgetBooking() {
   _bookedStars = 0;
 }
 
+// No further than an item can hold, so that no tile shows more than the credit will pay.
+std::vector<RewardsCollection::Entry> PendingLevelRewards::DoubleEarned(const Kinds& shown) {
+  std::vector<RewardsCollection::Entry> doubled;
+  for (const RewardsCollection::Entry& reward : _earned.Items()) {
+    if (reward->IsPaid || reward->Value <= 0 || !shown(*reward)) continue;
+    reward->Value = GrownCount(reward->Value, reward->Value);
+    doubled.push_back(reward);
+  }
+  return doubled;
+}
+
 }  // namespace Vaskel

@@ -9,10 +9,12 @@
 
 namespace Vaskel {
 
-// The level's flow keeps it and books each win into it. The features add what they promise during play, and
-// the end screens show what was earned.
+// The level's flow keeps it and books each win into it. The features add what they promise during play, the
+// end screens show what was earned, and the ad that doubles it doubles it here, not on a screen.
 class PendingLevelRewards : public Object {
  public:
+  using Kinds = std::function<bool(const EconomyItemAmount&)>;
+
   // What the level in play gives when it is won. Others add to it during play.
   RewardsCollection& Promised() { return _promised; }
   // What the last win earned and nobody has claimed yet. It is owed (see RewardsLedger).
@@ -29,6 +31,10 @@ class PendingLevelRewards : public Object {
   void BookEarned(int stars, const std::function<void(RewardsCollection&)>& addStars);
   // The next win is booked afresh.
   void ForgetBooking();
+
+  // Adds to each earned entry of the kinds that a screen shows as much again, at once, whether or not the
+  // screen has a tile for it. Returns the entries that it doubled, for their tiles to follow.
+  std::vector<RewardsCollection::Entry> DoubleEarned(const Kinds& shown);
 
  private:
   using BookedAmount = std::pair<const EconomySourceIntDataSO*, int>;

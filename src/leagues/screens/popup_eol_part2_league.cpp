@@ -53,15 +53,19 @@ Task<> PopupEOLPart2League::DoDisplayFlow() {
   PrepareDisplay();
   Get<LeagueController>().FreezeOpponents();
   co_await Delay(kPrepareTime);
-  DisplayRewards([](const EconomyItemAmount& reward) { return reward.IsCoins() || reward.IsStars(); }, false);
+  DisplayRewards(false);
   co_await Delay(kBeforeButtonsTime);
   _buttonsHolder->SetActive(true);
   if (const auto stars = Get<PendingLevelRewards>().Earned().HasStars())
     co_await _leagueDisplayer->TryCollectStars(stars->Value);
 }
 
-Task<> PopupEOLPart2League::DoubleRewards() {
-  co_await DoubleShownRewards();
+bool PopupEOLPart2League::IsShown(const EconomyItemAmount& reward) const {
+  return reward.IsCoins() || reward.IsStars();
+}
+
+Task<> PopupEOLPart2League::ShowDoubled(std::vector<RewardsCollection::Entry> doubled) {
+  co_await Delay(ShowDoubledTiles(doubled));
   // Half of them are new.
   if (const auto stars = Get<PendingLevelRewards>().Earned().HasStars())
     co_await _leagueDisplayer->TryCollectStars(stars->Value / 2,
