@@ -68,11 +68,11 @@ void PopupEOLRewardsBase::OnContinuePress() {
 }
 
 void PopupEOLRewardsBase::OnClaimX2Press() {
-  PlayRewardedOffer(*this, *_buttonX2, {_buttonNext}, [this] { OnAdCompleted(); });
+  PlayRewardedOffer(*this, *_buttonX2, {_buttonNext}, [this] { DoubleRewards(); });
 }
 
 // Leaving or quitting while the tiles follow must not cost the player part of what the ad earned.
-void PopupEOLRewardsBase::OnAdCompleted() {
+void PopupEOLRewardsBase::DoubleRewards() {
   GameActionsFlags::EndRewardsCollected().Invoke();
   _buttonX2->SetActive(false);
   ShowDoubled(Get<PendingLevelRewards>().DoubleEarned(

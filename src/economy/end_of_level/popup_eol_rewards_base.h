@@ -47,8 +47,9 @@ class PopupEOLRewardsBase : public PopupScreen {
   RewardsCollection::VisualSources _visualRewardsSources;
 
  private:
-  // In the frame of the ad's end: the level's rewards double there, whatever the tiles are doing.
-  void OnAdCompleted();
+  // At the ad's end, and no task: the level's rewards double in that frame, whatever the tiles are doing.
+  // Only ShowDoubled takes turns.
+  void DoubleRewards();
 };
 
 }  // namespace Vaskel
