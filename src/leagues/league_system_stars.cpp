@@ -1,8 +1,8 @@
 // The stars that the league is handed: each of them once, however they are claimed.
 #include <algorithm>
 
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "leagues/league_system.h"
 #include "leagues/league_system_shared.h"
 
@@ -12,7 +12,7 @@ namespace {
 using league_system_parts::Leagues;
 
 int PendingStars() {
-  const auto stars = Get<LevelManager>().PendingEarnedLevelRewards().HasStars();
+  const auto stars = Get<PendingLevelRewards>().Earned().HasStars();
   return stars ? stars->Value : 0;
 }
 

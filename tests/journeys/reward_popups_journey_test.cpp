@@ -186,10 +186,12 @@ TEST_F(RewardPopupsJourney, TilesAppearInTurnAndOnlyTheVeryEntryShownIsUpdated) 
   EXPECT_TRUE(Look().HasText("x25"));
   EXPECT_FALSE(Look().HasText("x7"));
 
-  displayer.AnimateRewardUpdate(std::make_shared<EconomyItemAmount>(Item("coins"), 25), 25);
-  displayer.AnimateRewardUpdate(rewards.Items()[1], 7);
+  rewards.Add(Item("undo"), 7);
+  displayer.ShowCurrentAmount(std::make_shared<EconomyItemAmount>(Item("coins"), 50));
+  displayer.ShowCurrentAmount(rewards.Items()[1]);
   Wait(0.3s);
   EXPECT_TRUE(Look().HasText("x25"));
+  EXPECT_FALSE(Look().HasText("x50"));
   EXPECT_TRUE(Look().HasText("x14"));
   EXPECT_EQ(displayer.GetVisualRewardSource(Item("stars")), nullptr);
 

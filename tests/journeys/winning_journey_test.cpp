@@ -115,6 +115,55 @@ TEST_F(WinningJourney, AnAdDoublesEveryShownRewardEvenIfTheGameIsKilledAsItEnds)
   EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + 4);
 }
 
+// Each screen's ad doubles, in the frame of its end, every earned reward of the kinds that the screen shows,
+// tile or none, and nothing else. Late entries stand for rewards whose tiles aren't there.
+TEST_F(WinningJourney, AnAdDoublesTheKindsThatItsScreenShowsEvenWithoutTheirTiles) {
+  struct Case {
+    const char* DoubleButton;
+    bool HasLeagues, IsOneScreen;
+    // How many times over each kind ends up: coins, stars, a power-up, the road's total.
+    int Coins, Stars, PowerUp, Road;
+  };
+  const Case cases[] = {
+      {kDouble, false, false, 2, 2, 2, 1},
+      {"ScreenEndWin/_buttonX2", false, true, 2, 1, 2, 1},
+      {"PopupEOLPart2League/_buttonX2", true, false, 2, 2, 1, 1},
+  };
+  for (const Case& screen : cases) {
+    SCOPED_TRACE(screen.DoubleButton);
+    if (screen.HasLeagues) _game.SetRemoteConfig(R"({"_leagues_starting_level": 2})");
+    LaunchAndClear(7);
+    if (screen.IsOneScreen) {
+      WaitForButton(kContinue);
+      UIManager::ShowScreen<ScreenEndWin>();
+    }
+    WaitForButton(screen.DoubleButton);
+    RewardsCollection& earned = Get<LevelManager>().PendingEarnedLevelRewards();
+    const RewardsCollection::Entry coins = earned.HasCoins();
+    auto& player = Get<PlayerData>();
+    auto& undo = *Get<GameConfiguration>().Items.at("undo");
+    earned.Append({player.CoinsData, 5});
+    earned.Append({player.StarsData, 4});
+    earned.Append({undo, 2});
+    earned.Append({player.RoadTotalData, 3});
+    const std::vector<RewardsCollection::Entry> late(earned.Items().end() - 4, earned.Items().end());
+    const int undos = Saved().GetInt("GAME_EFFECT_undo");
+
+    Press(screen.DoubleButton);
+    EXPECT_EQ(coins->Value, screen.Coins * _prize);
+    EXPECT_EQ(late[0]->Value, screen.Coins * 5);
+    EXPECT_EQ(late[1]->Value, screen.Stars * 4);
+    EXPECT_EQ(late[2]->Value, screen.PowerUp * 2);
+    EXPECT_EQ(late[3]->Value, screen.Road * 3);
+
+    _game.Kill();
+    Launch();
+    EXPECT_EQ(Look().Coins, kCoins + screen.Coins * (_prize + 5));
+    EXPECT_EQ(Saved().GetInt("GAME_EFFECT_undo"), undos + screen.PowerUp * 2);
+    _game.Kill();
+  }
+}
+
 // The ad ends in the frame of the tap, and what it earns is saved with that frame.
 TEST_F(WinningJourney, AnAdThatEndsAtOnceIsPaidEvenIfTheGameIsKilledInTheNextFrame) {
   LaunchAndClear(7);

@@ -9,7 +9,7 @@
 
 #include "core/saved/saved_values.h"
 #include "core/tools/cancellation_token.h"
-#include "economy/rewards/rewards_ledger.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -30,8 +30,6 @@ struct LevelStageConfiguration;
 
 class LevelManager : public Component {
  public:
-  using BookedAmount = std::pair<const EconomySourceIntDataSO*, int>;
-
   struct StageToBuild {
     const LevelStageConfiguration& Stage;
     int LevelIndex;
@@ -62,11 +60,10 @@ class LevelManager : public Component {
 
   // Rewards.
 
-  // What the level in play gives when it is won. Others add to it during play.
-  RewardsCollection& PendingPromisedLevelRewards() { return _pendingPromisedLevelRewards; }
-  // What the last win earned and nobody has claimed yet. It is owed (see RewardsLedger).
-  RewardsCollection& PendingEarnedLevelRewards() { return _pendingEarnedLevelRewards; }
-  RewardsCollection GetPendingLevelRewards() const;
+  // They live in PendingLevelRewards, which the registry finds for those who need nothing else of the level.
+  RewardsCollection& PendingPromisedLevelRewards() { return _levelRewards.Promised(); }
+  RewardsCollection& PendingEarnedLevelRewards() { return _levelRewards.Earned(); }
+  RewardsCollection GetPendingLevelRewards() const { return _levelRewards.GetPendingLevelRewards(); }
   // Credits, without screens, everything that the player is owed.
   void SafetyCollectAllPendingRewards();
   // Takes the coins and calls `afterSpend` at once; with too few it only opens the shop, if asked to.
@@ -176,17 +173,13 @@ class LevelManager : public Component {
   bool _isWinBooked = false;
   // The win streak as it was before the booked win added its step.
   int _streakBeforeWin = 0;
-  // What the booked win was worked out from. No win is worth no stars.
-  std::vector<BookedAmount> _bookedPromise;
-  int _bookedStars = 0;
   // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
   PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
   Tally _tally;
   // Whether giving the attempt up took a life, once it is given up; and the stage at which it was.
   std::optional<bool> _givenUpLife;
   int _givenUpStage = 0;
-  RewardsCollection _pendingPromisedLevelRewards;
-  OwedRewards _pendingEarnedLevelRewards;
+  PendingLevelRewards _levelRewards;
 };
 
 }  // namespace Vaskel

@@ -31,8 +31,8 @@ void LevelManager::EndAttempt() {
   _attempt.reset();
   _givenUpLife.reset();
   _isStageRunning = false;
-  _pendingPromisedLevelRewards.Clear();
-  if (DropWin()) _pendingEarnedLevelRewards.Clear();
+  _levelRewards.Promised().Clear();
+  if (DropWin()) _levelRewards.Earned().Clear();
   FadeToDark(false);
 }
 
@@ -40,8 +40,7 @@ void LevelManager::EndAttempt() {
 bool LevelManager::ForgetWin() {
   if (_unclosedLevelNumber != 0) _unclosedLevelNumber.Set(0);
   Get<DailyPuzzlesSystem>().ForgetWin();
-  _bookedPromise.clear();
-  _bookedStars = 0;
+  _levelRewards.ForgetBooking();
   return std::exchange(_isWinBooked, false);
 }
 

@@ -63,9 +63,9 @@ Task<> LevelManager::RunHomeSequence() {
   HomeView().PlayButton->SetInteractable(!hasNews);
   co_await Delay(kArrivalTime);
 
-  const bool thereWereRewards = !_pendingEarnedLevelRewards.IsEmpty();
+  const bool thereWereRewards = !_levelRewards.Earned().IsEmpty();
   if (thereWereRewards) {
-    co_await sequence.Own(HomeView().AnimateCollectRewards(_pendingEarnedLevelRewards, token));
+    co_await sequence.Own(HomeView().AnimateCollectRewards(_levelRewards.Earned(), token));
     co_await token.WaitIfNotCanceled(kAfterRewardsTime);
   }
   co_await sequence.Own(Get<RoadSystem>().VerifyAndPresentIntro(false, false));

@@ -24,7 +24,6 @@
 #include "economy/boosters/popup_level_offer.h"
 #include "economy/effects/game_effects_db.h"
 #include "economy/power_ups/power_ups_system.h"
-#include "economy/rewards/level_rewards.h"
 #include "economy/win_streak/win_streak_configuration.h"
 #include "features/daily_puzzles/daily_puzzles_system.h"
 #include "onboarding/first_levels/explain_tray_lesson.h"
@@ -39,10 +38,6 @@ namespace {
 // Lets the boosters' last cubes settle before the first tap.
 constexpr Seconds kAfterBoostersTime = 600ms;
 constexpr Seconds kAfterStageTime = 1000ms;
-
-bool IsSameAmount(const RewardsCollection::Entry& reward, const LevelManager::BookedAmount& booked) {
-  return reward->Key == booked.first && reward->Value == booked.second;
-}
 
 }  // namespace
 
@@ -92,9 +87,7 @@ Task<> LevelManager::RunLevelStart() {
   // A glued pair or a regroup that has begun since holds taps shut on its own until it is over.
   tapsBlocked.reset();
   DebugLog::MagentaText("interaction true");
-  // Added to whatever the first moves have already earned.
-  const RewardsCollection promised = GetPendingLevelRewards();
-  for (const auto& reward : promised.Items()) _pendingPromisedLevelRewards.Add(*reward);
+  _levelRewards.PromiseLevelRewards();
 }
 
 Task<> LevelManager::ExplainTray() {
@@ -104,21 +97,6 @@ Task<> LevelManager::ExplainTray() {
 
 void LevelManager::OnStartingContinueBegin() {
   if (_attempt) _stateMachine->GoToState(_stateMachine->ActivePlay);
-}
-
-RewardsCollection LevelManager::GetPendingLevelRewards() const {
-  RewardsCollection rewards;
-  GameEffectSO* newPowerUp = Get<PowerUpsSystem>().HasPowerUpUnlockedThisLevel().FirstTimePowerUp;
-  if (newPowerUp && newPowerUp->RewardEOP > 0) rewards.Add(*newPowerUp, newPowerUp->RewardEOP);
-  GameEffectSO* booster = Get<BoostersAndWinStreakSystem>().FirstTimeBooster();
-  if (booster && Get<GameConfiguration>().FullModeStartUpBoosters()) {
-    if (booster->Total() < 0) booster->Set(0);
-    if (booster->RewardEOP > 0) rewards.Add(*booster, booster->RewardEOP);
-  }
-  for (const auto& reward : Get<GameConfiguration>().LevelRewardsConfig->GetRewardsForLevel()) {
-    rewards.Add(reward);
-  }
-  return rewards;
 }
 
 LevelManager::StageToBuild LevelManager::GetShape() {
@@ -197,16 +175,8 @@ void LevelManager::BookWin() {
   auto& timer = Get<TimeSystem>();
   // A cleared level can't run out of time.
   timer.SetPause(true);
-  const auto& promised = _pendingPromisedLevelRewards.Items();
-  const int stars = timer.StarsForTimeLeft();
-  if (stars != _bookedStars || !std::ranges::equal(promised, _bookedPromise, IsSameAmount)) {
-    _pendingEarnedLevelRewards.Clear();
-    _pendingEarnedLevelRewards.Add(_pendingPromisedLevelRewards);
-    timer.AddStarsRewards(_pendingEarnedLevelRewards);
-    _bookedStars = stars;
-    _bookedPromise.clear();
-    for (const auto& reward : promised) _bookedPromise.emplace_back(reward->Key, reward->Value);
-  }
+  _levelRewards.BookEarned(timer.StarsForTimeLeft(),
+                           [&timer](RewardsCollection& earned) { timer.AddStarsRewards(earned); });
 
   // The streak's step is saved with the booking, so that the launch after a kill closes the level with it.
   if (!std::exchange(_isWinBooked, true)) {
@@ -225,7 +195,7 @@ Task<> LevelManager::OnWinLevel() {
   VaskelManagerProxy::GameAnalyticsRange("player_end_level_coins", "",
                                          static_cast<float>(_playerData->CoinsData.Total()));
   BookWin();
-  _pendingPromisedLevelRewards.Clear();
+  _levelRewards.Promised().Clear();
   _attempt.reset();
 
   // Entering GameEnded may close the level at once, which changes both of these.

@@ -1,10 +1,10 @@
 #include "economy/combo/combo_box_system.h"
 
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "economy/combo/combo_box_config.h"
+#include "economy/rewards/pending_level_rewards.h"
 
 namespace Vaskel {
 
@@ -21,7 +21,7 @@ bool ComboBoxSystem::IsAvailable() const {
 }
 
 void ComboBoxSystem::StorePendingRewards(const EconomyItemAmount& reward) {
-  Get<LevelManager>().PendingPromisedLevelRewards().Add(reward);
+  Get<PendingLevelRewards>().Promised().Add(reward);
 }
 
 }  // namespace Vaskel

@@ -20,7 +20,11 @@ void PopupEOLPart2Rewards::OnBuild() {
 
 Task<> PopupEOLPart2Rewards::DoDisplayFlow() {
   co_await PopupEOLRewardsBase::DoDisplayFlow();
-  DisplayRewards([](const EconomyItemAmount& reward) { return !reward.IsRoadTotal(); }, true);
+  DisplayRewards(true);
+}
+
+bool PopupEOLPart2Rewards::IsShown(const EconomyItemAmount& reward) const {
+  return !reward.IsRoadTotal();
 }
 
 }  // namespace Vaskel

@@ -11,6 +11,8 @@ class PopupEOLPart2Rewards : public PopupEOLRewardsBase {
 
  protected:
   void OnBuild() override;
+  // All but the road's totals.
+  bool IsShown(const EconomyItemAmount& reward) const override;
 };
 
 }  // namespace Vaskel

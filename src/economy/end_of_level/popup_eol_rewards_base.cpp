@@ -5,6 +5,7 @@
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "economy/shop/rewarded_offer.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/script_localization.h"
@@ -52,10 +53,9 @@ void PopupEOLRewardsBase::PrepareDisplay() {
   _buttonsHolder->SetActive(false);
 }
 
-void PopupEOLRewardsBase::DisplayRewards(const std::function<bool(const EconomyItemAmount&)>& isShown,
-                                         bool showBackFx) {
-  std::vector<RewardsCollection::Entry> shown = _levelManager->PendingEarnedLevelRewards().Items();
-  std::erase_if(shown, [&](const auto& reward) { return !isShown(*reward); });
+void PopupEOLRewardsBase::DisplayRewards(bool showBackFx) {
+  std::vector<RewardsCollection::Entry> shown = Get<PendingLevelRewards>().Earned().Items();
+  std::erase_if(shown, [this](const auto& reward) { return !IsShown(*reward); });
   _rewardsDisplayer->Display(std::move(shown), {.PresentFromPosition = GetNode().Position(),
                                                 .VisualRewardsSources = &_visualRewardsSources,
                                                 .ShowBackFx = showBackFx});
@@ -71,22 +71,26 @@ void PopupEOLRewardsBase::OnClaimX2Press() {
   PlayRewardedOffer(*this, *_buttonX2, {_buttonNext}, [this] { DoubleRewards(); });
 }
 
-Task<> PopupEOLRewardsBase::DoubleRewards() {
-  co_await DoubleShownRewards();
+// Leaving or quitting while the tiles follow must not cost the player part of what the ad earned.
+void PopupEOLRewardsBase::DoubleRewards() {
+  GameActionsFlags::EndRewardsCollected().Invoke();
+  _buttonX2->SetActive(false);
+  ShowDoubled(Get<PendingLevelRewards>().DoubleEarned(
+      [this](const EconomyItemAmount& reward) { return IsShown(reward); }));
+}
+
+Task<> PopupEOLRewardsBase::ShowDoubled(std::vector<RewardsCollection::Entry> doubled) {
+  co_await Delay(ShowDoubledTiles(doubled));
   co_await Delay(kAfterDoublingTime);
 }
 
-// Only the tiles take turns: leaving or quitting meanwhile must not cost the player part of what the ad
-// earned.
-Task<> PopupEOLRewardsBase::DoubleShownRewards() {
-  GameActionsFlags::EndRewardsCollected().Invoke();
-  _buttonX2->SetActive(false);
+Seconds PopupEOLRewardsBase::ShowDoubledTiles(const std::vector<RewardsCollection::Entry>& doubled) {
   Seconds turn = 0s;
-  for (const auto& reward : _levelManager->PendingEarnedLevelRewards().Items()) {
-    _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value, turn);
+  for (const auto& reward : doubled) {
+    _rewardsDisplayer->ShowCurrentAmount(reward, turn);
     turn += kDoublingInterval;
   }
-  co_await Delay(turn);
+  return turn;
 }
 
 void PopupEOLRewardsBase::ExitScreen() {

@@ -3,10 +3,10 @@
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_mode_layer.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "economy/shop/rewarded_offer.h"
 #include "features/chapters/chapter_reward_config.h"
 #include "features/chapters/chapter_reward_progress.h"
@@ -16,6 +16,14 @@
 #include "ui/kit/buttons.h"
 
 namespace Vaskel {
+namespace {
+
+// The kinds that the screen shows, which are the kinds that its ad doubles.
+bool IsShown(const EconomyItemAmount& reward) {
+  return reward.IsCoins() || reward.IsPowerUp();
+}
+
+}  // namespace
 
 bool ScreenEndWin::HasChapterRewards() const {
   return Get<StateMachine>().GameMode.Value() == GameMode::Classic;
@@ -38,8 +46,8 @@ void ScreenEndWin::OnShowScreen() {
 }
 
 void ScreenEndWin::ShowRewards() {
-  std::vector<RewardsCollection::Entry> shown = _levelManager->PendingEarnedLevelRewards().Items();
-  std::erase_if(shown, [](const auto& reward) { return !reward->IsCoins() && !reward->IsPowerUp(); });
+  std::vector<RewardsCollection::Entry> shown = Get<PendingLevelRewards>().Earned().Items();
+  std::erase_if(shown, [](const auto& reward) { return !IsShown(*reward); });
   _rewardsArea->SetActive(!shown.empty());
   _buttonX2->GetNode().SetActive(!shown.empty() && VaskelManagerProxy::CanOfferDoubling());
   _rewardsDisplayer->Display(std::move(shown),
@@ -59,19 +67,20 @@ void ScreenEndWin::ShowRoad() {
   _roadRewardProgress->SetActive(HasRoadRewards());
   if (!HasRoadRewards()) return;
   _roadRewardProgress->Setup();
-  if (const auto items = _levelManager->PendingEarnedLevelRewards().HasRoadAccItems()) {
+  if (const auto items = Get<PendingLevelRewards>().Earned().HasRoadAccItems()) {
     _roadRewardProgress->AnimateAccumulated(Get<RoadSystem>().CollectedStored(), items->Value);
   }
 }
 
 void ScreenEndWin::OnClaimX2Press() {
   PlayRewardedOffer(*this, _buttonX2->GetNode(), {_buttonHome, _buttonNext, _buttonDailyChallenge},
-                    [this] { ShowDoubled(); });
+                    [this] { OnAdCompleted(); });
 }
 
-void ScreenEndWin::ShowDoubled() {
-  for (const auto& reward : _levelManager->PendingEarnedLevelRewards().Items()) {
-    _rewardsDisplayer->AnimateRewardUpdate(reward, reward->Value);
+// The level's rewards double in the frame of the ad's end, tile or none; the tiles only follow.
+void ScreenEndWin::OnAdCompleted() {
+  for (const auto& reward : Get<PendingLevelRewards>().DoubleEarned(IsShown)) {
+    _rewardsDisplayer->ShowCurrentAmount(reward);
   }
 }
 

@@ -33,8 +33,7 @@ class ScreenEndWin : public BaseMenuScreen {
   void ShowChapter();
   void ShowRoad();
   void OnClaimX2Press();
-  // After a completed ad.
-  void ShowDoubled();
+  void OnAdCompleted();
 
   Label* _levelTitle = nullptr;
   Label* _levelTitleDailyPuzzles = nullptr;

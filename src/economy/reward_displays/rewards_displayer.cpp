@@ -1,7 +1,6 @@
 #include "economy/reward_displays/rewards_displayer.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/audio/sound_manager.h"
 #include "economy/reward_displays/generous_icon.h"
@@ -61,12 +60,9 @@ Task<> RewardsDisplayer::Display(std::vector<Entry> rewards, RewardsDisplayOptio
   co_await Delay(kAfterDisplayTime);
 }
 
-void RewardsDisplayer::AnimateRewardUpdate(const Entry& economyItem, int amount, Seconds delay) {
+void RewardsDisplayer::ShowCurrentAmount(const Entry& economyItem, Seconds delay) {
   const auto shown = std::ranges::find(_loadedVisualRewards, economyItem, &VisualReward::Reward);
   if (shown == _loadedVisualRewards.end() || !shown->Tile) return;
-  economyItem->Value = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{economyItem->Value} + amount, std::numeric_limits<int>::max()));
-
   IconAmountReward& tile = *shown->Tile;
   DelayedCall(tile, delay, [&tile, economyItem] {
     tile.Set(economyItem->Key->GetPresentationAmount(economyItem->Value), nullptr, true);

@@ -29,8 +29,9 @@ class RewardsDisplayer : public Component {
 
   // Replaces what was shown. Ends a second after the last tile.
   Task<> Display(std::vector<Entry> rewards, RewardsDisplayOptions options = {});
-  // Adds `amount` to that very entry at once, if it has a tile. The tile follows after `delay`.
-  void AnimateRewardUpdate(const Entry& economyItem, int amount, Seconds delay = 0s);
+  // After `delay`, the tile of that very entry, if it has one, shows the entry's amount as it is now, with a
+  // punch and a sound. It changes no amount: whoever owns the entry does that.
+  void ShowCurrentAmount(const Entry& economyItem, Seconds delay = 0s);
   // The first tile of that item, or null.
   Node* GetVisualRewardSource(const EconomySourceIntDataSO& economyItem) const;
   void ClearRewards();

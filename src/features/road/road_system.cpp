@@ -10,13 +10,13 @@
 
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/time/calendar.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/text_parsing.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "engine/localization/localization.h"
 #include "features/road/screens/popup_road_unlock.h"
 #include "ui/screens/popup_confirmation.h"
@@ -140,7 +140,7 @@ void RoadSystem::FollowLiveEvent() {
   if (!event) return;
   PlayerString& savedRun = PlayerData::RoadActiveEventId();
   if (std::string run = event->UniqueLiveID(); run != savedRun.Value()) {
-    if (Get<LevelManager>().PendingEarnedLevelRewards().HasRoadAccItems()) return;
+    if (Get<PendingLevelRewards>().Earned().HasRoadAccItems()) return;
     savedRun.Set(std::move(run));
     SetStatus(RoadStatus::NeverSaw);
   }
@@ -242,7 +242,7 @@ bool RoadSystem::CountsMerge(const SymbolScriptableObject* forSymbolSet) {
   const RoadEventConfig* run = CountingRun();
   if (!run || run->TargetCube != forSymbolSet || WalkStages(*run, CollectedStored()).Completed) return false;
   Config().AccRoadDataSO.Increment(kItemsPerMerge);
-  Get<LevelManager>().PendingPromisedLevelRewards().Add(EconomySourceItem(), kItemsPerMerge);
+  Get<PendingLevelRewards>().Promised().Add(EconomySourceItem(), kItemsPerMerge);
   DebugLog::Text(fmt::format("Road Acc: {0}", Config().AccRoadDataSO.Total()));
   return true;
 }

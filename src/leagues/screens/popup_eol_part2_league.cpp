@@ -1,10 +1,10 @@
 #include "leagues/screens/popup_eol_part2_league.h"
 
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "economy/fly/animated_amount_text.h"
 #include "economy/fly/target_collect_economy_element.h"
 #include "economy/reward_displays/rewards_displayer.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "leagues/board/league_displayer.h"
 #include "leagues/ladder/league_controller.h"
 #include "leagues/league_system.h"
@@ -53,17 +53,21 @@ Task<> PopupEOLPart2League::DoDisplayFlow() {
   PrepareDisplay();
   Get<LeagueController>().FreezeOpponents();
   co_await Delay(kPrepareTime);
-  DisplayRewards([](const EconomyItemAmount& reward) { return reward.IsCoins() || reward.IsStars(); }, false);
+  DisplayRewards(false);
   co_await Delay(kBeforeButtonsTime);
   _buttonsHolder->SetActive(true);
-  if (const auto stars = _levelManager->PendingEarnedLevelRewards().HasStars())
+  if (const auto stars = Get<PendingLevelRewards>().Earned().HasStars())
     co_await _leagueDisplayer->TryCollectStars(stars->Value);
 }
 
-Task<> PopupEOLPart2League::DoubleRewards() {
-  co_await DoubleShownRewards();
+bool PopupEOLPart2League::IsShown(const EconomyItemAmount& reward) const {
+  return reward.IsCoins() || reward.IsStars();
+}
+
+Task<> PopupEOLPart2League::ShowDoubled(std::vector<RewardsCollection::Entry> doubled) {
+  co_await Delay(ShowDoubledTiles(doubled));
   // Half of them are new.
-  if (const auto stars = _levelManager->PendingEarnedLevelRewards().HasStars())
+  if (const auto stars = Get<PendingLevelRewards>().Earned().HasStars())
     co_await _leagueDisplayer->TryCollectStars(stars->Value / 2,
                                                _rewardsDisplayer->GetVisualRewardSource(*stars->Key));
   co_await Delay(kAfterDoublingTime);

@@ -20,7 +20,9 @@ class PopupEOLPart2League : public PopupEOLRewardsBase {
   void OnStart() override;
   void OnShowScreen() override;
   void OnBaseScreenHidden(BaseScreen& screen) override;
-  Task<> DoubleRewards() override;
+  // Coins and stars.
+  bool IsShown(const EconomyItemAmount& reward) const override;
+  Task<> ShowDoubled(std::vector<RewardsCollection::Entry> doubled) override;
   void ExitScreen() override;
 
  private:

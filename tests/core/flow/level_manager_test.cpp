@@ -6,6 +6,7 @@
 #include "core/config/levels_db.h"
 #include "core/flow/game_manager.h"
 #include "core/services/game_actions_flags.h"
+#include "economy/rewards/pending_level_rewards.h"
 #include "engine/tween/tweens.h"
 #include "support/level_test.h"
 #include "ui/options/popup_rate_app.h"
@@ -100,7 +101,8 @@ TEST_F(LevelFlow, RewardsOfTheFirstMomentsAndOfTheLastMergeAreKept) {
   RunFor(1s);
   ClearStage();
   RunFor(0.5s);
-  Levels().PendingPromisedLevelRewards().Add(Player().CoinsData, 7);
+  // As the merge's features promise theirs, through the registry.
+  Get<PendingLevelRewards>().Promised().Add(Player().CoinsData, 7);
   RunFor(3s);
   EXPECT_EQ(Coins(), kStartCoins + kLevelCoins + 12);
 }
