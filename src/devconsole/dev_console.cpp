@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/text_parsing.h"
 #include "devconsole/debug_panel.h"
@@ -141,7 +142,7 @@ void DevConsole::OnClearAccount() {
 }
 
 std::string DevConsole::VersionedName(std::string_view name) const {
-  return fmt::format("{}{}", name, version);
+  return SavedKeys::DevOption.With(name, version);
 }
 
 std::string DevConsole::SerializeVector3(Vec3 vector) {

@@ -96,11 +96,11 @@ class LeagueSystem : public EconomyRewardLateStartSystem {
   int PreviousLeagueCoins() const;
   Task<> ShowLeagueEnded();
 
-  PlayerInt _leaguesPlayed{"Leagues_Played", 0};
-  PlayerString _claimedRankUpRewards{"Leagues_ClaimedRankUpRewards", ""};
-  PlayerInt _highestRankIndexReached{"Leagues_HighestRankReached", 0};
+  PlayerInt _leaguesPlayed{SavedKeys::LeaguesPlayed, 0};
+  PlayerString _claimedRankUpRewards{SavedKeys::LeaguesClaimedRankUpRewards, ""};
+  PlayerInt _highestRankIndexReached{SavedKeys::LeaguesHighestRankReached, 0};
   // Of the stars that are still owed to the player, those that the league has had.
-  PlayerInt _starsHandedIn{"Leagues_StarsHandedIn", 0};
+  PlayerInt _starsHandedIn{SavedKeys::LeaguesStarsHandedIn, 0};
   OwedRewards _resultCoins, _chest;
   Task<> _showingLeagueEnded;
 };

@@ -22,7 +22,7 @@ LessonOverlay& Overlay() {
 }  // namespace
 
 bool OnboardingStep::Done() const {
-  if (!_cachedDonePref) _cachedDonePref = Ports::Current().Settings.Has(Key());
+  if (!_cachedDonePref) _cachedDonePref = Ports::Current().Settings.Has(SavedKeys::LessonDone.With(Key()));
   return *_cachedDonePref || (AtLevelIndex() >= 0 && DoneAfterLevel() && AtLevelIndex() < LevelIndex());
 }
 
@@ -37,7 +37,7 @@ bool OnboardingStep::Activate() {
 
 void OnboardingStep::Complete() {
   DebugLog::MagentaText("Done " + Key());
-  Ports::Current().Settings.Set(Key(), 1);
+  Ports::Current().Settings.Set(SavedKeys::LessonDone.With(Key()), 1);
   _cachedDonePref = true;
   Abandon();
   Get<OnboardingManager>().OnStepCompleted();

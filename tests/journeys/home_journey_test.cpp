@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
 #include "engine/content/assets.h"
@@ -169,6 +170,15 @@ TEST_F(HomeJourney, ThePrivacyButtonOpensTheShippedPageUnlessAHostIsSet) {
   for (const char* told :
        {"settings.sqlite", "stand_ins.log", "content/settings.json", "privacyPolicyAddress"})
     EXPECT_THAT(text, HasSubstr(told));
+  // Each saved key is declared, in the page's own words, which may break across a line.
+  std::string prose;
+  for (const char letter : text) {
+    const bool space = std::isspace(static_cast<unsigned char>(letter)) != 0;
+    if (!space || (!prose.empty() && prose.back() != ' ')) prose += space ? ' ' : letter;
+  }
+  for (const SavedKey& entry : SavedKeys::All) {
+    EXPECT_NE(prose.find(entry.Keeps), std::string::npos) << entry.Pattern << " keeps " << entry.Keeps;
+  }
   // Each switch of the options is a setting that the page says is kept.
   const auto lower = [](std::string words) {
     std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });

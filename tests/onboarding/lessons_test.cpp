@@ -97,9 +97,9 @@ TEST_F(BoardLessons, ATapOnIceIsExplainedTwiceAndOnlyOnTheFirstLevelWithIce) {
     EXPECT_FALSE(IsTooltipShown());
     return wasShown;
   };
-  _ports.Settings.Set(IceObstacleBehaviour::FIRST_LEVEL_WITH_ICE_KEY, 12);
+  _ports.Settings.Set(SavedKeys::FirstLevelWithIce, 12);
   EXPECT_FALSE(isExplained());
-  _ports.Settings.Delete(IceObstacleBehaviour::FIRST_LEVEL_WITH_ICE_KEY);
+  _ports.Settings.Delete(SavedKeys::FirstLevelWithIce);
   EXPECT_TRUE(isExplained());
   EXPECT_TRUE(isExplained());
   EXPECT_FALSE(isExplained());

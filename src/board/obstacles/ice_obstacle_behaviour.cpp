@@ -40,8 +40,8 @@ void IceObstacleBehaviour::OnCubeCollected(ObstacleInfo& obstacleInfo,
 
   BreakTier(obstacleInfo);
   SettingsStore& settings = Ports::Current().Settings;
-  if (!settings.Has(FIRST_LEVEL_WITH_ICE_KEY)) {
-    settings.Set(FIRST_LEVEL_WITH_ICE_KEY, Get<PlayerData>().LevelIndexData.Value());
+  if (!settings.Has(SavedKeys::FirstLevelWithIce)) {
+    settings.Set(SavedKeys::FirstLevelWithIce, Get<PlayerData>().LevelIndexData.Value());
   }
 }
 
@@ -49,10 +49,11 @@ void IceObstacleBehaviour::ShowTapNotAllowed(CubeElement& parentCube) const {
   SingleObstacleBehaviour::ShowTapNotAllowed(parentCube);
   SettingsStore& settings = Ports::Current().Settings;
   const int levelIndex = Get<PlayerData>().LevelIndexData.Value();
-  const int timesShown = settings.GetInt(TOOLTIP_HELP_ICE_KEY);
-  if (settings.GetInt(FIRST_LEVEL_WITH_ICE_KEY, levelIndex) != levelIndex || timesShown >= kMostHelpTooltips)
+  const int timesShown = settings.GetInt(SavedKeys::IceHelpShown);
+  if (settings.GetInt(SavedKeys::FirstLevelWithIce, levelIndex) != levelIndex ||
+      timesShown >= kMostHelpTooltips)
     return;
-  settings.Set(TOOLTIP_HELP_ICE_KEY, timesShown + 1);
+  settings.Set(SavedKeys::IceHelpShown, timesShown + 1);
   Get<OnboardingManager>().ShowPassingHint(ScriptLocalization::Tutorial::ice_tooltip(), kHelpTooltipTime);
 }
 

@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "board/obstacles/single_obstacle_behaviour.h"
+#include "core/saved/saved_keys.h"
 
 namespace Vaskel {
 
 class IceObstacleBehaviour : public SingleObstacleBehaviour {
  public:
   static constexpr int kMaxTier = 5;
-  // The index of the level on which the player first melted ice.
-  static constexpr std::string_view FIRST_LEVEL_WITH_ICE_KEY = "firstLevelWithIce";
-  // How often a tap on ice has been explained.
-  static constexpr std::string_view TOOLTIP_HELP_ICE_KEY = "tooltip_help_ice";
 
   IceObstacleBehaviour(const Json& json, const Assets& assets);
 

@@ -9,6 +9,7 @@
 #include "board/shape/shape_displayer_configuration.h"
 #include "core/bridge/vaskel_manager_proxy.h"
 #include "core/config/game_configuration.h"
+#include "core/config/remote_keys.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/debug_log.h"
 #include "engine/animation/camera_shaker.h"
@@ -52,7 +53,7 @@ void CameraHandler::Compute() {
 
 void CameraHandler::Place(const ShapeBlueprint& shape, Vec3Int min, Vec3Int max, bool animated) {
   const float zoom =
-      VaskelManagerProxy::RemoteConfigGetFloat("_" + shape.Name + "_Zoom", shape.ZoomWideOffset);
+      VaskelManagerProxy::RemoteConfigGetFloat(RemoteKeys::ShapeZoom.With(shape.Name), shape.ZoomWideOffset);
   const Vec3 cells = max - min + 1;
   const float least = _configuration->MinWideDistance;
   const float most = _configuration->MaxWideDistance;

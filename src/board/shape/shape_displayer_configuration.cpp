@@ -1,6 +1,7 @@
 #include "board/shape/shape_displayer_configuration.h"
 
 #include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/remote_keys.h"
 #include "engine/content/json.h"
 
 namespace Vaskel {
@@ -33,7 +34,7 @@ ShapeDisplayerConfiguration ShapeDisplayerConfiguration::Read(const Json& json) 
 }
 
 bool ShapeDisplayerConfiguration::DisplayVerticalTilt() const {
-  return VaskelManagerProxy::RemoteConfigGetInt("_vertical_tilt", 0) == 1;
+  return VaskelManagerProxy::RemoteConfigGetInt(RemoteKeys::VerticalTilt, 0) == 1;
 }
 
 Quat ShapeDisplayerConfiguration::VerticalTilt() const {

@@ -6,6 +6,7 @@
 
 #include "core/bridge/vaskel_manager.h"
 #include "core/config/game_configuration.h"
+#include "core/config/remote_keys.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
@@ -27,8 +28,8 @@ bool IsFake() {
 
 std::string ComboText(std::string_view key) {
   if (!IsFake()) return VaskelManager::GetRemoteString(key, "");
-  if (key == "_CB_1") return "5_2";
-  return key == "_CB_99" ? "5_6" : "";
+  if (key == RemoteKeys::ComboTuning.With(1)) return "5_2";
+  return key == RemoteKeys::ComboTuning.With(99) ? "5_6" : "";
 }
 
 std::string Suffix(std::string_view parameter) {
@@ -74,18 +75,20 @@ bool VaskelManagerProxy::RemoteConfigGetBool(std::string_view key, bool defaultV
 
 float VaskelManagerProxy::RemoteConfigGetFloat(std::string_view key, float defaultValue) {
   if (key.empty()) return defaultValue;
-  if (IsFake()) return key == "_tuto 19-rectangle 150_Zoom" ? -4 : defaultValue;
+  if (IsFake()) return key == RemoteKeys::ShapeZoom.With("tuto 19-rectangle 150") ? -4 : defaultValue;
   return VaskelManager::GetRemoteFloat(key, defaultValue);
 }
 
 std::string VaskelManagerProxy::RemoteConfigGetString_Level(std::string_view key, std::string defaultValue) {
   if (key.empty()) return defaultValue;
-  if (IsFake()) return key == "_L_11" ? "1_3_0_00:08:00.000_0_0_0_0_0_0_0_0_0_0_0_0" : defaultValue;
+  if (IsFake())
+    return key == RemoteKeys::LevelOverride.With(11) ? "1_3_0_00:08:00.000_0_0_0_0_0_0_0_0_0_0_0_0"
+                                                     : defaultValue;
   return VaskelManager::GetRemoteString(key, std::move(defaultValue));
 }
 
 ComboTuning VaskelManagerProxy::RemoteConfigGetString_ComboBoxLevel(int levelIndex, ComboTuning defaults) {
-  const std::string text = ComboText(fmt::format("_CB_{}", levelIndex + 1));
+  const std::string text = ComboText(RemoteKeys::ComboTuning.With(levelIndex + 1));
   const std::vector<std::string_view> pieces = Split(text, '_');
   if (pieces.size() != 2) return defaults;
   const ComboTuning tuning{Seconds(ParseFloat(pieces[0]).value_or(0)), ParseInt(pieces[1]).value_or(0)};

@@ -20,7 +20,7 @@ constexpr int kPlatform = 0;
 constexpr Seconds kLongestWait = 60s;
 
 PlayerString SavedQueue() {
-  return {"_vaskelremoteconfig", ""};
+  return {SavedKeys::UnsentTestResults, ""};
 }
 
 // A line break in a header would let the id add headers of its own.

@@ -1,13 +1,14 @@
 #include "core/config/game_configuration.h"
 
 #include "core/bridge/vaskel_manager_proxy.h"
+#include "core/config/remote_keys.h"
 #include "core/saved/saved_values.h"
 
 namespace Vaskel {
 namespace {
 
 PlayerInt AdminSwitch() {
-  return {"admin_dev", 0};
+  return {SavedKeys::DeveloperMode, 0};
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ void GameConfiguration::SetAdminDebug(bool value) {
 }
 
 bool GameConfiguration::FullModeStartUpBoosters() const {
-  return DebugBuild() ? StartUpBoosters : VaskelManagerProxy::RemoteConfigGetBool("_sop_boosters", true);
+  return DebugBuild() ? StartUpBoosters
+                      : VaskelManagerProxy::RemoteConfigGetBool(RemoteKeys::StartUpBoosters, true);
 }
 
 }  // namespace Vaskel

@@ -16,15 +16,16 @@ constexpr int kLargestRemoteValue = 1'000'000;
 }  // namespace
 
 RemoteInt RemoteInt::Read(const Json& json, int min) {
-  if (!json.IsObject()) return {json.Int(min), "", min};
+  const int least = std::max(min, 0);
+  if (!json.IsObject()) return {json.Int(least), "", least};
   json.Only({"value", "remoteKey"});
-  return {json["value"].Int(min), json["remoteKey"].Text(), min};
+  return {json["value"].Int(least), json["remoteKey"].Text(), least};
 }
 
 int RemoteInt::Get() const {
   const int value = VaskelManagerProxy::RemoteConfigGetInt(Key, Default);
   if (value == Default) return value;
-  return value < std::max(Min, 0) ? Default : std::min(value, kLargestRemoteValue);
+  return value < Min ? Default : std::min(value, kLargestRemoteValue);
 }
 
 UnlockState RemoteConfigStartingLevelNumber::IsUnlocked() const {

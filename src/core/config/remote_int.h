@@ -1,7 +1,6 @@
 // Configured whole numbers that the remote configuration may replace.
 #pragma once
 
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -17,11 +16,13 @@ struct RemoteInt {
   int Default = 0;
   // Empty for none.
   std::string Key;
-  // A remote value below it can't be meant, and gives way to Default.
+  // The least value that can be meant, never below 0. A remote value below it gives way to Default, and Read
+  // lets the content ship none below it.
   int Min = 0;
 
-  // Either a number, or {"value": 100, "remoteKey": "_initial_coins"}.
-  static RemoteInt Read(const Json& json, int min = std::numeric_limits<int>::min());
+  // Either a number, or {"value": 100, "remoteKey": "_initial_coins"}, which must be at least `min`, or 0 if
+  // that is larger.
+  static RemoteInt Read(const Json& json, int min);
   // An amount that the player is given or offered: a remote one below 1 would offer nothing.
   static RemoteInt Prize(int shipped, std::string key) { return {shipped, std::move(key), 1}; }
 

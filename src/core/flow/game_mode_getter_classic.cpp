@@ -27,8 +27,8 @@ const LevelData& LevelAt(int levelIndex) {
 }
 
 // True the first time that the marker under `key` meets this level number.
-bool IsFirstTime(std::string key, int levelNumber) {
-  PlayerInt highest(std::move(key), -1);
+bool IsFirstTime(const SavedKey& key, int levelNumber) {
+  PlayerInt highest(key, -1);
   if (highest >= levelNumber) return false;
   highest.Set(levelNumber);
   return true;
@@ -65,7 +65,7 @@ void GameModeGetterClassic::SetLevelTitle(Label& levelTitle, Label& levelTitleDa
 
 void GameModeGetterClassic::TrackLevelStart() const {
   VaskelManagerProxy::GameAnalyticsRange("level_start");
-  if (IsFirstTime("FistTimePlayed", Get<PlayerData>().GetLevelNumber())) {
+  if (IsFirstTime(SavedKeys::FirstTimePlayed, Get<PlayerData>().GetLevelNumber())) {
     VaskelManagerProxy::GameAnalyticsRange("level_start_unique");
   }
 }
@@ -76,7 +76,7 @@ void GameModeGetterClassic::TrackLevelComplete(int levelNumber) const {
   };
   track("level_complete", 1);
   track("level_time", std::trunc(Get<TimeSystem>().RemainingTime().count()));
-  if (IsFirstTime("FistTimeCompleted", levelNumber)) track("level_complete_unique", 1);
+  if (IsFirstTime(SavedKeys::FirstTimeCompleted, levelNumber)) track("level_complete_unique", 1);
   VaskelManager::ReachLevel(levelNumber);
 }
 
@@ -88,7 +88,7 @@ void GameModeGetterClassic::TrackLevelLost(int stageIndex) const {
   const auto& player = Get<PlayerData>();
   const std::string stageNumber = std::to_string(stageIndex + 1);
   VaskelManagerProxy::GameAnalyticsRange("level_lost", stageNumber);
-  if (IsFirstTime("FistTimeFailed", player.GetLevelNumber())) {
+  if (IsFirstTime(SavedKeys::FirstTimeFailed, player.GetLevelNumber())) {
     VaskelManagerProxy::GameAnalyticsRange("level_lost_unique", stageNumber);
   }
   const auto& board = Get<ShapeDisplayer>();

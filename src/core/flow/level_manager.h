@@ -174,7 +174,7 @@ class LevelManager : public Component {
   // The win streak as it was before the booked win added its step.
   int _streakBeforeWin = 0;
   // The number of that level, if it is a classic one, so that a run that ends meanwhile doesn't lose it.
-  PlayerInt _unclosedLevelNumber{"WON_LEVEL", 0};
+  PlayerInt _unclosedLevelNumber{SavedKeys::WonLevel, 0};
   Tally _tally;
   // Whether giving the attempt up took a life, once it is given up; and the stage at which it was.
   std::optional<bool> _givenUpLife;

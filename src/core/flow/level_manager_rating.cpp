@@ -18,8 +18,8 @@ constexpr int kGoodStars = 4;
 }  // namespace
 
 Task<> LevelManager::VerifyShowRateApp() {
-  PlayerInt lastDay("RATE_LAST_DAY", -1);
-  PlayerInt displays("RATE_COUNT_DISPLAYS", 0);
+  PlayerInt lastDay(SavedKeys::RateLastDay, -1);
+  PlayerInt displays(SavedKeys::RateCountDisplays, 0);
   const int today = Calendar::DayOfYear(Time::Now());
   if (PlayerData::IsFirstAppDay() || _playerData->LevelIndexData.Value() < kFirstLevelIndex) co_return;
   if (lastDay == today || displays >= kMostDisplays) co_return;

@@ -1,7 +1,6 @@
-#include <fmt/format.h>
-
 #include <array>
 
+#include "core/config/remote_keys.h"
 #include "core/flow/level_override.h"
 #include "core/tools/extentions.h"
 #include "core/tools/text_parsing.h"
@@ -27,8 +26,8 @@ std::optional<int> ParseInRange(std::string_view field, int min, int max = std::
 }  // namespace
 
 std::string LevelOverrideKey(int dbIndex, int stageIndex) {
-  const std::string key = fmt::format("_L_{}", dbIndex + 1);
-  return stageIndex > 0 ? fmt::format("{}.{}", key, stageIndex + 1) : key;
+  return stageIndex > 0 ? RemoteKeys::StageOverride.With(dbIndex + 1, stageIndex + 1)
+                        : RemoteKeys::LevelOverride.With(dbIndex + 1);
 }
 
 std::optional<LevelOverride> ParseLevelOverride(std::string_view text, const Stage& stage,

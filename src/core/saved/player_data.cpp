@@ -10,13 +10,13 @@ namespace Vaskel {
 namespace {
 
 struct PlainValues {
-  PlayerInt FreeContinues{"FREE_CONTINUE", 3};
-  PlayerInt SavedRemainingTime{"REMAINING_TIME", -1};
-  PlayerString RoadActiveEventId{"ROAD_ID", "-1"};
-  PlayerInt WinStreak{"WIN_STREAK", 0};
-  PlayerInt AppFistDay{"APP_FIST_DAY", -1};
-  PlayerString AppFirstDate{"APP_FIRST_DATE", ""};
-  PlayerString Language{"LANGUAGE", ""};
+  PlayerInt FreeContinues{SavedKeys::FreeContinues, 3};
+  PlayerInt SavedRemainingTime{SavedKeys::RemainingTime, -1};
+  PlayerString RoadActiveEventId{SavedKeys::RoadRun, "-1"};
+  PlayerInt WinStreak{SavedKeys::WinStreak, 0};
+  PlayerInt AppFistDay{SavedKeys::AppFirstDay, -1};
+  PlayerString AppFirstDate{SavedKeys::AppFirstDate, ""};
+  PlayerString Language{SavedKeys::Language, ""};
 };
 
 }  // namespace

@@ -57,26 +57,27 @@ void PlayerDataSaver::Init(PlayerData& player) {
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
     for (GameEffectSO* effect : effects) {
-      writers.Bind(*effect, SavedCount("GAME_EFFECT_" + effect->Id, 0, std::numeric_limits<int>::min()));
+      writers.Bind(*effect, SavedCount(SavedKeys::GameEffectCount.With(effect->Id), 0,
+                                       std::numeric_limits<int>::min()));
     }
   }
 
-  writers.Bind(player.VolumeFlag, {"FLAG_VOLUME", true});
-  writers.Bind(player.MusicFlag, {"MUSIC_VOLUME", true});
-  writers.Bind(player.HaptcisFlag, {"HAPTICS_VOLUME", true});
-  writers.Bind(player.GyroFlag, {"GYRO_VOLUME", true});
+  writers.Bind(player.VolumeFlag, {SavedKeys::SoundOn, true});
+  writers.Bind(player.MusicFlag, {SavedKeys::MusicOn, true});
+  writers.Bind(player.HaptcisFlag, {SavedKeys::HapticsOn, true});
+  writers.Bind(player.GyroFlag, {SavedKeys::TiltOn, true});
 
-  writers.Bind(player.LivesData, SavedCount("LIVES", config.InitialLives));
-  writers.Bind(player.CoinsData, SavedCount("COINS", config.GetInitialCoins()));
-  writers.Bind(player.RoadTotalData, {"ROAD_AMOUNT", kRoadNeverSeen});
-  player.StarsData.Set(PlayerInt("STARS", 0));
+  writers.Bind(player.LivesData, SavedCount(SavedKeys::Lives.Text(), config.InitialLives));
+  writers.Bind(player.CoinsData, SavedCount(SavedKeys::Coins.Text(), config.GetInitialCoins()));
+  writers.Bind(player.RoadTotalData, {SavedKeys::RoadTotal, kRoadNeverSeen});
+  player.StarsData.Set(PlayerInt(SavedKeys::Stars, 0));
 
-  PlayerInt levelIndex = SavedCount("LEVEL_INDEX", 0);
+  PlayerInt levelIndex = SavedCount(SavedKeys::LevelIndex.Text(), 0);
   writers.Bind(player.LevelIndexData, levelIndex);
   player.LevelIndexData.Subscribe(&writers, ShowLevelNumber);
   levelIndex.Set(levelIndex);
   ShowLevelNumber(levelIndex);
-  writers.Bind(player.LevelStageData, SavedCount("LEVEL_STAGE_INDEX", 0));
+  writers.Bind(player.LevelStageData, SavedCount(SavedKeys::LevelStageIndex.Text(), 0));
 
   if (PlayerData::AppFistDay() == -1) {
     PlayerData::AppFistDay().Set(Calendar::DayOfYear(Time::Now()));

@@ -65,6 +65,10 @@ SavedValue<T>::SavedValue(std::string key, T defaultValue)
     : _key(std::move(key)), _value(Kept(Load(_key, std::move(defaultValue)))) {}
 
 template <class T>
+SavedValue<T>::SavedValue(const SavedKey& key, T defaultValue)
+    : SavedValue(key.Text(), std::move(defaultValue)) {}
+
+template <class T>
 void SavedValue<T>::Set(T value) {
   _value = Kept(std::move(value));
   Store().Set(_key, StoredForm(_value));

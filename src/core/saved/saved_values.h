@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/namespaces.h"
+#include "core/saved/saved_keys.h"
 #include "engine/base/time.h"
 
 namespace Vaskel {
@@ -14,6 +15,8 @@ template <class T>
 class SavedValue {
  public:
   SavedValue(std::string key, T defaultValue);
+  // A key of the list that is not a pattern.
+  SavedValue(const SavedKey& key, T defaultValue);
 
   const T& Value() const { return _value; }
   operator const T&() const { return _value; }

@@ -32,7 +32,7 @@ bool GameEffectSO::Execute(Node* /*fromItem*/, bool free) {
 
 void GameEffectSO::OnFirstTimeClaim(Node* source) {
   if (Total() <= 0) Set(0);
-  PlayerFlag claimed(std::string(kClaimedKeyPrefix).append(Id), false);
+  PlayerFlag claimed(SavedKeys::GameEffectClaimed.With(Id), false);
   const bool isFirst = !claimed;
   if (isFirst) claimed.Set(true);
   // The first claim comes on top of what was bought before the unlock; a later start of the level only tops

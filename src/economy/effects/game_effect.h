@@ -35,8 +35,6 @@ class GameEffectSO : public EconomySourceIntDataSO {
  public:
   // A count that no use lowers.
   static constexpr int kUnlimited = -1;
-  // With the id: set once the unlock level's grant has first been claimed.
-  static constexpr std::string_view kClaimedKeyPrefix = "EFFECT_CLAIMED_";
 
   // Shown while it is locked.
   const Sprite* IconGray = nullptr;

@@ -34,9 +34,9 @@ void LivesSystem::OnStart() {
   _config = Get<GameConfiguration>().LivesSystemConfig.get();
   _livesData = &Get<PlayerData>().LivesData;
   _infiniteLivesData = &Get<PlayerData>().InfiniteLivesData;
-  _gainLifeStartAt.emplace("GAIN_LIFE_START_AT", Time::Now());
-  _infiniteLifeStartAt.emplace("INFINITE_LIFE_START_AT", Time::Now());
-  _clockBehindSeen.emplace("LIVES_CLOCK_SEEN", Time::Now());
+  _gainLifeStartAt.emplace(SavedKeys::GainLifeStartAt, Time::Now());
+  _infiniteLifeStartAt.emplace(SavedKeys::InfiniteLifeStartAt, Time::Now());
+  _clockBehindSeen.emplace(SavedKeys::LivesClockSeen, Time::Now());
   // A clock that is still behind is measured from where it last stood, whatever happened to the game since.
   _clockSeen = _clockBehindSeconds > 0 ? _clockBehindSeen->Value() : Time::Now();
   FollowTheClock();

@@ -74,12 +74,12 @@ class LivesSystem : public LateStartSystem {
   Seconds _adHoldLeft{};
   // When infinite lives were last granted, and how many seconds of them there were then.
   std::optional<PlayerDateTime> _infiniteLifeStartAt;
-  PlayerInt _infiniteLifeSecondsAtStart{"AMOUNT_START_INFINITE", 0};
+  PlayerInt _infiniteLifeSecondsAtStart{SavedKeys::InfiniteLifeSecondsAtStart, 0};
   // The part of the item's total that has been turned into time already.
   int _convertedMinutes = 0;
   // How far the clock has been set back and not yet come right, and where it stood when that was last
   // saved, so that a relaunch goes on as a run left open would.
-  PlayerInt _clockBehindSeconds{"LIVES_CLOCK_BEHIND", 0};
+  PlayerInt _clockBehindSeconds{SavedKeys::LivesClockBehind, 0};
   std::optional<PlayerDateTime> _clockBehindSeen;
   // As it read in the last frame that followed it.
   DateTime _clockSeen{};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/saved/saved_keys.h"
 #include "core/services/late_start_system.h"
 #include "engine/task/task.h"
 
@@ -25,8 +26,8 @@ class PowerUpsSystem : public LateStartSystem {
     explicit operator bool() const { return FirstTimePowerUp != nullptr; }
   };
 
-  static std::string SeenPowerUpKey(std::string_view id) { return std::string("SEEN_POWERUP_").append(id); }
-  static std::string FlagPowerUpKey(std::string_view id) { return std::string("OFFER_POWERUP_").append(id); }
+  static std::string SeenPowerUpKey(std::string_view id) { return SavedKeys::SeenPowerUp.With(id); }
+  static std::string FlagPowerUpKey(std::string_view id) { return SavedKeys::PowerUpOffered.With(id); }
 
   void Register() override;
   void OnStart() override;

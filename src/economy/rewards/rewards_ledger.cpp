@@ -6,14 +6,13 @@
 #include <iterator>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/tools/text_parsing.h"
 #include "engine/engine.h"
 #include "engine/ports/settings_store.h"
 
 namespace Vaskel {
 namespace {
-
-constexpr std::string_view kSavedKey = "OWED_REWARDS";
 
 bool IsOwed(const RewardsCollection::Entry& entry) {
   return entry->Value > 0 && !entry->IsPaid;
@@ -45,7 +44,7 @@ RewardsLedger& RewardsLedger::Current() {
 }
 
 void RewardsLedger::Restore(const GameConfiguration& config) {
-  _saved = Ports::Current().Settings.GetString(kSavedKey);
+  _saved = Ports::Current().Settings.GetString(SavedKeys::OwedRewards);
   for (const std::string_view debt : Split(_saved, ',')) {
     if (debt.empty()) continue;
     const std::vector<std::string_view> fields = Split(debt, ':');
@@ -113,7 +112,7 @@ void RewardsLedger::Save() {
 
   _saved = _draft;
   SettingsStore& store = Ports::Current().Settings;
-  _saved.empty() ? store.Delete(kSavedKey) : store.Set(kSavedKey, _saved);
+  _saved.empty() ? store.Delete(SavedKeys::OwedRewards) : store.Set(SavedKeys::OwedRewards, _saved);
 }
 
 }  // namespace Vaskel

@@ -14,7 +14,7 @@ class GrantedTransactions {
 
  private:
   // One id a line, the oldest first.
-  PlayerString _saved{"GRANTED_TRANSACTIONS", ""};
+  PlayerString _saved{SavedKeys::GrantedTransactions, ""};
 };
 
 }  // namespace Vaskel

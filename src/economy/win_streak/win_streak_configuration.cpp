@@ -61,7 +61,7 @@ void WinStreakConfigurationScriptableObject::OnLevelFinished(bool win) const {
 }
 
 Task<> WinStreakConfigurationScriptableObject::VerifyAndPresentIntro(bool delayed) const {
-  PlayerInt seen(SEEN_WIN_STREAK_KEY, 0);
+  PlayerInt seen(SavedKeys::SeenWinStreak, 0);
   if (Get<PlayerData>().GetLevelNumber() != _unlocksAtLevel || seen != 0) co_return;
   if (delayed) co_await Delay(kIntroDelay);
   co_await UIManager::ShowScreenWithResponse<PopupWinStreakUnlock>(

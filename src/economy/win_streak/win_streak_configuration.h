@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/namespaces.h"
+#include "core/saved/saved_keys.h"
 #include "core/tools/pair.h"
 #include "engine/task/task.h"
 
@@ -29,7 +30,6 @@ struct WinStreakReward {
 class WinStreakConfigurationScriptableObject {
  public:
   static constexpr int kLongestStreak = 3;
-  static constexpr const char* SEEN_WIN_STREAK_KEY = "SEEN_WIN_STREAK";
 
   static std::shared_ptr<WinStreakConfigurationScriptableObject> Read(const Json& json,
                                                                       const ContentReader& content);

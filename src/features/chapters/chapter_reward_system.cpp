@@ -29,11 +29,11 @@ int LastFinishedLevel() {
 void ChapterRewardSystem::Register() {
   GameServiceLocator::Register(*this);
   _config = Get<GameConfiguration>().ChapterRewardsConfig.get();
-  _lastLevelNumberDisplayed.emplace("CH_Reward_LastLevelNumberDisplayed", PlayerInt("LEVEL_INDEX", 0));
+  _lastLevelNumberDisplayed.emplace(SavedKeys::ChapterLastLevelShown, PlayerInt(SavedKeys::LevelIndex, 0));
   // The default moves on with the player, so unsaved it would skip the chapters of a run without a visit
   // home.
   _lastLevelNumberDisplayed->Set(LastDisplayed());
-  SkipLongBacklog(Sane(PlayerInt("LEVEL_INDEX", 0)));
+  SkipLongBacklog(Sane(PlayerInt(SavedKeys::LevelIndex, 0)));
 }
 
 // Only damaged data, or a jump from the developer console, is so far behind, and its chests would keep the

@@ -31,13 +31,13 @@ std::string DateText(DateTime time) {
 // An older save's day of the year is the latest day of that number up to today.
 std::vector<std::string> TakenDays() {
   const SettingsStore& saved = Ports::Current().Settings;
-  if (const int day = saved.GetInt(DailyGiftSystem::DAILY_DAY_KEY, -1); day >= 1) {
+  if (const int day = saved.GetInt(SavedKeys::DailyGiftDays, -1); day >= 1) {
     const DateTime today = Calendar::Today();
     DateTime taken = Calendar::MakeDate(Calendar::Year(today), 1, day);
     if (taken > today) taken = Calendar::MakeDate(Calendar::Year(today) - 1, 1, day);
     return {DateText(taken)};
   }
-  const std::string record = saved.GetString(DailyGiftSystem::DAILY_DAY_KEY);
+  const std::string record = saved.GetString(SavedKeys::DailyGiftDays);
   std::vector<std::string> days;
   for (const std::string_view day : Split(record, ',')) {
     if (!day.empty()) days.emplace_back(day);
@@ -70,7 +70,7 @@ void DailyGiftSystem::OnClaimed() {
   std::vector<std::string> days = TakenDays();
   if (std::ranges::find(days, day) == days.end()) days.push_back(day);
   while (days.size() > kDaysKept) days.erase(std::ranges::min_element(days));
-  Ports::Current().Settings.Set(DAILY_DAY_KEY, fmt::format("{}", fmt::join(days, ",")));
+  Ports::Current().Settings.Set(SavedKeys::DailyGiftDays, fmt::format("{}", fmt::join(days, ",")));
 }
 
 int DailyGiftSystem::Today() {

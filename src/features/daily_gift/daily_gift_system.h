@@ -14,14 +14,13 @@ namespace Vaskel {
 
 class DailyGiftSystem : public LateStartSystem {
  public:
-  // The dates of the days whose gift was taken, "2027-03-10,2027-03-11", in the order of the picks: the
-  // latest kDaysKept of them by date. A save of an older version holds the day of the year of the last pick
-  // instead.
-  static constexpr std::string_view DAILY_DAY_KEY = "DAILY_KEY";
+  // SavedKeys::DailyGiftDays holds the dates of the days whose gift was taken, "2027-03-10,2027-03-11", in
+  // the order of the picks: the latest kDaysKept of them by date. A save of an older version holds the day of
+  // the year of the last pick instead.
   static constexpr std::size_t kDaysKept = 31;
 
   void Register() override;
-  void OnStart() override { _initialPopupDisplayed.emplace("DG_InitialPopup", false); }
+  void OnStart() override { _initialPopupDisplayed.emplace(SavedKeys::DailyGiftIntroduced, false); }
 
   // A step of the home sequence.
   Task<> VerifyAndPresentPopup();

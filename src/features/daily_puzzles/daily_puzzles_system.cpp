@@ -115,7 +115,7 @@ void DailyPuzzlesSystem::SettleLastRun() {
 }
 
 std::string DailyPuzzlesSystem::GetMonthEncodeKey(int year, int month) {
-  return fmt::format("DAILY_MONTH_COLLECTED_LOG_{}_{}", year, month);
+  return SavedKeys::DailyMonthChests.With(year, month);
 }
 
 PlayerString DailyPuzzlesSystem::ChestRecord() const {

@@ -79,8 +79,8 @@ class DailyPuzzlesSystem : public LateStartSystem {
   DateTime _pendingDay = Calendar::kMinDateTime;
   bool _wasPendingDayCompleted = false;
   // The saved stage is a puzzle's, not the classic level's.
-  PlayerFlag _isStageOfPuzzle{"DAILY_UNDER_WAY", false};
-  PlayerDateTime _unclosedDay{"WON_DAILY", Calendar::kMinDateTime};
+  PlayerFlag _isStageOfPuzzle{SavedKeys::DailyUnderWay, false};
+  PlayerDateTime _unclosedDay{SavedKeys::WonDaily, Calendar::kMinDateTime};
   int _sessionCachedGamesCompleted = 0;
 };
 

@@ -37,7 +37,7 @@ MonthData::MonthData(DateTime searchedDay, std::span<const int> hardIndexes)
 }
 
 std::string MonthData::GetMonthEncodeKey(int year, int month) {
-  return fmt::format("DAILY_MONTH_{}_{}", year, month);
+  return SavedKeys::DailyMonthWins.With(year, month);
 }
 
 MonthData::WinsLog MonthData::Load(DateTime searchMonth) {

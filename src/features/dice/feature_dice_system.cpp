@@ -13,21 +13,16 @@
 #include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
-namespace {
-
-constexpr std::string_view kLastPoolKey = "DICE_KEY_POOL";
-
-}  // namespace
 
 void FeatureDiceSystem::Register() {
   GameServiceLocator::Register(*this);
 }
 
 void FeatureDiceSystem::OnStart() {
-  _gainStartAt.emplace("DICE_START_GAIN_AT", Calendar::kMinDateTime);
-  _collectedAd.emplace("DICE_COLLECTED_AD", 0);
-  _adThrowPaid.emplace("DICE_AD_THROW_PAID", 0);
-  _freeThrowGiven.emplace("DICE_FREE_GIVEN", 0);
+  _gainStartAt.emplace(SavedKeys::DiceGainStartAt, Calendar::kMinDateTime);
+  _collectedAd.emplace(SavedKeys::DiceCollectedAd, 0);
+  _adThrowPaid.emplace(SavedKeys::DiceAdThrowPaid, 0);
+  _freeThrowGiven.emplace(SavedKeys::DiceFreeThrowGiven, 0);
   _config = Get<GameConfiguration>().FeatureDiceConfig.get();
   _config->StateUpdatedEvent.Invoke();
   Get<StateMachine>().GameEnded.SubscribeBegin(this, &FeatureDiceSystem::OnGameEndedBegin);
@@ -56,7 +51,8 @@ FeatureDiceSystem::State FeatureDiceSystem::CurrentState() const {
 }
 
 int FeatureDiceSystem::LastPoolChosen() const {
-  return Ports::Current().Settings.GetInt(kLastPoolKey, FeatureDiceConfigScriptableObject::kNoPool);
+  return Ports::Current().Settings.GetInt(SavedKeys::DiceLastPool,
+                                          FeatureDiceConfigScriptableObject::kNoPool);
 }
 
 int FeatureDiceSystem::Today() {
@@ -66,7 +62,7 @@ int FeatureDiceSystem::Today() {
 // A free throw begins a period, whose ad throw is still to come.
 void FeatureDiceSystem::OnThrowCompleted(const FaceReward& won, bool paidWithAd) {
   _cachedCurrentThrowRewards.Add(won.Reward.ToAmount());
-  Ports::Current().Settings.Set(kLastPoolKey, won.Pool);
+  Ports::Current().Settings.Set(SavedKeys::DiceLastPool, won.Pool);
   if (paidWithAd || IsCollectedFree()) {
     _collectedAd->Set(1);
     if (HasPaidAdThrow()) _adThrowPaid->Set(0);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/services/game_service_locator.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -32,7 +33,7 @@ template <class Taken>
 std::string NameAside(std::string_view name, Taken isTaken) {
   std::string aside;
   for (int number = 1; aside.empty() || isTaken(aside); ++number)
-    aside = fmt::format("{}.damaged-{}", name, number);
+    aside = SavedKeys::LeagueRecordAside.With(name, number);
   return aside;
 }
 
@@ -210,12 +211,12 @@ std::optional<UserLeagues> LeagueController::LoadProgress() {
   const auto read = [&](const std::string& text) { return UserLeagues::FromJson(text, config.TierCount()); };
 
   if (config.UseSettingsStore) {
-    const auto found = settings.All().find(config.DataSetName);
+    const std::string key = SavedKeys::LeagueRecord.With(config.DataSetName);
+    const auto found = settings.All().find(key);
     if (found == settings.All().end()) return std::nullopt;
     const auto* text = std::get_if<std::string>(&found->second);
     if (std::optional<UserLeagues> leagues = text ? read(*text) : std::nullopt) return leagues;
-    const std::string aside =
-        NameAside(config.DataSetName, [&](std::string_view key) { return settings.Has(key); });
+    const std::string aside = NameAside(key, [&](std::string_view name) { return settings.Has(name); });
     settings.Set(aside, SettingsStore::Value(found->second));
     TellOfDamagedRecord(aside, config.Leagues.front(), true);
     return std::nullopt;
@@ -247,7 +248,8 @@ void LeagueController::WriteProgress() {
   const LeagueConfigScriptable& config = Config();
   const Ports& ports = Ports::Current();
   if (config.UseSettingsStore) {
-    ports.Settings.Set(config.DataSetName, _userLeagues.ToJson(UserLeagues::Form::Indented));
+    ports.Settings.Set(SavedKeys::LeagueRecord.With(config.DataSetName),
+                       _userLeagues.ToJson(UserLeagues::Form::Indented));
     _unsaved = false;
     return;
   }

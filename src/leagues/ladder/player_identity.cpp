@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/services/game_service_locator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -18,8 +19,6 @@
 namespace VaskelLeagues {
 namespace {
 
-constexpr std::string_view kNameKey = "VK_PLAYERIDENTITY";
-constexpr std::string_view kCountryKey = "VK_COUNTRY";
 constexpr int kRetryCount = 3;
 constexpr Seconds kRetryCooldown = 5s;
 constexpr int kCompatriotPercent = 80;
@@ -55,7 +54,7 @@ void PlayerIdentity::OnCreate() {
 
 void PlayerIdentity::Initialize() {
   if (std::exchange(_initialized, true)) return;
-  _chosenName = Ports::Current().Settings.GetString(kNameKey);
+  _chosenName = Ports::Current().Settings.GetString(SavedKeys::PlayerName);
   if (_data.ForceCountry.empty()) {
     DetectCountry();
   } else {
@@ -70,11 +69,11 @@ std::string PlayerIdentity::PlayerName() const {
 void PlayerIdentity::SetPlayerName(const std::string& name) {
   if (name == PlayerName()) return;
   _chosenName = name;
-  Ports::Current().Settings.Set(kNameKey, name);
+  Ports::Current().Settings.Set(SavedKeys::PlayerName, name);
 }
 
 Task<> PlayerIdentity::DetectCountry() {
-  _playerCountry = &GetCountryData(Ports::Current().Settings.GetString(kCountryKey));
+  _playerCountry = &GetCountryData(Ports::Current().Settings.GetString(SavedKeys::PlayerCountry));
   if (Get<GameConfiguration>().Web.CountryLookupAddress.empty()) co_return;
   for (int attempt = 0; attempt < kRetryCount; ++attempt) {
     co_await RequestCountry();
@@ -99,7 +98,7 @@ Task<> PlayerIdentity::RequestCountry() {
 
 void PlayerIdentity::AdoptCountry(std::string_view countryCode) {
   _playerCountry = &GetCountryData(countryCode);
-  Ports::Current().Settings.Set(kCountryKey, _playerCountry->CountryCode);
+  Ports::Current().Settings.Set(SavedKeys::PlayerCountry, _playerCountry->CountryCode);
   _isCountryDetected = true;
 }
 

@@ -59,7 +59,7 @@ void GDPRManager::InstantiatePopup() {
 }
 
 void GDPRManager::OnAccept() {
-  PlayerInt("gdprconsent", 0).Set(1);
+  PlayerInt(SavedKeys::Consent, 0).Set(1);
   GetNode().Destroy();
   AppLocal<ConsentState>().Showing = false;
 }

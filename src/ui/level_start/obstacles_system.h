@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/saved/saved_keys.h"
 #include "core/services/late_start_system.h"
 #include "engine/task/task.h"
 
@@ -14,7 +15,7 @@ class ObstacleInfo;
 
 class ObstaclesSystem : public LateStartSystem {
  public:
-  static std::string SeenObstacleKey(const std::string& id) { return "SEEN_OBSTACLE_" + id; }
+  static std::string SeenObstacleKey(const std::string& id) { return SavedKeys::SeenObstacle.With(id); }
 
   void Register() override;
 

@@ -11,7 +11,7 @@
 #include "app/content_loader.h"
 #include "board/blueprint/shape_library.h"
 #include "core/config/levels_db.h"
-#include "core/flow/level_override.h"
+#include "core/config/remote_keys.h"
 #include "engine/base/random.h"
 #include "engine/content/assets.h"
 #include "playtest/playtest.h"
@@ -19,7 +19,6 @@
 namespace pluck {
 namespace {
 
-constexpr int kComboTiers = 12;
 constexpr int kOverrideFields = 16;
 
 // As JSON. Most are numbers, since whatever isn't one merely leaves the default standing.
@@ -40,16 +39,45 @@ std::string HostileOverride(RandomStream& random) {
   return fmt::format("{}", fmt::join(fields, "_"));
 }
 
-std::string HostileValue(std::string_view key, RandomStream& random) {
-  if (key.starts_with("_CB_")) return fmt::format("\"{}\"", random.Pick(kComboNonsense));
-  if (key.starts_with("_L_")) return fmt::format("\"{}\"", HostileOverride(random));
-  return std::string(random.Pick(kNonsense));
+std::string HostileValue(Vaskel::RemoteForm form, RandomStream& random) {
+  switch (form) {
+    case Vaskel::RemoteForm::Number: return std::string(random.Pick(kNonsense));
+    case Vaskel::RemoteForm::ComboTuning: return fmt::format("\"{}\"", random.Pick(kComboNonsense));
+    case Vaskel::RemoteForm::LevelOverride: return fmt::format("\"{}\"", HostileOverride(random));
+  }
+  return "null";
 }
 
-}  // namespace
+// What the code names, each pattern filled with every level, stage and shape of the content.
+std::vector<std::pair<std::string, Vaskel::RemoteForm>> CodeKeys(const Assets& assets) {
+  using Vaskel::RemotePart;
+  const auto config = LoadGameConfiguration(assets);
+  const auto& levels = config->LevelsDB->Levels;
+  std::vector<std::pair<std::string, Vaskel::RemoteForm>> keys;
+  for (const Vaskel::RemoteKey& entry : Vaskel::RemoteKeys::All) {
+    const auto add = [&](std::string key) { keys.emplace_back(std::move(key), entry.Form); };
+    switch (entry.Part) {
+      case RemotePart::None: add(std::string(entry.Pattern)); break;
+      case RemotePart::Level:
+        for (int level = 1; level <= std::ssize(levels); ++level) add(entry.With(level));
+        break;
+      case RemotePart::LevelAndStage:
+        for (int level = 1; level <= std::ssize(levels); ++level) {
+          const auto stages = std::ssize(levels[static_cast<std::size_t>(level - 1)].Stages);
+          for (int stage = 2; stage <= stages; ++stage) add(entry.With(level, stage));
+        }
+        break;
+      case RemotePart::Shape:
+        for (const auto& [name, shape] : config->Shapes->All()) add(entry.With(name));
+        break;
+    }
+  }
+  return keys;
+}
 
-std::vector<std::string> RemoteKeys(const Assets& assets) {
-  std::vector<std::string> keys = {"_sop_boosters", "_vertical_tilt"};
+// Those that the content names with `remoteKey`, each read as a number.
+std::vector<std::string> ContentKeys(const Assets& assets) {
+  std::vector<std::string> keys;
   for (const auto& file : std::filesystem::directory_iterator(assets.Folders.Content / "config")) {
     const nlohmann::json fields = nlohmann::json::parse(std::ifstream(file.path())).flatten();
     for (const auto& field : fields.items()) {
@@ -57,16 +85,14 @@ std::vector<std::string> RemoteKeys(const Assets& assets) {
     }
   }
   std::ranges::sort(keys);
-  for (int tier = 1; tier <= kComboTiers; ++tier) keys.push_back(fmt::format("_CB_{}", tier));
+  return keys;
+}
 
-  const auto config = LoadGameConfiguration(assets);
-  const auto& levels = config->LevelsDB->Levels;
-  for (int level = 0; level < std::ssize(levels); ++level) {
-    for (int stage = 0; stage < std::ssize(levels[static_cast<std::size_t>(level)].Stages); ++stage) {
-      keys.push_back(Vaskel::LevelOverrideKey(level, stage));
-    }
-  }
-  for (const auto& [name, shape] : config->Shapes->All()) keys.push_back(fmt::format("_{}_Zoom", name));
+}  // namespace
+
+std::vector<std::string> RemoteKeys(const Assets& assets) {
+  std::vector<std::string> keys = ContentKeys(assets);
+  for (auto& [key, form] : CodeKeys(assets)) keys.push_back(std::move(key));
   return keys;
 }
 
@@ -74,8 +100,11 @@ void RelaunchWithHostileRemoteConfig(Playtest& playtest, std::uint64_t seed) {
   playtest.RequireRunning();
   RandomStream random(seed);
   std::vector<std::string> fields;
-  for (const std::string& key : RemoteKeys(Assets::Current())) {
-    fields.push_back(fmt::format("\"{}\":{}", key, HostileValue(key, random)));
+  for (const std::string& key : ContentKeys(Assets::Current())) {
+    fields.push_back(fmt::format("\"{}\":{}", key, HostileValue(Vaskel::RemoteForm::Number, random)));
+  }
+  for (const auto& [key, form] : CodeKeys(Assets::Current())) {
+    fields.push_back(fmt::format("\"{}\":{}", key, HostileValue(form, random)));
   }
   playtest.Quit();
   playtest.SetRemoteConfig(fmt::format("{{{}}}", fmt::join(fields, ",")));

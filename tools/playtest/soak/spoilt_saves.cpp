@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "core/config/game_configuration.h"
+#include "core/services/game_service_locator.h"
+#include "core/time/calendar.h"
 #include "playtest/playtest.h"
 #include "playtest/referee.h"
+#include "playtest/soak/saved_key_list.h"
 
 namespace pluck {
 namespace {
@@ -52,6 +57,28 @@ Value Spoil(const Value& value, Nonsense nonsense) {
   return value;
 }
 
+// A plausible value of the type, for a key that the play didn't write.
+Value Sound(Vaskel::SavedType type, DateTime now) {
+  switch (type) {
+    case Vaskel::SavedType::Int:
+    case Vaskel::SavedType::Flag: return 1;
+    case Vaskel::SavedType::Float: return 1.0f;
+    case Vaskel::SavedType::Text: return std::string("1");
+    case Vaskel::SavedType::Time: return Vaskel::Calendar::ToText(now);
+  }
+  return 1;
+}
+
+// The keys of each entry of the list, with a sound value for them, while the game runs.
+std::vector<std::pair<std::vector<std::string>, Value>> Entries(DateTime now) {
+  std::vector<std::pair<std::vector<std::string>, Value>> entries;
+  for (const Vaskel::SavedKey& entry : Vaskel::SavedKeys::All) {
+    entries.emplace_back(KeysOf(entry, Vaskel::Get<Vaskel::GameConfiguration>(), now),
+                         Sound(entry.Type, now));
+  }
+  return entries;
+}
+
 void Install(Playtest& playtest, const Values& values) {
   if (playtest.IsRunning()) playtest.Kill();
   SettingsStore& settings = playtest.Platform().Data().Settings;
@@ -64,9 +91,11 @@ void Install(Playtest& playtest, const Values& values) {
 
 SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys,
                            const std::function<void()>& play) {
+  playtest.RequireRunning();
+  const DateTime now = playtest.Platform().Clock.Now();
+  const auto entries = Entries(now);
   playtest.Kill();
   const Values sound = playtest.Saved().All();
-  const DateTime now = playtest.Platform().Clock.Now();
 
   SpoilReport report;
   const auto trial = [&](std::string_view name, const Values& spoilt) {
@@ -87,12 +116,24 @@ SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys,
     playtest.Platform().Recorder.TakeEvents();
   };
 
+  Values unwritten;
+  for (const auto& [family, value] : entries) {
+    if (std::ranges::none_of(family, [&](const std::string& key) { return sound.contains(key); })) {
+      unwritten.emplace(family.front(), value);
+    }
+  }
   Values spoilt = sound;
   for (auto& [key, value] : spoilt) {
     value = Spoil(value, nonsense);
     if (keys == Keys::AllAtOnce || value == sound.at(key)) continue;
     trial(key, spoilt);
     value = sound.at(key);
+  }
+  for (const auto& [key, value] : unwritten) {
+    spoilt[key] = Spoil(value, nonsense);
+    if (keys == Keys::AllAtOnce) continue;
+    trial(fmt::format("{}, which the play didn't write", key), spoilt);
+    spoilt.erase(key);
   }
   if (keys == Keys::AllAtOnce) trial("all keys", spoilt);
 

@@ -21,7 +21,8 @@ struct SpoilReport {
 };
 
 // Kills the game, so that its saved data still holds what it owes. Each trial launches over a spoilt copy and
-// runs `play`, which throws when it fails. The game is left running on the sound data.
+// runs `play`, which throws when it fails. Each entry of the saved keys' list of which the saved data holds
+// no key is spoilt under one of its keys too. The game is left running on the sound data.
 SpoilReport SpoilSavedData(Playtest& playtest, Nonsense nonsense, Keys keys,
                            const std::function<void()>& play);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saved/saved_keys.h"
 #include "economy/shop/store_item.h"
 #include "engine/base/random.h"
 #include "engine/content/json.h"
@@ -33,10 +34,10 @@ std::shared_ptr<ContextOffersConfigSO> ContextOffersConfigSO::Read(const Json& j
 void ContextOffersConfigSO::Init() {
   using enum ContextOfferType;
   _lists = {
-      {PowerUp, true, &ContextOffersPowerUpHasResources, {"CO_power_up_has_resources", ""}},
-      {PowerUp, false, &ContextOffersPowerUpNoResources, {"CO_power_up_no_resources", ""}},
-      {LoseContinue, true, &ContextOffersLoseHasResources, {"CO_lose_has_resources", ""}},
-      {LoseContinue, false, &ContextOffersLoseNoResources, {"CO_lose_no_resources", ""}},
+      {PowerUp, true, &ContextOffersPowerUpHasResources, {SavedKeys::PowerUpOffersBought, ""}},
+      {PowerUp, false, &ContextOffersPowerUpNoResources, {SavedKeys::PowerUpOffersUnaffordable, ""}},
+      {LoseContinue, true, &ContextOffersLoseHasResources, {SavedKeys::LoseOffersBought, ""}},
+      {LoseContinue, false, &ContextOffersLoseNoResources, {SavedKeys::LoseOffersUnaffordable, ""}},
   };
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/config/game_configuration.h"
+#include "core/saved/saved_keys.h"
 #include "core/services/game_service_locator.h"
 #include "core/tools/text_parsing.h"
 #include "economy/shop/offers/impulse_offers_config.h"
@@ -45,8 +46,8 @@ void ImpulseOfferSystem::Register() {
 
 void ImpulseOfferSystem::OnStart() {
   _config = Get<GameConfiguration>().ImpulseOffersConfig.get();
-  _collectedOffer.emplace("IMPCollected", "");
-  _askedIn.emplace("IMPAsked", "");
+  _collectedOffer.emplace(SavedKeys::ImpulseOfferCollected, "");
+  _askedIn.emplace(SavedKeys::ImpulseOfferAsked, "");
 }
 
 std::string ImpulseOfferSystem::LiveRun() const {
