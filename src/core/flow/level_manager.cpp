@@ -37,6 +37,7 @@ LevelManager::~LevelManager() = default;
 
 void LevelManager::OnCreate() {
   GameServiceLocator::Register(*this);
+  GameServiceLocator::RegisterAs<LevelInPlay>(*this);
   _darkerFadeSprite.SetAlpha(0);
   _redGlowBorderTrayFull.SetAlpha(0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/saved/saved_values.h"
+#include "core/state/level_in_play.h"
 #include "core/tools/cancellation_token.h"
 #include "economy/rewards/rewards_ledger.h"
 #include "engine/base/signal.h"
@@ -28,7 +29,8 @@ class PlayerData;
 class StateMachine;
 struct LevelStageConfiguration;
 
-class LevelManager : public Component {
+// Found as a LevelManager, and as the LevelInPlay by what needs no more.
+class LevelManager : public Component, public LevelInPlay {
  public:
   using BookedAmount = std::pair<const EconomySourceIntDataSO*, int>;
 
@@ -44,12 +46,9 @@ class LevelManager : public Component {
 
   // The level in play.
 
-  // Lives from a level's set-up until it is won, given up or restarted; between levels it is already gone.
-  // Whatever must not reach into the next attempt takes it as its owner:
-  //   Task<> Strike(const Object& attempt, Handle<CubeElement> cube);
-  //   Sequence(Get<LevelManager>().Attempt())
-  const Object& Attempt() const;
-  bool HasAttempt() const { return _attempt != nullptr; }
+  // See LevelInPlay.
+  const Object& Attempt() const override;
+  bool HasAttempt() const override { return _attempt != nullptr; }
 
   LevelsDBScriptableObject& LevelsDb() const;
   // The saved stage of the saved classic level, after its remote override.
@@ -85,8 +84,8 @@ class LevelManager : public Component {
 
   // After a win. A level is closed only once, however often it is asked for.
 
-  // From the level's last match until it is closed. Nothing that the player does then changes the level.
-  bool IsWinBooked() const { return _isWinBooked; }
+  // See LevelInPlay.
+  bool IsWinBooked() const override { return _isWinBooked; }
 
   // Where the player leaves a won level for. `ByLevel`: the next level at once after the first levels'
   // wins, else home.

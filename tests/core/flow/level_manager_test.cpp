@@ -92,6 +92,26 @@ TEST_F(LevelFlow, NothingOfARestartedAttemptReachesTheNext) {
   }
 }
 
+TEST_F(LevelFlow, TheLevelInPlayIsTheManagersAttemptAndGoesWithIt) {
+  StartLevel(2);
+  const auto found = [] { return &Get<LevelInPlay>(); };
+  EXPECT_EQ(found(), static_cast<LevelInPlay*>(&Levels()));
+  ASSERT_TRUE(found()->HasAttempt());
+  EXPECT_EQ(&found()->Attempt(), &Levels().Attempt());
+  const Lifeline attempt = found()->Attempt().Life();
+
+  ClearStage();
+  EXPECT_TRUE(found()->IsWinBooked());
+  RunUntilPlaying();
+  EXPECT_FALSE(attempt.IsAlive());
+  EXPECT_FALSE(found()->IsWinBooked());
+  EXPECT_TRUE(found()->Attempt().Life().IsAlive());
+
+  // A game launched again finds its own manager.
+  Launch();
+  EXPECT_EQ(found(), static_cast<LevelInPlay*>(&Levels()));
+}
+
 TEST_F(LevelFlow, RewardsOfTheFirstMomentsAndOfTheLastMergeAreKept) {
   StartLevel(2);
   Levels().DropGameTryReset();
