@@ -1,7 +1,6 @@
 // The level manager's wiring, and what it does for others at any time.
 #include "core/flow/level_manager.h"
 
-#include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
@@ -9,10 +8,9 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/tools/flow_scope.h"
-#include "economy/shop/screen/view_shop.h"
+#include "economy/shop/spend_coins.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "ui/screens/ui_manager.h"
 
 namespace Vaskel {
 namespace {
@@ -98,14 +96,7 @@ void LevelManager::OnCoinDataUpdated(const SourceInt& coins) {
 }
 
 bool LevelManager::DoAfterSpend(int coinsAmount, const std::function<void()>& afterSpend, bool showShop) {
-  if (_playerData->CoinsData.Total() < coinsAmount) {
-    if (showShop) UIManager::ShowScreen<ViewShop>();
-    return false;
-  }
-  _playerData->CoinsData.Increment(-coinsAmount);
-  if (afterSpend) afterSpend();
-  PlaySound(&SoundCatalogue::ItemPurchased);
-  return true;
+  return SpendCoins(coinsAmount, afterSpend, showShop);
 }
 
 void LevelManager::SafetyCollectAllPendingRewards() {
