@@ -11,32 +11,23 @@
 #include "economy/shop/spend_coins.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "ui/game/darker_fade.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Seconds kRedGlowFadeTime = 0.5s;
-constexpr float kDarkAlpha = 0.7f;
-constexpr Seconds kDarkenTime = 0.25s;
-constexpr Seconds kLightenDelay = 1s;
-constexpr Seconds kLightenTime = 0.5s;
-
-Tween Fade(Image& overlay, float alpha, Seconds time) {
-  KillTweens(overlay);
-  return TweenAlpha(overlay, alpha, time);
-}
 
 }  // namespace
 
-LevelManager::LevelManager(Image& darkerFadeSprite, Image& redGlowBorderTrayFull)
-    : _darkerFadeSprite(darkerFadeSprite), _redGlowBorderTrayFull(redGlowBorderTrayFull) {}
+LevelManager::LevelManager(DarkerFade& darkerFade, Image& redGlowBorderTrayFull)
+    : _darkerFade(darkerFade), _redGlowBorderTrayFull(redGlowBorderTrayFull) {}
 
 LevelManager::~LevelManager() = default;
 
 void LevelManager::OnCreate() {
   GameServiceLocator::Register(*this);
   GameServiceLocator::RegisterAs<LevelInPlay>(*this);
-  _darkerFadeSprite.SetAlpha(0);
   _redGlowBorderTrayFull.SetAlpha(0);
 }
 
@@ -79,16 +70,12 @@ LevelsDBScriptableObject& LevelManager::LevelsDb() const {
 }
 
 void LevelManager::OnTrayAlmostFullSwitch(bool on) {
-  Fade(_redGlowBorderTrayFull, on ? 1 : 0, kRedGlowFadeTime);
+  KillTweens(_redGlowBorderTrayFull);
+  TweenAlpha(_redGlowBorderTrayFull, on ? 1 : 0, kRedGlowFadeTime);
 }
 
 void LevelManager::FadeToDark(bool darken) {
-  if (darken) {
-    Fade(_darkerFadeSprite, kDarkAlpha, kDarkenTime);
-  } else {
-    // Doesn't cut short a darkening that has only just begun.
-    TweenAlpha(_darkerFadeSprite, 0, kLightenTime).SetDelay(kLightenDelay);
-  }
+  _darkerFade.FadeToDark(darken);
 }
 
 void LevelManager::OnCoinDataUpdated(const SourceInt& coins) {

@@ -22,6 +22,7 @@ class Image;
 namespace Vaskel {
 
 struct AbTestLevel;
+class DarkerFade;
 class FlowScope;
 class GameStateEventSO;
 class LevelsDBScriptableObject;
@@ -40,8 +41,8 @@ class LevelManager : public Component, public LevelInPlay {
     int StageIndex;
   };
 
-  // The two overlays are clear until they are needed.
-  LevelManager(Image& darkerFadeSprite, Image& redGlowBorderTrayFull);
+  // The glow is clear until the tray is almost full.
+  LevelManager(DarkerFade& darkerFade, Image& redGlowBorderTrayFull);
   ~LevelManager() override;
 
   // The level in play.
@@ -57,6 +58,7 @@ class LevelManager : public Component, public LevelInPlay {
   void OnStartStage(bool continueStage);
   // False, and nothing changes, at the last stage.
   bool GoToNextStage();
+  // Forwards to DarkerFade.
   void FadeToDark(bool darken);
 
   // Rewards.
@@ -159,7 +161,7 @@ class LevelManager : public Component, public LevelInPlay {
     int CoinsSpent = 0;
   };
 
-  Image& _darkerFadeSprite;
+  DarkerFade& _darkerFade;
   Image& _redGlowBorderTrayFull;
   StateMachine* _stateMachine = nullptr;
   PlayerData* _playerData = nullptr;
