@@ -90,17 +90,13 @@ class LevelManager : public Component, public LevelInPlay {
   bool IsWinBooked() const override { return _isWinBooked; }
 
   // Where the player leaves a won level for. `ByLevel`: the next level at once after the first levels'
-  // wins, else home.
-  enum class AfterWin { ByLevel, NextLevel, Home, DailyPuzzles };
+  // wins, else home. `WithoutEndScreens`: the next level at once, with neither the rating nor the die, for
+  // the wins that show no end screens.
+  enum class AfterWin { ByLevel, NextLevel, Home, DailyPuzzles, WithoutEndScreens };
 
-  Task<> VerifyShowRateApp();
-  // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
-  Task<> OfferBeforeNextLevel();
-  // Every way out of the end screens: the request for a rating if it is due, the die's offer on its turns,
+  // The only way out of a won level: the request for a rating if it is due, the die's offer on its turns,
   // then the level is closed towards `next`. Once a win; it belongs to the manager until the next state.
   void LeaveWonLevel(AfterWin next);
-  // Closes the level at once, without the rating or the die.
-  void EndLevel(bool skipToNextLevel);
   void EndLevelGoToNext() { LeaveWonLevel(AfterWin::NextLevel); }
   void EndClassicLevelGoToDailyPuzzle() { LeaveWonLevel(AfterWin::DailyPuzzles); }
   void GoToDailyPuzzle();
@@ -137,6 +133,10 @@ class LevelManager : public Component, public LevelInPlay {
 
   // level_manager_end.cpp
   void EndAttempt();
+  // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
+  Task<> OfferBeforeNextLevel();
+  // Closes the level at once, without the rating or the die.
+  void EndLevel(bool skipToNextLevel);
   bool ForgetWin();
   bool DropWin();
   void OnGameEndedPrepare();
@@ -146,6 +146,9 @@ class LevelManager : public Component, public LevelInPlay {
   bool CloseWonLevel();
   Task<> RunLeaveWonLevel(AfterWin next);
   AbTestLevel TestedLevel(int levelNumber) const;
+
+  // level_manager_rating.cpp
+  Task<> VerifyShowRateApp();
 
   // level_manager_home.cpp
   void OnMenuPrepare();

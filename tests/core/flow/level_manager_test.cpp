@@ -247,7 +247,8 @@ class LevelEndingSlow : public LevelFlow {
   void RunTowardsHome(int frames) {
     for (; frames > 0; --frames) {
       RunFrames(1);
-      if (States().IsIn(States().GameEnded) && ++_framesEnded > 20) Levels().EndLevel(false);
+      if (States().IsIn(States().GameEnded) && ++_framesEnded > 20)
+        Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
     }
   }
   void ExpectWonOnce() {
@@ -305,7 +306,7 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
   GameActionsFlags::OnHomePageReady().Subscribe(&Root(),
                                                 [&](bool afterRewards) { readies.push_back(afterRewards); });
   WinLevel();
-  Levels().EndLevel(false);
+  Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
   ASSERT_TRUE(Reaches(States().Menu));
   EXPECT_TRUE(Levels().DisplayingPopupsInMenuInProgress);
   EXPECT_EQ(Coins(), kStartCoins);
@@ -322,7 +323,7 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
   Get<GameManager>().OnUserStartCurrentLevel();
   RunUntilPlaying();
   WinLevel();
-  Levels().EndLevel(false);
+  Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
   ASSERT_TRUE(RunUntil([] { return Coins() == kStartCoins + 2 * kLevelCoins; }));
   ASSERT_TRUE(Levels().PendingEarnedLevelRewards().HasStars());
   Get<GameManager>().OnUserStartCurrentLevel();
@@ -335,32 +336,35 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
 }
 
 TEST_F(LevelFlow, TheRatePromptComesOnceADayUntilItGetsAGoodAnswer) {
-  _ports.Settings.Set("LEVEL_INDEX", 10);
-  Launch();
-  // Returns whether it asked.
-  const auto answer = [this](int stars) {
-    const Task<> prompt = Levels().VerifyShowRateApp();
-    if (!prompt.IsRunning()) return false;
+  // Wins the level after that index and leaves it home. Returns whether it asked on the way; the level is
+  // closed at once when it doesn't, and once it is answered when it does.
+  const auto answer = [this](int levelIndex, int stars) {
+    StartLevel(levelIndex + 1);
+    WinLevel();
+    Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
+    const bool asked = Levels().IsWinBooked();
     RunFor(1s);
-    UIManager::GetScreen<PopupRateApp>().OnRatingSubmitted(stars);
+    auto& prompt = UIManager::GetScreen<PopupRateApp>();
+    EXPECT_EQ(prompt.IsOpen(), asked);
+    if (!asked) return false;
+    prompt.OnRatingSubmitted(stars);
     RunFor(2s);
     UIManager::GetScreen<PopupConfirmation>().TriggerHide();
     RunFor(1s);
-    EXPECT_FALSE(prompt.IsRunning());
+    EXPECT_FALSE(Levels().IsWinBooked());
+    EXPECT_EQ(Player().LevelIndexData.Value(), levelIndex + 1);
     return true;
   };
-  EXPECT_FALSE(answer(3)) << "The first day";
+  EXPECT_FALSE(answer(10, 3)) << "The first day";
   _ports.Clock.Advance(24h);
-  Player().LevelIndexData.Set(9);
-  EXPECT_FALSE(answer(3)) << "Too early a level";
-  Player().LevelIndexData.Set(10);
-  EXPECT_TRUE(answer(3));
-  EXPECT_FALSE(answer(3)) << "The same day";
+  EXPECT_FALSE(answer(9, 3)) << "Too early a level";
+  EXPECT_TRUE(answer(10, 3));
+  EXPECT_FALSE(answer(10, 3)) << "The same day";
   _ports.Clock.Advance(24h);
-  EXPECT_TRUE(answer(4));
+  EXPECT_TRUE(answer(10, 4));
   EXPECT_EQ(_ports.Settings.GetInt("RATE_COUNT_DISPLAYS"), 4);
   _ports.Clock.Advance(24h);
-  EXPECT_FALSE(answer(4));
+  EXPECT_FALSE(answer(10, 4));
 }
 
 // Only the first level, under its lessons, opens at the stage at which it was left.
