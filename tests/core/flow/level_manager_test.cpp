@@ -346,14 +346,15 @@ TEST_F(LevelFlow, TheRatePromptComesOnceADayUntilItGetsAGoodAnswer) {
     RunFor(1s);
     auto& prompt = UIManager::GetScreen<PopupRateApp>();
     EXPECT_EQ(prompt.IsOpen(), asked);
-    if (!asked) return false;
-    prompt.OnRatingSubmitted(stars);
-    RunFor(2s);
-    UIManager::GetScreen<PopupConfirmation>().TriggerHide();
-    RunFor(1s);
+    if (asked) {
+      prompt.OnRatingSubmitted(stars);
+      RunFor(2s);
+      UIManager::GetScreen<PopupConfirmation>().TriggerHide();
+      RunFor(1s);
+    }
     EXPECT_FALSE(Levels().IsWinBooked());
     EXPECT_EQ(Player().LevelIndexData.Value(), levelIndex + 1);
-    return true;
+    return asked;
   };
   EXPECT_FALSE(answer(10, 3)) << "The first day";
   _ports.Clock.Advance(24h);
