@@ -1,6 +1,7 @@
 #include "app/level_flow_scene.h"
 
 #include "core/flow/level_manager.h"
+#include "ui/game/darker_fade.h"
 #include "ui/kit/basics.h"
 #include "ui/layers.h"
 #include "ui/screens/ui_camera.h"
@@ -21,9 +22,10 @@ void AddLevelFlow(Node& root) {
   Image& dark =
       kit::Picture(camera.AddCanvas("DarkerFade", Layers::kDarkerFade), Fill(), "white", kit::Colors::Dim);
   dark.Fitting = Image::Fit::Stretch;
+  auto& darkerFade = dark.GetNode().Add<DarkerFade>(dark);
   Image& redGlow = kit::Picture(camera.AddCanvas("RedGlow", Layers::kRedGlow),
                                 Fill(Insets::All(-kRedGlowOverhang)), "shapes/vignette", kRedGlow);
-  root.AddChild("LevelFlow").Add<LevelManager>(dark, redGlow);
+  root.AddChild("LevelFlow").Add<LevelManager>(darkerFade, redGlow);
 }
 
 }  // namespace pluck

@@ -9,6 +9,18 @@ namespace {
 struct Oven : Object {};
 struct GasOven : Oven {};
 
+class Timer {
+ public:
+  virtual int Minutes() const = 0;
+
+ protected:
+  ~Timer() = default;
+};
+// The interface lies past the Object in memory, as the level manager's does past its Component.
+struct TimedOven : Oven, Timer {
+  int Minutes() const override { return 20; }
+};
+
 using ServiceLocatorTest = EngineTest;
 
 TEST_F(ServiceLocatorTest, HoldsOneServiceOfEachNamedType) {
@@ -43,6 +55,21 @@ TEST_F(ServiceLocatorTest, ForgetsAServiceThatIsDestroyedAndEverythingAtARestart
   GameServiceLocator::Register(next);
   Restart();
   EXPECT_FALSE(Has<Oven>());
+}
+
+TEST_F(ServiceLocatorTest, FindsAServiceUnderAnInterfaceOnlyWhileItLives) {
+  {
+    TimedOven oven;
+    GameServiceLocator::Register(oven);
+    const Timer& timer = GameServiceLocator::RegisterAs<Timer>(oven);
+    EXPECT_EQ(&Get<Timer>(), &timer);
+    EXPECT_EQ(&Get<Timer>(), static_cast<const Timer*>(&Get<TimedOven>()));
+    EXPECT_EQ(Get<Timer>().Minutes(), 20);
+    EXPECT_FALSE(Has<Oven>());
+    EXPECT_THROW(GameServiceLocator::RegisterAs<Timer>(oven), ServiceAlreadyRegisteredException);
+  }
+  EXPECT_FALSE(Has<Timer>());
+  EXPECT_FALSE(Has<TimedOven>());
 }
 
 TEST_F(ServiceLocatorTest, WaitingCallbacksRunOnceAndInOrder) {

@@ -180,7 +180,7 @@ TEST_F(DailyPuzzlesTest, ReportsAnAttemptAndAWinUnderTheirDay) {
 
   // Turning the calendar meanwhile must not move the win to another month.
   Puzzles().SetCurrentMonth(MakeDate(2025, 5, 1));
-  Levels().EndLevel(false);
+  Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
   EXPECT_EQ(JuneRecord(12), '2');
   EXPECT_FALSE(_ports.Settings.Has("DAILY_MONTH_2025_5"));
   EXPECT_EQ(States().GameMode.Value(), GameMode::Classic);

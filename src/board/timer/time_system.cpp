@@ -6,9 +6,9 @@
 #include "core/config/game_configuration.h"
 #include "core/config/level_data.h"
 #include "core/flow/game_mode_layer.h"
-#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/state/state_machine.h"
 #include "core/tools/extentions.h"
 #include "economy/fly/animated_amount_text.h"
@@ -113,7 +113,7 @@ void TimeSystem::FreezeTime(Seconds extraTime, std::optional<Vec3> sourcePositio
   if (!sourcePosition || !_subscribedTextBox) return;
 
   const auto dress = [flySprite](Node& icon) { icon.GetComponent<FlyReward>()->Image->SetSprite(flySprite); };
-  const auto land = [this, freezeSound, attempt = Get<LevelManager>().Attempt().Life()] {
+  const auto land = [this, freezeSound, attempt = Get<LevelInPlay>().Attempt().Life()] {
     if (!attempt.IsAlive() || _freezeRemainingTime <= 0s) return;
     OnFreezeVisualStarted.Invoke();
     FreezeBorder::FadeToIceIfShown(true);

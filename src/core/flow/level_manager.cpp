@@ -1,7 +1,6 @@
 // The level manager's wiring, and what it does for others at any time.
 #include "core/flow/level_manager.h"
 
-#include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
 #include "core/flow/game_manager.h"
 #include "core/saved/player_data.h"
@@ -9,36 +8,27 @@
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "core/tools/flow_scope.h"
-#include "economy/shop/screen/view_shop.h"
+#include "economy/shop/spend_coins.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "ui/screens/ui_manager.h"
+#include "ui/game/darker_fade.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr Seconds kRedGlowFadeTime = 0.5s;
-constexpr float kDarkAlpha = 0.7f;
-constexpr Seconds kDarkenTime = 0.25s;
-constexpr Seconds kLightenDelay = 1s;
-constexpr Seconds kLightenTime = 0.5s;
-
-Tween Fade(Image& overlay, float alpha, Seconds time) {
-  KillTweens(overlay);
-  return TweenAlpha(overlay, alpha, time);
-}
 
 }  // namespace
 
-LevelManager::LevelManager(Image& darkerFadeSprite, Image& redGlowBorderTrayFull)
-    : _darkerFadeSprite(darkerFadeSprite), _redGlowBorderTrayFull(redGlowBorderTrayFull) {}
+LevelManager::LevelManager(DarkerFade& darkerFade, Image& redGlowBorderTrayFull)
+    : _darkerFade(darkerFade), _redGlowBorderTrayFull(redGlowBorderTrayFull) {}
 
 LevelManager::~LevelManager() = default;
 
 void LevelManager::OnCreate() {
   GameServiceLocator::Register(*this);
   GameServiceLocator::Register(_levelRewards);
-  _darkerFadeSprite.SetAlpha(0);
+  GameServiceLocator::RegisterAs<LevelInPlay>(*this);
   _redGlowBorderTrayFull.SetAlpha(0);
 }
 
@@ -81,16 +71,12 @@ LevelsDBScriptableObject& LevelManager::LevelsDb() const {
 }
 
 void LevelManager::OnTrayAlmostFullSwitch(bool on) {
-  Fade(_redGlowBorderTrayFull, on ? 1 : 0, kRedGlowFadeTime);
+  KillTweens(_redGlowBorderTrayFull);
+  TweenAlpha(_redGlowBorderTrayFull, on ? 1 : 0, kRedGlowFadeTime);
 }
 
 void LevelManager::FadeToDark(bool darken) {
-  if (darken) {
-    Fade(_darkerFadeSprite, kDarkAlpha, kDarkenTime);
-  } else {
-    // Doesn't cut short a darkening that has only just begun.
-    TweenAlpha(_darkerFadeSprite, 0, kLightenTime).SetDelay(kLightenDelay);
-  }
+  _darkerFade.FadeToDark(darken);
 }
 
 void LevelManager::OnCoinDataUpdated(const SourceInt& coins) {
@@ -98,14 +84,7 @@ void LevelManager::OnCoinDataUpdated(const SourceInt& coins) {
 }
 
 bool LevelManager::DoAfterSpend(int coinsAmount, const std::function<void()>& afterSpend, bool showShop) {
-  if (_playerData->CoinsData.Total() < coinsAmount) {
-    if (showShop) UIManager::ShowScreen<ViewShop>();
-    return false;
-  }
-  _playerData->CoinsData.Increment(-coinsAmount);
-  if (afterSpend) afterSpend();
-  PlaySound(&SoundCatalogue::ItemPurchased);
-  return true;
+  return SpendCoins(coinsAmount, afterSpend, showShop);
 }
 
 void LevelManager::SafetyCollectAllPendingRewards() {

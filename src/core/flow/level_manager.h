@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/saved/saved_values.h"
+#include "core/state/level_in_play.h"
 #include "core/tools/cancellation_token.h"
 #include "economy/rewards/pending_level_rewards.h"
 #include "engine/base/signal.h"
@@ -21,6 +22,7 @@ class Image;
 namespace Vaskel {
 
 struct AbTestLevel;
+class DarkerFade;
 class FlowScope;
 class GameStateEventSO;
 class LevelsDBScriptableObject;
@@ -28,7 +30,8 @@ class PlayerData;
 class StateMachine;
 struct LevelStageConfiguration;
 
-class LevelManager : public Component {
+// Found as a LevelManager, and as the LevelInPlay by what needs no more.
+class LevelManager : public Component, public LevelInPlay {
  public:
   struct StageToBuild {
     const LevelStageConfiguration& Stage;
@@ -36,18 +39,15 @@ class LevelManager : public Component {
     int StageIndex;
   };
 
-  // The two overlays are clear until they are needed.
-  LevelManager(Image& darkerFadeSprite, Image& redGlowBorderTrayFull);
+  // The glow is clear until the tray is almost full.
+  LevelManager(DarkerFade& darkerFade, Image& redGlowBorderTrayFull);
   ~LevelManager() override;
 
   // The level in play.
 
-  // Lives from a level's set-up until it is won, given up or restarted; between levels it is already gone.
-  // Whatever must not reach into the next attempt takes it as its owner:
-  //   Task<> Strike(const Object& attempt, Handle<CubeElement> cube);
-  //   Sequence(Get<LevelManager>().Attempt())
-  const Object& Attempt() const;
-  bool HasAttempt() const { return _attempt != nullptr; }
+  // See LevelInPlay.
+  const Object& Attempt() const override;
+  bool HasAttempt() const override { return _attempt != nullptr; }
 
   LevelsDBScriptableObject& LevelsDb() const;
   // The saved stage of the saved classic level, after its remote override.
@@ -56,6 +56,7 @@ class LevelManager : public Component {
   void OnStartStage(bool continueStage);
   // False, and nothing changes, at the last stage.
   bool GoToNextStage();
+  // Forwards to DarkerFade.
   void FadeToDark(bool darken);
 
   // Rewards.
@@ -82,21 +83,17 @@ class LevelManager : public Component {
 
   // After a win. A level is closed only once, however often it is asked for.
 
-  // From the level's last match until it is closed. Nothing that the player does then changes the level.
-  bool IsWinBooked() const { return _isWinBooked; }
+  // See LevelInPlay.
+  bool IsWinBooked() const override { return _isWinBooked; }
 
   // Where the player leaves a won level for. `ByLevel`: the next level at once after the first levels'
-  // wins, else home.
-  enum class AfterWin { ByLevel, NextLevel, Home, DailyPuzzles };
+  // wins, else home. `WithoutEndScreens`: the next level at once, with neither the rating nor the die, for
+  // the wins that show no end screens.
+  enum class AfterWin { ByLevel, NextLevel, Home, DailyPuzzles, WithoutEndScreens };
 
-  Task<> VerifyShowRateApp();
-  // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
-  Task<> OfferBeforeNextLevel();
-  // Every way out of the end screens: the request for a rating if it is due, the die's offer on its turns,
+  // The only way out of a won level: the request for a rating if it is due, the die's offer on its turns,
   // then the level is closed towards `next`. Once a win; it belongs to the manager until the next state.
   void LeaveWonLevel(AfterWin next);
-  // Closes the level at once, without the rating or the die.
-  void EndLevel(bool skipToNextLevel);
   void EndLevelGoToNext() { LeaveWonLevel(AfterWin::NextLevel); }
   void EndClassicLevelGoToDailyPuzzle() { LeaveWonLevel(AfterWin::DailyPuzzles); }
   void GoToDailyPuzzle();
@@ -133,6 +130,10 @@ class LevelManager : public Component {
 
   // level_manager_end.cpp
   void EndAttempt();
+  // In the classic mode, the die's offer if it is its turn, while the won level is still the saved one.
+  Task<> OfferBeforeNextLevel();
+  // Closes the level at once, without the rating or the die.
+  void EndLevel(bool skipToNextLevel);
   bool ForgetWin();
   bool DropWin();
   void OnGameEndedPrepare();
@@ -142,6 +143,9 @@ class LevelManager : public Component {
   bool CloseWonLevel();
   Task<> RunLeaveWonLevel(AfterWin next);
   AbTestLevel TestedLevel(int levelNumber) const;
+
+  // level_manager_rating.cpp
+  Task<> VerifyShowRateApp();
 
   // level_manager_home.cpp
   void OnMenuPrepare();
@@ -157,7 +161,7 @@ class LevelManager : public Component {
     int CoinsSpent = 0;
   };
 
-  Image& _darkerFadeSprite;
+  DarkerFade& _darkerFade;
   Image& _redGlowBorderTrayFull;
   StateMachine* _stateMachine = nullptr;
   PlayerData* _playerData = nullptr;

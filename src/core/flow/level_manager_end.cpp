@@ -181,9 +181,12 @@ void LevelManager::LeaveWonLevel(AfterWin next) {
   _leavingWonLevel->Own(RunLeaveWonLevel(next));
 }
 
+// Without end screens nothing waits: the next level is asked for in the frame in which the win is shown.
 Task<> LevelManager::RunLeaveWonLevel(AfterWin next) {
-  co_await VerifyShowRateApp();
-  co_await OfferBeforeNextLevel();
+  if (next != AfterWin::WithoutEndScreens) {
+    co_await VerifyShowRateApp();
+    co_await OfferBeforeNextLevel();
+  }
   const bool isDaily = _stateMachine->GameMode.Value() == GameMode::DailyPuzzle;
   switch (next) {
     case AfterWin::ByLevel:
@@ -198,6 +201,7 @@ Task<> LevelManager::RunLeaveWonLevel(AfterWin next) {
       }
       break;
     case AfterWin::Home: EndLevel(false); break;
+    case AfterWin::WithoutEndScreens: EndLevel(true); break;
     case AfterWin::DailyPuzzles:
       if (CloseWonLevel()) GoToDailyPuzzle();
       break;

@@ -31,8 +31,15 @@ class GameServiceLocator {
 
   template <class T>
   static T& Register(T& service, bool overwrite = false) {
-    Instance().Store(SlotOf<T>(), typeid(T), {&service, service.Life()}, overwrite);
-    return service;
+    return RegisterAs<T>(service, overwrite);
+  }
+  // Registers a service under one of its bases, such as a narrow interface that it implements, and holds
+  // it as weakly: once the service is destroyed, it is no longer found as `Base` either.
+  template <class Base, class T>
+  static Base& RegisterAs(T& service, bool overwrite = false) {
+    Base& base = service;
+    Instance().Store(SlotOf<Base>(), typeid(Base), {&base, service.Life()}, overwrite);
+    return base;
   }
   template <class T>
   static void Unregister() {

@@ -5,9 +5,9 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/state/state_machine.h"
 #include "economy/combo/combo_box_system.h"
 #include "economy/combo/combo_reward.h"
@@ -103,14 +103,14 @@ void ComboBoxHandler::OnNewStage() {
 }
 
 void ComboBoxHandler::OnMatch() {
-  const auto& level = Get<LevelManager>();
+  const auto& level = Get<LevelInPlay>();
   if (level.HasAttempt() && Get<ComboBoxSystem>().IsAvailable()) CountMatch(level.Attempt(), *this);
 }
 
 Task<> ComboBoxHandler::CountMatch(const Object& attempt, ComboBoxHandler& meter) {
   co_await Delay(kCountDelay);
   // The level's last match: a reward that it completed could no longer be paid, so the meter stands still.
-  if (Get<LevelManager>().IsWinBooked()) co_return;
+  if (Get<LevelInPlay>().IsWinBooked()) co_return;
   const float segments = static_cast<float>(meter._comboState.MatchesCounted) + kNewSegment;
   meter.SetDuration(meter.SegmentDuration() * segments, true, false, true);
   meter._rewardDisplay->DisplayChange(true);

@@ -2,13 +2,13 @@
 
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "core/state/state_machine.h"
 #include "economy/combo/combo_box_system.h"
 #include "economy/effects/game_effect.h"
 #include "engine/scene/object_pool.h"
 #include "ui/displays/image_amount_pop_fx.h"
+#include "ui/game/darker_fade.h"
 
 namespace Vaskel {
 namespace {
@@ -39,12 +39,12 @@ Task<> UseEffect(const Object& /*attempt*/, GameEffectSO& effect, Node& source) 
     co_return;
   }
 
-  Get<LevelManager>().FadeToDark(true);
+  Get<DarkerFade>().FadeToDark(true);
   co_await Delay(kDarkenTime);
   if (!canAct()) co_await WaitUntil(canAct);
   effect.Execute(&source, true);
   co_await Delay(kStayDarkTime);
-  Get<LevelManager>().FadeToDark(false);
+  Get<DarkerFade>().FadeToDark(false);
 }
 
 void ShowCoins(const EconomyItemAmount& coins, Node& source) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_service_locator.h"
 #include "economy/lives/lives_system.h"
 #include "economy/shop/buy_item_button.h"
 #include "economy/shop/shop_config.h"
+#include "economy/shop/spend_coins.h"
 #include "engine/ui/label.h"
 
 namespace Vaskel {
@@ -65,8 +65,7 @@ void PopupGetMoreLives::Setup() {
 
 void PopupGetMoreLives::OnRefillPress() {
   if (!IsOpen()) return;
-  Get<LevelManager>().DoAfterSpend(
-      RefillPrice(), [this] { _livesSystem->TryGainLives(_livesSystem->MaxLives()); }, true);
+  SpendCoins(RefillPrice(), [this] { _livesSystem->TryGainLives(_livesSystem->MaxLives()); }, true);
 }
 
 }  // namespace Vaskel

@@ -5,10 +5,10 @@
 #include "board/shape/shape_input_handler.h"
 #include "core/audio/sound_manager.h"
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/saved/player_data.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/state/state_machine.h"
 #include "economy/effects/game_effect.h"
 #include "economy/effects/game_effect_fly_reward.h"
@@ -107,7 +107,7 @@ void GameEffectButton::OnClick() {
   if (!states.IsStayingIn(states.ActivePlay)) return;
 
   // A level that is won already takes no unit, and buys none.
-  if (!Get<ShapeInputHandler>().AllowCubeInteraction || !IsUnlocked() || Get<LevelManager>().IsWinBooked()) {
+  if (!Get<ShapeInputHandler>().AllowCubeInteraction || !IsUnlocked() || Get<LevelInPlay>().IsWinBooked()) {
     Refuse(*_lockedUiShaker);
   } else if (NeedsMore()) {
     OnAddClick();

@@ -1,7 +1,7 @@
 #include "economy/power_ups/power_up_button_extra_slot.h"
 
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/state/state_machine.h"
 #include "core/tools/extentions.h"
 #include "economy/effects/game_effect.h"
@@ -24,7 +24,7 @@ constexpr int kMostUsesAtOnce = 9;
 bool IsInLevel() {
   const auto& states = Get<StateMachine>();
   return states.CurrentState() && !states.IsIn(states.Menu) && !states.IsIn(states.GameEnded) &&
-         !Get<LevelManager>().IsWinBooked();
+         !Get<LevelInPlay>().IsWinBooked();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "board/timer/time_system.h"
 #include "core/audio/sound_manager.h"
 #include "core/bridge/vaskel_manager.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/state/state_machine.h"
 #include "ui/game/timer_widget.h"
 #include "ui/options/popup_options.h"
@@ -46,7 +46,7 @@ const Node& ViewGame::Timer() const {
 }
 
 void ViewGame::OnOptionsClick() {
-  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState()) || _levelManager->IsWinBooked()) return;
+  if (!IsOverPlay() || !IsPlay(_stateMachine->AskedState()) || Get<LevelInPlay>().IsWinBooked()) return;
   UIManager::ShowScreen<PopupOptions>();
 }
 

@@ -97,7 +97,7 @@ void UIManager::RunWinFlow() {
   const int levelNumber = Get<PlayerData>().GetLevelNumber();
   LessonAnalytics::TrackEndScreen(levelNumber);
   if (levelNumber <= config.GetSkipEndRewardsUntilLevelNumber()) {
-    Get<LevelManager>().EndLevel(true);
+    Get<LevelManager>().LeaveWonLevel(LevelManager::AfterWin::WithoutEndScreens);
   } else if (Get<LeagueSystem>().IsUnlocked()) {
     PlaySound(&SoundCatalogue::UIWin);
     PopupEOLPart2League::Open();

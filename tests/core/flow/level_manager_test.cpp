@@ -93,6 +93,26 @@ TEST_F(LevelFlow, NothingOfARestartedAttemptReachesTheNext) {
   }
 }
 
+TEST_F(LevelFlow, TheLevelInPlayIsTheManagersAttemptAndGoesWithIt) {
+  StartLevel(2);
+  const auto found = [] { return &Get<LevelInPlay>(); };
+  EXPECT_EQ(found(), static_cast<LevelInPlay*>(&Levels()));
+  ASSERT_TRUE(found()->HasAttempt());
+  EXPECT_EQ(&found()->Attempt(), &Levels().Attempt());
+  const Lifeline attempt = found()->Attempt().Life();
+
+  ClearStage();
+  EXPECT_TRUE(found()->IsWinBooked());
+  RunUntilPlaying();
+  EXPECT_FALSE(attempt.IsAlive());
+  EXPECT_FALSE(found()->IsWinBooked());
+  EXPECT_TRUE(found()->Attempt().Life().IsAlive());
+
+  // A game launched again finds its own manager.
+  Launch();
+  EXPECT_EQ(found(), static_cast<LevelInPlay*>(&Levels()));
+}
+
 TEST_F(LevelFlow, RewardsOfTheFirstMomentsAndOfTheLastMergeAreKept) {
   StartLevel(2);
   Levels().DropGameTryReset();
@@ -229,7 +249,8 @@ class LevelEndingSlow : public LevelFlow {
   void RunTowardsHome(int frames) {
     for (; frames > 0; --frames) {
       RunFrames(1);
-      if (States().IsIn(States().GameEnded) && ++_framesEnded > 20) Levels().EndLevel(false);
+      if (States().IsIn(States().GameEnded) && ++_framesEnded > 20)
+        Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
     }
   }
   void ExpectWonOnce() {
@@ -287,7 +308,7 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
   GameActionsFlags::OnHomePageReady().Subscribe(&Root(),
                                                 [&](bool afterRewards) { readies.push_back(afterRewards); });
   WinLevel();
-  Levels().EndLevel(false);
+  Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
   ASSERT_TRUE(Reaches(States().Menu));
   EXPECT_TRUE(Levels().DisplayingPopupsInMenuInProgress);
   EXPECT_EQ(Coins(), kStartCoins);
@@ -304,7 +325,7 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
   Get<GameManager>().OnUserStartCurrentLevel();
   RunUntilPlaying();
   WinLevel();
-  Levels().EndLevel(false);
+  Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
   ASSERT_TRUE(RunUntil([] { return Coins() == kStartCoins + 2 * kLevelCoins; }));
   ASSERT_TRUE(Levels().PendingEarnedLevelRewards().HasStars());
   Get<GameManager>().OnUserStartCurrentLevel();
@@ -317,32 +338,36 @@ TEST_F(LevelFlow, TheHomeSequencePaysTheWinAndEndsWhenALevelStarts) {
 }
 
 TEST_F(LevelFlow, TheRatePromptComesOnceADayUntilItGetsAGoodAnswer) {
-  _ports.Settings.Set("LEVEL_INDEX", 10);
-  Launch();
-  // Returns whether it asked.
-  const auto answer = [this](int stars) {
-    const Task<> prompt = Levels().VerifyShowRateApp();
-    if (!prompt.IsRunning()) return false;
+  // Wins the level after that index and leaves it home. Returns whether it asked on the way; the level is
+  // closed at once when it doesn't, and once it is answered when it does.
+  const auto answer = [this](int levelIndex, int stars) {
+    StartLevel(levelIndex + 1);
+    WinLevel();
+    Levels().LeaveWonLevel(LevelManager::AfterWin::Home);
+    const bool asked = Levels().IsWinBooked();
     RunFor(1s);
-    UIManager::GetScreen<PopupRateApp>().OnRatingSubmitted(stars);
-    RunFor(2s);
-    UIManager::GetScreen<PopupConfirmation>().TriggerHide();
-    RunFor(1s);
-    EXPECT_FALSE(prompt.IsRunning());
-    return true;
+    auto& prompt = UIManager::GetScreen<PopupRateApp>();
+    EXPECT_EQ(prompt.IsOpen(), asked);
+    if (asked) {
+      prompt.OnRatingSubmitted(stars);
+      RunFor(2s);
+      UIManager::GetScreen<PopupConfirmation>().TriggerHide();
+      RunFor(1s);
+    }
+    EXPECT_FALSE(Levels().IsWinBooked());
+    EXPECT_EQ(Player().LevelIndexData.Value(), levelIndex + 1);
+    return asked;
   };
-  EXPECT_FALSE(answer(3)) << "The first day";
+  EXPECT_FALSE(answer(10, 3)) << "The first day";
   _ports.Clock.Advance(24h);
-  Player().LevelIndexData.Set(9);
-  EXPECT_FALSE(answer(3)) << "Too early a level";
-  Player().LevelIndexData.Set(10);
-  EXPECT_TRUE(answer(3));
-  EXPECT_FALSE(answer(3)) << "The same day";
+  EXPECT_FALSE(answer(9, 3)) << "Too early a level";
+  EXPECT_TRUE(answer(10, 3));
+  EXPECT_FALSE(answer(10, 3)) << "The same day";
   _ports.Clock.Advance(24h);
-  EXPECT_TRUE(answer(4));
+  EXPECT_TRUE(answer(10, 4));
   EXPECT_EQ(_ports.Settings.GetInt("RATE_COUNT_DISPLAYS"), 4);
   _ports.Clock.Advance(24h);
-  EXPECT_FALSE(answer(4));
+  EXPECT_FALSE(answer(10, 4));
 }
 
 // Only the first level, under its lessons, opens at the stage at which it was left.

@@ -8,9 +8,9 @@
 #include "board/shape/shape_displayer.h"
 #include "board/shape/shape_input_handler.h"
 #include "board/tray/tray.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_actions_flags.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/tools/debug_log.h"
 #include "core/tools/sorting.h"
 #include "economy/effects/cubes_set.h"
@@ -69,7 +69,7 @@ bool BoosterLightningSO::Execute(Node* fromItem, bool free) {
   GameEffectSO::Execute(fromItem, free);
   std::vector<Handle<CubeElement>> targets = ChooseTargets();
   if (targets.empty()) return false;
-  Strike(Get<LevelManager>().Attempt(), std::move(targets), _cubeDestroyFX);
+  Strike(Get<LevelInPlay>().Attempt(), std::move(targets), _cubeDestroyFX);
   PlayEffectSound();
   return true;
 }

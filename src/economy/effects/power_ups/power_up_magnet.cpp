@@ -7,8 +7,8 @@
 #include "board/shape/shape_input_handler.h"
 #include "board/tray/presentation_area.h"
 #include "board/tray/tray.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/tools/sorting.h"
 #include "economy/effects/cubes_set.h"
 #include "economy/effects/effect_visuals.h"
@@ -112,7 +112,7 @@ bool PowerUpMagnetSO::Execute(Node* fromItem, bool free) {
     if (cube->IsGlued()) Unglue(*cube);
     cube->SetToDie = true;
   }
-  Collect(Get<LevelManager>().Attempt(), {match->NeededCubes.begin(), match->NeededCubes.end()});
+  Collect(Get<LevelInPlay>().Attempt(), {match->NeededCubes.begin(), match->NeededCubes.end()});
   PlayEffectSound();
   return GameEffectSO::Execute(fromItem, free);
 }

@@ -12,8 +12,8 @@
 #include "board/shape/shape_input_handler.h"
 #include "board/tray/tray.h"
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
+#include "core/state/level_in_play.h"
 #include "core/tools/sorting.h"
 #include "economy/effects/cubes_set.h"
 #include "economy/effects/effect_visuals.h"
@@ -136,7 +136,7 @@ bool PowerUpShuffleSO::Execute(Node* fromItem, bool free) {
   }
   ShapeAnalyzer::DoSurfaceTest(board.CubesArray());
 
-  Explode(Get<LevelManager>().Attempt(), std::move(moves));
+  Explode(Get<LevelInPlay>().Attempt(), std::move(moves));
   PlayEffectSound();
   return true;
 }

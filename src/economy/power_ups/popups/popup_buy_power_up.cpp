@@ -1,12 +1,12 @@
 #include "economy/power_ups/popups/popup_buy_power_up.h"
 
 #include "core/config/game_configuration.h"
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "economy/effects/game_effect.h"
 #include "economy/shop/buy_item_button.h"
 #include "economy/shop/room_for_goods.h"
 #include "economy/shop/shop_config.h"
+#include "economy/shop/spend_coins.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -39,7 +39,7 @@ void PopupBuyPowerUp::OnCoinsPress() {
   if (!IsOpen()) return;
   const Pair<int, int> pack = UnitsAndCoins(*_powerUp);
   if (!HasRoomFor({{*_powerUp, pack.Key}})) return;
-  _levelManager->DoAfterSpend(pack.Value, [this, units = pack.Key] { Deliver(units); }, true);
+  SpendCoins(pack.Value, [this, units = pack.Key] { Deliver(units); }, true);
 }
 
 Task<> PopupBuyPowerUp::Deliver(int units) {

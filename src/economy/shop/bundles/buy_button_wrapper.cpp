@@ -1,11 +1,11 @@
 #include "economy/shop/bundles/buy_button_wrapper.h"
 
-#include "core/flow/level_manager.h"
 #include "core/services/game_service_locator.h"
 #include "economy/rewards/rewards_ledger.h"
 #include "economy/shop/bundles/discount_displayer.h"
 #include "economy/shop/buy_item_button.h"
 #include "economy/shop/room_for_goods.h"
+#include "economy/shop/spend_coins.h"
 #include "economy/shop/store_item.h"
 #include "economy/shop/store_manager.h"
 #include "ui/kit/kit.h"
@@ -86,7 +86,7 @@ void BuyButtonWrapper::BuyForCoins(const Bundle& bundle, const Action& onPurchas
     if (self) self->SwitchButton(false);
     CollectAfterSpend(Get<StoreManager>(), OweContentsOf(bundle), sources, onPurchased);
   };
-  Get<LevelManager>().DoAfterSpend(bundle.CoinsPrice, afterSpend, true);
+  SpendCoins(bundle.CoinsPrice, afterSpend, true);
 }
 
 void BuyButtonWrapper::SwitchButton(bool isOn) {
