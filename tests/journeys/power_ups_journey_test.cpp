@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/config/levels_db.h"
 #include "economy/effects/game_effects_db.h"
 #include "playtest/bot/bot.h"
@@ -198,12 +200,20 @@ TEST_F(PowerUpsJourney, AHardLevelOffersTheExtraSlotOnceForOneAttempt) {
   EXPECT_TRUE(Look().HasButton("Tray/extra_slot"));
 }
 
-TEST_F(PowerUpsJourney, AnyStockOfExtraSlotsGoesAtTheStartOfALevel) {
-  Give("extra_slot", 2'000'000'000);
-  LaunchAt(kLateLevel);
-  GoOn();
-  EXPECT_EQ(Look().TraySlots, 8);
-  EXPECT_EQ(Count("extra_slot"), 0);
+TEST_F(PowerUpsJourney, EachAttemptTakesOneExtraSlotOfAStockAndKeepsTheRest) {
+  for (const auto& [held, afterFirst, afterRetry] :
+       {std::tuple{5, 4, 3}, std::tuple{1'000'000'000, 999'999'999, 999'999'998}}) {
+    SCOPED_TRACE(held);
+    Give("extra_slot", held);
+    LaunchAt(kLateLevel);
+    GoOn();
+    EXPECT_EQ(Look().TraySlots, 8);
+    EXPECT_EQ(Count("extra_slot"), afterFirst);
+    Restart();
+    EXPECT_EQ(Look().TraySlots, 8);
+    EXPECT_EQ(Count("extra_slot"), afterRetry);
+    _game.Kill();
+  }
 }
 
 TEST_F(PowerUpsJourney, TheExtraSlotIsNotSoldForTheLastFewCubes) {

@@ -17,9 +17,6 @@
 namespace Vaskel {
 namespace {
 
-// Each use leads to the next, so a nonsensical saved count must not be worked through.
-constexpr int kMostUsesAtOnce = 9;
-
 // In a level that can still use the slot.
 bool IsInLevel() {
   const auto& states = Get<StateMachine>();
@@ -80,11 +77,11 @@ void PowerUpButtonExtraSlot::FlyIn(Vec3 source) {
                                                .Holder = &onTop});
 }
 
-// Outside a level a unit would open nothing, so it is kept for the next one.
+// One unit opens the slot for the attempt. Outside a level, or once the slot is open, a unit would open
+// nothing, so it is kept for the next attempt.
 void PowerUpButtonExtraSlot::AutoUse() {
   GameEffectSO& effect = *_linkedGameEffect;
-  if (effect.Total() <= 0 || !IsInLevel() || !GetIsAvailable()) return;
-  if (effect.Total() > kMostUsesAtOnce) return effect.Set(kMostUsesAtOnce);
+  if (effect.Total() <= 0 || !IsInLevel() || !GetIsAvailable() || _trayExtraSlot.IsActivated) return;
   effect.Execute(&GetNode(), false);
 }
 
