@@ -63,8 +63,8 @@ TEST_F(PlayerDataTest, ChangesAreSavedAtOnceAndComeBackAtTheNextLaunch) {
   EXPECT_EQ(Localization::Current().CurrentLanguage().Code, "de");
 }
 
-// A level that can't be read is the one after the furthest won, which counts from 1. Without either, it is the
-// first; a level that reads is kept.
+// A level that can't be read is the one after the furthest won, which counts from 1. Without either, it is
+// the first; a level that reads is kept.
 TEST_F(PlayerDataTest, ALevelThatCannotBeReadIsTheOneAfterTheFurthestWon) {
   using Value = SettingsStore::Value;
   struct Case {

@@ -37,7 +37,8 @@ struct SetAsideFile {
   std::vector<std::string> Keys;
 };
 
-// The name of each reason, as the store keeps it and as a file set aside for it ends: "settings.sqlite.found-1".
+// The name of each reason, as the store keeps it and as the file set aside for it is named: "found" in
+// "settings.sqlite.found-1".
 using SetAsideName = std::pair<SetAsideFile::Reason, std::string_view>;
 inline constexpr SetAsideName kSetAsideNames[] = {
     {SetAsideFile::Reason::Damaged, "damaged"},
