@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 #include "core/bridge/haptics_proxy.h"
 #include "engine/localization/localization.h"
 #include "support/game_test.h"
@@ -58,6 +61,32 @@ TEST_F(PlayerDataTest, ChangesAreSavedAtOnceAndComeBackAtTheNextLaunch) {
   EXPECT_EQ(PlayerData::WinStreak(), 2);
   EXPECT_EQ(PlayerData::AppFistDay(), firstDay);
   EXPECT_EQ(Localization::Current().CurrentLanguage().Code, "de");
+}
+
+// A level that can't be read is the one after the furthest won, which counts from 1. Without either, it is
+// the first; a level that reads is kept.
+TEST_F(PlayerDataTest, ALevelThatCannotBeReadIsTheOneAfterTheFurthestWon) {
+  using Value = SettingsStore::Value;
+  struct Case {
+    std::optional<Value> Level, FurthestWon;
+    int Number;
+  };
+  for (const auto& [level, furthestWon, number] : {
+           Case{Value("40"), Value(40), 41},
+           Case{Value(3.75F), Value(40), 41},
+           Case{Value(-5), Value(40), 41},
+           Case{std::nullopt, Value(40), 41},
+           Case{Value("40"), Value("forty"), 1},
+           Case{Value(12), Value(40), 13},
+       }) {
+    _ports.Settings.DeleteAll();
+    if (level) _ports.Settings.Set("LEVEL_INDEX", *level);
+    if (furthestWon) _ports.Settings.Set("FistTimeCompleted", *furthestWon);
+    Launch();
+    EXPECT_EQ(Player().GetLevelNumber(), number) << number;
+    EXPECT_EQ(_ports.Settings.GetInt("LEVEL_INDEX", -1), number - 1);
+    EXPECT_EQ(LevelText(), std::to_string(number));
+  }
 }
 
 TEST_F(PlayerDataTest, TheLatestTotalIsSavedWhenAnEarlierSubscriberChangesTheItem) {

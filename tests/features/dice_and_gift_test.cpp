@@ -360,6 +360,36 @@ TEST_F(GiftsJourney, OnlyTheDateOfTheFirstRunHasNoGift) {
   EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 10)), "PopupDailyGift");
 }
 
+// The day of the year that an older version saved can't take the first date that the newer key holds: the
+// first day stays the date, and a later day has its gift. Only where neither can be read is today the first.
+TEST_F(GiftsJourney, ADayOfTheYearThatCannotBeReadLeavesTheFirstDateAndItsGift) {
+  const auto launchOn = [this](DateTime day) {
+    _game.Platform().Clock.Set(day + 11h);
+    Launch();
+    Wait(2s);
+    std::string shown = Look().Screens.back();
+    _game.Kill();
+    return shown;
+  };
+  Set("LEVEL_INDEX", 20);
+  Set("APP_FIRST_DATE", "2027-03-10");
+  for (const SettingsStore::Value& spoilt : {SettingsStore::Value("zz"), SettingsStore::Value(3.75F)}) {
+    for (const auto& [day, shown] : {std::pair{Calendar::MakeDate(2027, 3, 23), "PopupDailyGift"},
+                                     std::pair{Calendar::MakeDate(2027, 3, 10), "ViewMainMenu"}}) {
+      Set("APP_FIST_DAY", spoilt);
+      EXPECT_EQ(launchOn(day), shown) << Calendar::ToText(day);
+      EXPECT_EQ(Saved().GetString("APP_FIRST_DATE"), "2027-03-10");
+      EXPECT_EQ(Saved().GetInt("APP_FIST_DAY"), 69);
+    }
+  }
+
+  Set("APP_FIST_DAY", "zz");
+  Set("APP_FIRST_DATE", "");
+  EXPECT_EQ(launchOn(Calendar::MakeDate(2027, 3, 23)), "ViewMainMenu");
+  EXPECT_EQ(Saved().GetString("APP_FIRST_DATE"), "2027-03-23");
+  EXPECT_EQ(Saved().GetInt("APP_FIST_DAY"), 82);
+}
+
 // Shown on 10 March and picked after midnight, the popup took 10 March's gift, and 11 March has its own.
 TEST_F(GiftsJourney, APickTakesTheGiftOfTheDayThatItsPopupWasShownFor) {
   Set("APP_FIST_DAY", 60);

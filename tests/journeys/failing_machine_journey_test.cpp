@@ -1,5 +1,7 @@
 // What the player sees and keeps when the machine under the game fails.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -218,6 +220,29 @@ TEST_F(FailingMachineJourney, ALevelSavedAsATextIsKeptAndNamedAndTheGameGoesOn) 
   EXPECT_EQ(Sql(Folder.Path() / "settings.sqlite.unreadable-1",
                 "SELECT quote(value) FROM settings WHERE key = 'LEVEL_INDEX'"),
             "'40'");
+}
+
+// A run id that is empty or garbled is named as one of another type is, and the road keeps its progress.
+TEST_F(FailingMachineJourney, ARunIdThatCannotBeReadIsNamedHoweverItIsSpoilt) {
+  Set("LEVEL_INDEX", 40);
+  int copy = 0;
+  for (const SettingsStore::Value& spoilt :
+       {SettingsStore::Value(""), SettingsStore::Value("garbage"), SettingsStore::Value(5)}) {
+    Set("ROAD_ID", spoilt);
+    Set("ROAD_AMOUNT", 3);
+    Launch();
+    const std::string file = fmt::format("settings.sqlite.unreadable-{}", ++copy);
+    WaitUntil(file, [&] {
+      return Look().HasButton("Sheet/Confirm") && Look().HasText(file) &&
+             std::ranges::any_of(Look().Texts, [](const auto& seen) {
+               return seen.Text.find("ROAD_ID") != std::string::npos;
+             });
+    });
+    Press("Sheet/Confirm");
+    _game.Kill();
+    EXPECT_EQ(Saved().GetInt("ROAD_AMOUNT"), 3) << copy;
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67") << copy;
+  }
 }
 
 // Until the player has pressed its button, however the game ends.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "platform/storage/sqlite_settings.h"
 #include "support/journey_test.h"
 #include "ui/home/view_main_menu.h"
 #include "ui/kit/home_button.h"
@@ -170,6 +173,10 @@ TEST_F(HomeJourney, ThePrivacyButtonOpensTheShippedPageUnlessAHostIsSet) {
   for (const char* told :
        {"settings.sqlite", "stand_ins.log", "content/settings.json", "privacyPolicyAddress"})
     EXPECT_THAT(text, HasSubstr(told));
+  // Each kind of copy that the store sets aside beside it.
+  for (const auto& [reason, name] : pluck::kSetAsideNames) {
+    EXPECT_NE(text.find(fmt::format(".{}-1</code>", name)), std::string::npos) << name;
+  }
   // Each saved key is declared, in the page's own words, which may break across a line.
   std::string prose;
   for (const char letter : text) {

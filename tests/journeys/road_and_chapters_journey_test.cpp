@@ -127,6 +127,22 @@ TEST_F(RoadJourney, ARunIsOfferedTwiceAndAfterThatOnlyByItsButton) {
   EXPECT_FALSE(Look().HasButton(kInvitation));
 }
 
+// However its id is spoilt, the joined progress stays with the open run, and no invitation comes again.
+TEST_F(RoadJourney, ARunIdThatCannotBeReadLeavesItsProgressToTheOpenRun) {
+  for (const SettingsStore::Value& spoilt :
+       {SettingsStore::Value(""), SettingsStore::Value("garbage"), SettingsStore::Value(5)}) {
+    Set("ROAD_ID", spoilt);
+    Set("ROAD_AMOUNT", 3);
+    Launch();
+    SettleAtHome();
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Saved().GetString("ROAD_ID"), "moon_67");
+    EXPECT_TRUE(Look().HasText("3 / 6"));
+    EXPECT_FALSE(Look().HasButton(kInvitation));
+    _game.Kill();
+  }
+}
+
 TEST_F(RoadJourney, ItemsWonByTouchPayAStageOnce) {
   LaunchJoined(5);
   WinThreeItemsAndGoHome();

@@ -16,6 +16,8 @@ namespace Vaskel {
 namespace {
 
 constexpr int kRoadNeverSeen = -3;
+// "2027-03-10"
+constexpr std::size_t kDateLength = 10;
 
 // A count that damage has put out of range is mended as it is loaded. Below `least` are markers.
 PlayerInt SavedCount(std::string key, int defaultValue, int least = 0) {
@@ -49,6 +51,28 @@ void ShowLevelNumber(int levelIndex) {
                                              std::to_string(levelIndex + 1LL));
 }
 
+// The furthest level won counts from 1, so it is the index of the level after it.
+PlayerInt LoadLevelIndex() {
+  PlayerInt levelIndex = SavedCount(SavedKeys::LevelIndex.Text(), -1, -1);
+  if (levelIndex < 0) {
+    const PlayerInt furthestWon(SavedKeys::FirstTimeCompleted, 0);
+    levelIndex.Set(std::clamp(furthestWon.Value(), 0, kHighestCount));
+  }
+  return levelIndex;
+}
+
+// The date is the day of the first game; the older key, its day of the year, only follows it. Only where
+// neither can be read is today the first day: a day that can't be read mustn't make today the first, since
+// the first day gives no daily gift.
+void KeepFirstDay() {
+  PlayerString& date = PlayerData::AppFirstDate();
+  PlayerInt& day = PlayerData::AppFistDay();
+  const std::optional<DateTime> first = Calendar::FromText(date.Value() + "T00:00:00.000");
+  if (!first && day != -1) return;
+  if (!first) date.Set(Calendar::ToText(Calendar::DateOf(Time::Now())).substr(0, kDateLength));
+  if (day == -1) day.Set(Calendar::DayOfYear(first.value_or(Time::Now())));
+}
+
 }  // namespace
 
 void PlayerDataSaver::Init(PlayerData& player) {
@@ -72,17 +96,14 @@ void PlayerDataSaver::Init(PlayerData& player) {
   writers.Bind(player.RoadTotalData, {SavedKeys::RoadTotal, kRoadNeverSeen});
   player.StarsData.Set(PlayerInt(SavedKeys::Stars, 0));
 
-  PlayerInt levelIndex = SavedCount(SavedKeys::LevelIndex.Text(), 0);
+  PlayerInt levelIndex = LoadLevelIndex();
   writers.Bind(player.LevelIndexData, levelIndex);
   player.LevelIndexData.Subscribe(&writers, ShowLevelNumber);
   levelIndex.Set(levelIndex);
   ShowLevelNumber(levelIndex);
   writers.Bind(player.LevelStageData, SavedCount(SavedKeys::LevelStageIndex.Text(), 0));
 
-  if (PlayerData::AppFistDay() == -1) {
-    PlayerData::AppFistDay().Set(Calendar::DayOfYear(Time::Now()));
-    PlayerData::AppFirstDate().Set(Calendar::ToText(Calendar::DateOf(Time::Now())).substr(0, 10));
-  }
+  KeepFirstDay();
   const std::string& language = PlayerData::Language();
   if (!language.empty()) Localization::Current().SetLanguage(language);
 }

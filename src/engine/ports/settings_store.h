@@ -34,6 +34,10 @@ class SettingsStore {
   std::string GetString(std::string_view key, std::string fallback = {}) const {
     return Get(key, std::move(fallback));
   }
+  // A value of the type that it is read as, which the game still can't use, is told as one of another type.
+  void TellUnreadable(std::string_view key) const {
+    if (Has(key)) Read(key, false);
+  }
 
  protected:
   // A value was read as the type that it holds, or as another, which it can't be read as.

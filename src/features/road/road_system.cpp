@@ -18,6 +18,8 @@
 #include "core/tools/text_parsing.h"
 #include "economy/rewards/pending_level_rewards.h"
 #include "engine/localization/localization.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
 #include "features/road/screens/popup_road_unlock.h"
 #include "ui/screens/popup_confirmation.h"
 #include "ui/screens/ui_manager.h"
@@ -69,6 +71,13 @@ std::optional<DateTime> RunStartDay(const RoadEventConfig& event, std::string_vi
   return nearest;
 }
 
+// "moon_67" or "moon_2027_12_28": an event's id, then what the run adds to it. Nothing else is ever saved.
+bool IsRunId(std::string_view run) {
+  const std::size_t added = run.find_last_not_of("0123456789_") + 1;
+  return added > 0 && added < run.size() && run[added] == '_' &&
+         run.find_first_of("0123456789", added) != std::string_view::npos;
+}
+
 }  // namespace
 
 void RoadSystem::Register() {
@@ -77,6 +86,10 @@ void RoadSystem::Register() {
 
 void RoadSystem::OnStart() {
   EconomyRewardLateStartSystem::OnStart();
+  if (!IsRunId(PlayerData::RoadActiveEventId().Value())) {
+    Ports::Current().Settings.TellUnreadable(SavedKeys::RoadRun.Text());
+  }
+  KeepProgressOfUnreadableRun();
   EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);
   auto& states = Get<StateMachine>();
   states.Menu.SubscribePrepare(this, &RoadSystem::FollowLiveEvent);
@@ -138,6 +151,7 @@ const RoadEventConfig* RoadSystem::HasActiveEvent() const {
 void RoadSystem::FollowLiveEvent() {
   const RoadEventConfig* event = HasAvailableEvent();
   if (!event) return;
+  KeepProgressOfUnreadableRun();
   PlayerString& savedRun = PlayerData::RoadActiveEventId();
   if (std::string run = event->UniqueLiveID(); run != savedRun.Value()) {
     if (Get<PendingLevelRewards>().Earned().HasRoadAccItems()) return;
@@ -147,6 +161,14 @@ void RoadSystem::FollowLiveEvent() {
   EconomySourceItem().Icon = event->IconSprite;
   ThemeDataSO& theme = Get<GameConfiguration>().RoadTheme;
   if (theme.Value() != event->RoadTheme) theme.Set(event->RoadTheme);
+}
+
+// A joined run keeps the road until its window closes, so progress saved while a run was open is that run's;
+// and a stage pays only as the total crosses it, so none of the kept total pays again.
+void RoadSystem::KeepProgressOfUnreadableRun() {
+  PlayerString& savedRun = PlayerData::RoadActiveEventId();
+  if (IsRunId(savedRun.Value()) || GetRoadStatus() != RoadStatus::Active) return;
+  if (const RoadEventConfig* open = HasAvailableEvent()) savedRun.Set(open->UniqueLiveID());
 }
 
 // "moon_67" is a run of "moon", which may have ended since.

@@ -93,6 +93,8 @@ class RoadSystem : public EconomyRewardLateStartSystem {
  private:
   // Starts the player from nothing if the live event is another run than the saved one.
   void FollowLiveEvent();
+  // Gives joined progress whose run id can't be read to the open run, the only one that it can count for.
+  void KeepProgressOfUnreadableRun();
   // The run that a merge's items go to: the live one if joined, or else the one in which the level began.
   const RoadEventConfig* CountingRun() const;
   // The saved run, while the player has joined it and its window is open.

@@ -98,13 +98,8 @@ std::optional<SettingsStore::Value> ReadValue(const Statement& row, int column) 
 }
 
 // How a reason is stored, so that it reads the same whatever is added to it.
-using ReasonName = std::pair<SetAsideFile::Reason, std::string_view>;
-constexpr ReasonName kReasonNames[] = {
-    {SetAsideFile::Reason::Damaged, "damaged"},
-    {SetAsideFile::Reason::Foreign, "foreign"},
-    {SetAsideFile::Reason::UnreadableValues, "unreadable"},
-    {SetAsideFile::Reason::Found, "found"},
-};
+using ReasonName = SetAsideName;
+constexpr const auto& kReasonNames = kSetAsideNames;
 
 // Between the keys of one set-aside file, as a key of the game never holds it.
 constexpr char kKeySeparator = '\x1f';

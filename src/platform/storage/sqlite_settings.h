@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ports/settings_store.h"
@@ -34,6 +35,16 @@ struct SetAsideFile {
   std::filesystem::path File;
   // For UnreadableValues: the keys whose values were left out.
   std::vector<std::string> Keys;
+};
+
+// The name of each reason, as the store keeps it and as the file set aside for it is named: "found" in
+// "settings.sqlite.found-1".
+using SetAsideName = std::pair<SetAsideFile::Reason, std::string_view>;
+inline constexpr SetAsideName kSetAsideNames[] = {
+    {SetAsideFile::Reason::Damaged, "damaged"},
+    {SetAsideFile::Reason::Foreign, "foreign"},
+    {SetAsideFile::Reason::UnreadableValues, "unreadable"},
+    {SetAsideFile::Reason::Found, "found"},
 };
 
 // What was not committed when it is destroyed is lost, as it would be in a crash.
