@@ -21,6 +21,10 @@ class SettingsStore {
   virtual void Set(std::string_view key, Value value) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // The value found under `key` is not of the form that the game keeps there. It reads as absent from now
+  // on, and a store that can keep what it found sets it aside and tells of it, as it does a value read as
+  // another type.
+  virtual void SetAsideUnreadable(std::string_view key) { Delete(key); }
   // False while something written is not yet safe; the next commit tries again.
   virtual bool Commit() = 0;
   // The last commit of a run, after which nothing is written. It also makes sure that what was committed
