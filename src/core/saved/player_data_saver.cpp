@@ -1,7 +1,6 @@
 #include "core/saved/player_data_saver.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "core/config/game_configuration.h"
@@ -11,17 +10,29 @@
 #include "economy/effects/game_effects_db.h"
 #include "engine/base/app_local.h"
 #include "engine/localization/localization.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
 
 namespace Vaskel {
 namespace {
 
 constexpr int kRoadNeverSeen = -3;
 
-// A count that damage has put out of range is mended as it is loaded. Below `least` are markers.
-PlayerInt SavedCount(std::string key, int defaultValue, int least = 0) {
+// A count that damage has put out of range is mended as it is loaded.
+PlayerInt SavedCount(std::string key, int defaultValue) {
   PlayerInt saved(std::move(key), defaultValue);
-  if (const int count = std::clamp(saved.Value(), least, kHighestCount); count != saved) saved.Set(count);
+  if (const int count = std::clamp(saved.Value(), 0, kHighestCount); count != saved) saved.Set(count);
   return saved;
+}
+
+// The game saves a power-up's or a booster's count below 0 only as the unlimited uses that its first claim
+// may give, for the level of the claim. Any other is damaged: it is set aside, told, and mended to none.
+PlayerInt SavedEffectCount(const GameEffectSO& effect) {
+  const std::string key = SavedKeys::GameEffectCount.With(effect.Id);
+  const PlayerInt saved(key, 0);
+  const bool isUnlimited = saved == GameEffectSO::kUnlimited && effect.RewardBOP == GameEffectSO::kUnlimited;
+  if (saved < 0 && !isUnlimited) Ports::Current().Settings.SetAsideUnreadable(key);
+  return isUnlimited ? saved : SavedCount(key, 0);
 }
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
@@ -57,8 +68,7 @@ void PlayerDataSaver::Init(PlayerData& player) {
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
     for (GameEffectSO* effect : effects) {
-      writers.Bind(*effect, SavedCount(SavedKeys::GameEffectCount.With(effect->Id), 0,
-                                       std::numeric_limits<int>::min()));
+      writers.Bind(*effect, SavedEffectCount(*effect));
     }
   }
 
