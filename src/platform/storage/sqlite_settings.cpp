@@ -368,7 +368,7 @@ std::string OpenAdvice(const fs::path& file, int code) {
   std::error_code unknown;
   if (fs::is_directory(file, unknown))
     return " It is a folder, not a saved game. Move it away, then start again.";
-  struct statvfs disk {};
+  struct statvfs disk{};
   const bool full = code == SQLITE_FULL || (statvfs(file.parent_path().c_str(), &disk) == 0 &&
                                             std::uintmax_t{disk.f_bavail} * disk.f_frsize < kAlmostFull);
   if (!full) return "";
@@ -483,13 +483,13 @@ SqliteSettings::Values SqliteSettings::ReadOpened() {
 }
 
 std::optional<SqliteSettings::FileId> SqliteSettings::IdOf(const fs::path& path) {
-  struct stat found {};
+  struct stat found{};
   if (stat(path.c_str(), &found) != 0) return std::nullopt;
   return FileId{found.st_dev, found.st_ino};
 }
 
 std::optional<SqliteSettings::FileStamp> SqliteSettings::StampOf(const fs::path& path) {
-  struct stat found {};
+  struct stat found{};
   if (stat(path.c_str(), &found) != 0) return std::nullopt;
   return FileStamp{{found.st_dev, found.st_ino},
                    static_cast<std::uint64_t>(found.st_size),
