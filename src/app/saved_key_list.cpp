@@ -123,6 +123,12 @@ bool IsOfType(const SettingsStore::Value& value, Vaskel::SavedType type) {
   return false;
 }
 
+// The day of the year that an older version kept in place of the daily gift's record, which the gift still
+// reads, and tells where it is no day.
+bool IsOlderForm(const SavedKey& entry, const SettingsStore::Value& value) {
+  return entry.Pattern == Vaskel::SavedKeys::DailyGiftDays.Pattern && std::holds_alternative<int>(value);
+}
+
 }  // namespace
 
 std::vector<std::string> KeysOf(const SavedKey& entry, Vaskel::GameConfiguration& config, DateTime now) {
@@ -164,8 +170,10 @@ void SetAsideValuesOfAnotherType(SettingsStore& store, Vaskel::GameConfiguration
   const std::vector<Shape> shapes = Shapes(config);
   std::vector<std::string> unreadable;
   for (const auto& [key, value] : store.All()) {
+    // A developer option is kept in the type of its field, which the console reads it as.
     const SavedKey* entry = EntryOf(key, shapes);
-    if (entry && !IsOfType(value, entry->Type)) unreadable.push_back(key);
+    if (!entry || entry->Part == SavedPart::DevOption || IsOlderForm(*entry, value)) continue;
+    if (!IsOfType(value, entry->Type)) unreadable.push_back(key);
   }
   for (const std::string& key : unreadable) store.SetAsideUnreadable(key);
 }

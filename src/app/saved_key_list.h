@@ -25,8 +25,9 @@ const Vaskel::SavedKey* EntryOf(std::string_view key, Vaskel::GameConfiguration&
 
 // Sets aside every value of the store under a key of the list that is not of the form in which the game
 // keeps the entry's type: an Int holds an integer, a Flag 0 or 1, a Float a number with a point, a Text a
-// text and a Time a text that reads as a time. A key that the list doesn't know is kept as it is, and what
-// a text holds is the feature's to read.
+// text and a Time a text that reads as a time. A key that the list doesn't know is kept as it is, and so is
+// a developer option, of its field's type, and the older form of the daily gift's record. What a text holds
+// is the feature's to read.
 void SetAsideValuesOfAnotherType(SettingsStore& store, Vaskel::GameConfiguration& config);
 
 }  // namespace pluck

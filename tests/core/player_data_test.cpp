@@ -72,7 +72,7 @@ TEST_F(PlayerDataTest, TheLatestTotalIsSavedWhenAnEarlierSubscriberChangesTheIte
   EXPECT_EQ(_ports.Settings.GetInt("COINS"), 500);
 }
 
-// The game saves a count below 0 only as the unlimited uses that undo's first claim gives.
+// The game saves a count below 0 only as the unlimited uses that a first claim may give.
 TEST_F(PlayerDataTest, ANegativeCountIsSetAsideAndMendedToNoneForEveryPowerUpAndBooster) {
   const std::vector<std::string> kinds = {"undo",       "magnet",    "shuffle",   "freeze",
                                           "extra_slot", "lightning", "extra_time"};

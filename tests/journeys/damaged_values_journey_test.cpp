@@ -46,7 +46,7 @@ TEST_F(DamagedValuesJourney, EveryKeyOfTheListIsHeldToItsTypeAndOtherKeysAreKept
       {"EFFECT_CLAIMED_undo", "1"},      // a flag as a text
       {"GAIN_LIFE_START_AT", "zz##"},    // a time that doesn't read as one
       {"DICE_START_GAIN_AT", ""},        // nor does an empty one
-      {"DAILY_KEY", 2147483647},         // a number where the game keeps a text
+      {"DAILY_KEY", 3.75f},              // a number where the game keeps a text
       {"DAILY_MONTH_2019_1", 5},         // under a month long past
       {"vaskel_leagues.damaged-12", 3},  // under a number that the game is yet to write
   };

@@ -25,14 +25,15 @@ PlayerInt SavedCount(std::string key, int defaultValue) {
   return saved;
 }
 
-// The game saves a power-up's or a booster's count below 0 only as the unlimited uses that its first claim
-// may give, for the level of the claim. Any other is damaged: it is set aside, told, and mended to none.
+// The game saves a power-up's or a booster's count below 0 only as the unlimited uses that a first claim may
+// give for the level of the claim, which any kind's button shows and a later level turns into its reward. Any
+// other is damaged: it is set aside, told, and mended to none.
 PlayerInt SavedEffectCount(const GameEffectSO& effect) {
   const std::string key = SavedKeys::GameEffectCount.With(effect.Id);
   const PlayerInt saved(key, 0);
-  const bool isUnlimited = saved == GameEffectSO::kUnlimited && effect.RewardBOP == GameEffectSO::kUnlimited;
-  if (saved < 0 && !isUnlimited) Ports::Current().Settings.SetAsideUnreadable(key);
-  return isUnlimited ? saved : SavedCount(key, 0);
+  if (saved == GameEffectSO::kUnlimited) return saved;
+  if (saved < 0) Ports::Current().Settings.SetAsideUnreadable(key);
+  return SavedCount(key, 0);
 }
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
