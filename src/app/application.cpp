@@ -3,6 +3,7 @@
 #include "app/content_loader.h"
 #include "app/game_scene.h"
 #include "app/save_failure_notice.h"
+#include "app/saved_key_list.h"
 #include "app/scenes_handler.h"
 #include "app/start_scene_handler.h"
 #include "core/bridge/vaskel_manager.h"
@@ -29,6 +30,8 @@ Application::~Application() = default;
 
 Engine& Application::Launch(const Ports& ports, Vec2Int screenSize) {
   Engine& engine = _engine.emplace(ports, _assets, screenSize);
+  // Before anything reads them, so that every key is told and mended in the same way.
+  SetAsideValuesOfAnotherType(ports.Settings, *_configuration);
   LinkAbTestQueue(_configuration->Web.AbTestResultsAddress);
   SaveFailureNotice::AddTo(World::Current().Root());
   ScenesHandler::Register(ScenesHandler::Scenes::StartScene, StartSceneSteps());

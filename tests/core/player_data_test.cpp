@@ -101,6 +101,29 @@ TEST_F(PlayerDataTest, TheLatestTotalIsSavedWhenAnEarlierSubscriberChangesTheIte
   EXPECT_EQ(_ports.Settings.GetInt("COINS"), 500);
 }
 
+// The game saves a count below 0 only as the unlimited uses that a first claim may give.
+TEST_F(PlayerDataTest, ANegativeCountIsSetAsideAndMendedToNoneForEveryPowerUpAndBooster) {
+  const std::vector<std::string> kinds = {"undo",       "magnet",    "shuffle",   "freeze",
+                                          "extra_slot", "lightning", "extra_time"};
+  std::vector<std::string> keys;
+  for (const std::string& kind : kinds) keys.push_back("GAME_EFFECT_" + kind);
+  for (const std::string& key : keys) _ports.Settings.Set(key, -5);
+  _ports.Settings.Set("LEVEL_INDEX", 40);
+  Launch();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(Config().Items.at(kinds[i])->Total(), 0) << kinds[i];
+    EXPECT_EQ(_ports.Settings.GetInt(keys[i]), 0) << keys[i];
+  }
+  EXPECT_THAT(_ports.Settings.Unreadable, testing::UnorderedElementsAreArray(keys));
+
+  _ports.Settings.Unreadable.clear();
+  _ports.Settings.Set("GAME_EFFECT_undo", -1);
+  _ports.Settings.Set("LEVEL_INDEX", 7);
+  Relaunch();
+  EXPECT_EQ(Config().Items.at("undo")->Total(), -1);
+  EXPECT_THAT(_ports.Settings.Unreadable, testing::IsEmpty());
+}
+
 TEST_F(PlayerDataTest, HapticsFollowTheSwitch) {
   Launch();
   for (const bool isOn : {true, false}) {

@@ -60,10 +60,27 @@ TEST_F(Ledger, QuittingLetsAListenerTakeTheStarsAndPaysWhatACreditEarns) {
   EXPECT_FALSE(_ports.Settings.Has("OWED_REWARDS"));
 }
 
-TEST_F(Ledger, ADamagedRecordPaysWhatCanBeRead) {
-  _ports.Settings.Set("OWED_REWARDS", "gems:5,coins:-9,coins,:,coins:7,");
-  Launch();
-  EXPECT_EQ(Gained(), 7);
+TEST_F(Ledger, ADamagedRecordPaysWhatCanBeReadAndIsSetAside) {
+  for (const char* damaged : {"gems:5,coins:7,", "coins:-9,coins:7,", "coins,coins:7,", ":,coins:7,",
+                              "coins:abc,coins:7,", "coins:7,zz##", "coins:7:1,coins:7,"}) {
+    _ports.Settings.Unreadable.clear();
+    _ports.Settings.Set("COINS", 1000);
+    _ports.Settings.Set("OWED_REWARDS", damaged);
+    Launch();
+    EXPECT_EQ(Gained(), 7) << damaged;
+    EXPECT_THAT(_ports.Settings.Unreadable, testing::ElementsAre("OWED_REWARDS")) << damaged;
+    EXPECT_FALSE(_ports.Settings.Has("OWED_REWARDS")) << damaged;
+  }
+}
+
+TEST_F(Ledger, AnAmountAboveWhatAnItemMayHoldPaysTheMost) {
+  for (const char* vast : {"coins:99999999999999,", "coins:2147483648,", "coins:1000000001,"}) {
+    _ports.Settings.Set("COINS", 0);
+    _ports.Settings.Set("OWED_REWARDS", vast);
+    Launch();
+    EXPECT_EQ(Player().CoinsData.Total(), 1'000'000'000) << vast;
+    EXPECT_THAT(_ports.Settings.Unreadable, testing::IsEmpty()) << vast;
+  }
 }
 
 }  // namespace

@@ -459,6 +459,22 @@ TEST_F(GiftsJourney, TheRecordOfDaysTakenKeepsTheLatestMonthOfPicks) {
   EXPECT_EQ(Look().Screens.back(), "ViewMainMenu") << "taken, in an older save";
 }
 
+// Told as any damaged value is, and the day's gift is offered.
+TEST_F(GiftsJourney, ARecordOfANumberThatIsNoDayIsToldAndSetAside) {
+  for (const int number : {2147483647, 367, 0, -5}) {
+    Set("DAILY_KEY", number);
+    LaunchOnALaterDay();
+    WaitUntil("the sheet", [&] {
+      return Look().HasButton("Sheet/Confirm") && std::ranges::any_of(Look().Texts, [](const auto& seen) {
+               return seen.Text.find("could not be read: DAILY_KEY.") != std::string::npos;
+             });
+    });
+    Press("Sheet/Confirm");
+    WaitForScreen("PopupDailyGift");
+    _game.Kill();
+  }
+}
+
 // A full record, whose last pick is its earliest day, as an older version could leave it after the clock went
 // back: the days before its earliest were given, and a new pick lets the earliest date go.
 TEST_F(GiftsJourney, AFullRecordCountsTheDaysBeforeItsEarliestAsTaken) {

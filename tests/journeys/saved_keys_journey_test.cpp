@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "app/saved_key_list.h"
 #include "core/config/game_configuration.h"
 #include "core/saved/saved_keys.h"
 #include "core/services/game_service_locator.h"
@@ -12,7 +13,6 @@
 #include "playtest/bot/screen_guide.h"
 #include "playtest/buttons.h"
 #include "playtest/look.h"
-#include "playtest/soak/saved_key_list.h"
 #include "support/journey_test.h"
 #include "support/level_test.h"
 
@@ -79,8 +79,11 @@ TEST_F(SavedKeysJourney, EveryKeyThatAWidePlayLeavesIsAnEntryOfTheList) {
     EXPECT_TRUE(saved.contains(key)) << key;
   }
   GameConfiguration& config = Get<GameConfiguration>();
-  const DateTime now = _game.Platform().Clock.Now();
-  for (const auto& [key, value] : saved) EXPECT_NE(EntryOf(key, config, now), nullptr) << key;
+  for (const auto& [key, value] : saved) EXPECT_NE(EntryOf(key, config), nullptr) << key;
+  // Each holds the form of its entry's type, so that a launch over them sets none of them aside.
+  Relaunch();
+  Wait(2s);
+  EXPECT_FALSE(Look().HasButton("Sheet/Confirm"));
 }
 
 }  // namespace

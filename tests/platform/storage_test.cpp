@@ -271,6 +271,37 @@ TEST_F(StorageTest, ValuesFoundOfAnotherTypeThanTheGameReadsThemAsAreNamedAndSet
             (Values{{"DAILY_DAY", "2027-03-10"}, {"LANGUAGE", "French"}, {"LEVEL_INDEX", 0}, {"STARS", 3}}));
 }
 
+TEST_F(StorageTest, AValueFoundOfAnotherFormIsSetAsideAtOnceAndToldWithTheOthers) {
+  {
+    DataFolder data(_folder.Path());
+    data.Settings.Set("SEEN_POWERUP_magnet", 7);
+    data.Settings.Set("COINS", "lots");
+    data.Settings.Set("LIVES", 5);
+    data.Settings.Commit();
+  }
+  {
+    DataFolder data(_folder.Path());
+    SqliteSettings& settings = data.Settings;
+    settings.SetAsideUnreadable("SEEN_POWERUP_magnet");
+    EXPECT_FALSE(settings.Has("SEEN_POWERUP_magnet"));
+    // Read as its own type afterwards, it stays set aside.
+    EXPECT_EQ(settings.GetInt("SEEN_POWERUP_magnet", 0), 0);
+    EXPECT_EQ(settings.GetInt("COINS", 100), 100);
+    // One that the game wrote itself is only deleted.
+    settings.Set("STARS", 3);
+    settings.SetAsideUnreadable("STARS");
+    EXPECT_TRUE(settings.Commit());
+    const std::vector<SetAsideFile> told = settings.TakeUntold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].Why, Reason::UnreadableValues);
+    EXPECT_THAT(told[0].Keys, ElementsAre("COINS", "SEEN_POWERUP_magnet"));
+  }
+  EXPECT_EQ(Sql(_folder.Path() / "settings.sqlite.unreadable-1",
+                "SELECT quote(value) FROM settings WHERE key = 'SEEN_POWERUP_magnet'"),
+            "7");
+  EXPECT_EQ(Reopened(), (Values{{"LIVES", 5}}));
+}
+
 TEST_F(StorageTest, AnotherProgramsDatabaseIsSetAsideUntouchedAndTheGameStartsAfresh) {
   const std::filesystem::path file = _folder.Path() / "settings.sqlite";
   const std::vector<std::string> foreign = {

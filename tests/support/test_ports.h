@@ -106,14 +106,19 @@ struct TestPurchases : PurchaseService {
   void Poll() override {}
 };
 
-// Counts the writes to each key, whether or not they change its value.
+// Counts the writes to each key, whether or not they change its value, and keeps the keys set aside.
 struct TestSettings : MemorySettings {
   void Set(std::string_view key, Value value) override {
     ++Writes[std::string(key)];
     MemorySettings::Set(key, std::move(value));
   }
+  void SetAsideUnreadable(std::string_view key) override {
+    Unreadable.emplace_back(key);
+    MemorySettings::SetAsideUnreadable(key);
+  }
 
   std::map<std::string, int, std::less<>> Writes;
+  std::vector<std::string> Unreadable;
 };
 
 // While it is full, no file can be written, and each file keeps what it had. A name in `Folders` holds a

@@ -1,7 +1,6 @@
 #include "core/saved/player_data_saver.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "core/config/game_configuration.h"
@@ -11,6 +10,8 @@
 #include "economy/effects/game_effects_db.h"
 #include "engine/base/app_local.h"
 #include "engine/localization/localization.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/settings_store.h"
 
 namespace Vaskel {
 namespace {
@@ -24,6 +25,17 @@ PlayerInt SavedCount(std::string key, int defaultValue, int least = 0) {
   PlayerInt saved(std::move(key), defaultValue);
   if (const int count = std::clamp(saved.Value(), least, kHighestCount); count != saved) saved.Set(count);
   return saved;
+}
+
+// The game saves a power-up's or a booster's count below 0 only as the unlimited uses that a first claim may
+// give for the level of the claim, which any kind's button shows and a later level turns into its reward. Any
+// other is damaged: it is set aside, told, and mended to none.
+PlayerInt SavedEffectCount(const GameEffectSO& effect) {
+  const std::string key = SavedKeys::GameEffectCount.With(effect.Id);
+  const PlayerInt saved(key, 0);
+  if (saved == GameEffectSO::kUnlimited) return saved;
+  if (saved < 0) Ports::Current().Settings.SetAsideUnreadable(key);
+  return SavedCount(key, 0);
 }
 
 // Owns the write-back handlers. Each subscribes after the saved value is published, so that loading writes
@@ -81,8 +93,7 @@ void PlayerDataSaver::Init(PlayerData& player) {
 
   for (const auto& effects : {config.PowerUpsDB->WithExtraSlot(), config.BoostersDB->GameEffects}) {
     for (GameEffectSO* effect : effects) {
-      writers.Bind(*effect, SavedCount(SavedKeys::GameEffectCount.With(effect->Id), 0,
-                                       std::numeric_limits<int>::min()));
+      writers.Bind(*effect, SavedEffectCount(*effect));
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "core/config/game_configuration.h"
 #include "core/saved/saved_keys.h"
@@ -22,6 +23,13 @@ void AddOwed(RewardsCollection& to, const RewardsCollection& from) {
   for (const auto& entry : from.Items()) {
     if (IsOwed(entry)) to.Add(*entry);
   }
+}
+
+// Digits, of which more than an item may hold pay as much as it may.
+std::optional<int> OwedAmount(std::string_view digits) {
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
+  // Digits that no int holds are such a number.
+  return std::min(ParseDigits(digits).value_or(kHighestCount), kHighestCount);
 }
 
 }  // namespace
@@ -44,17 +52,25 @@ RewardsLedger& RewardsLedger::Current() {
 }
 
 void RewardsLedger::Restore(const GameConfiguration& config) {
-  _saved = Ports::Current().Settings.GetString(SavedKeys::OwedRewards);
+  SettingsStore& store = Ports::Current().Settings;
+  _saved = store.GetString(SavedKeys::OwedRewards);
+  bool isDamaged = false;
   for (const std::string_view debt : Split(_saved, ',')) {
     if (debt.empty()) continue;
     const std::vector<std::string_view> fields = Split(debt, ':');
-    const auto item = config.Items.find(fields.front());
-    const std::optional<int> amount = ParseDigits(fields.back());
-    if (item != config.Items.end() && amount) {
+    const auto item = fields.size() == 2 ? config.Items.find(fields.front()) : config.Items.end();
+    const std::optional<int> amount = item != config.Items.end() ? OwedAmount(fields.back()) : std::nullopt;
+    if (amount) {
       _unattended.Add(*item->second, *amount);
     } else {
       Log::Warning(fmt::format("Dropped the unreadable owed reward \"{}\"", debt));
+      isDamaged = true;
     }
+  }
+  // What was read is written anew at the next commit, and the record as it was found is kept aside.
+  if (isDamaged) {
+    store.SetAsideUnreadable(SavedKeys::OwedRewards);
+    _saved.clear();
   }
   // The store keeps a frame whole or not at all, so the debts are always saved together with the change that
   // made or paid them.

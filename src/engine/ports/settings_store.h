@@ -21,6 +21,10 @@ class SettingsStore {
   virtual void Set(std::string_view key, Value value) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // The value found under `key` is not of the form that the game keeps there. It reads as absent from now
+  // on, and a store that can keep what it found sets it aside and tells of it, as it does a value read as
+  // another type.
+  virtual void SetAsideUnreadable(std::string_view key) { Delete(key); }
   // False while something written is not yet safe; the next commit tries again.
   virtual bool Commit() = 0;
   // The last commit of a run, after which nothing is written. It also makes sure that what was committed
@@ -33,10 +37,6 @@ class SettingsStore {
   float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
   std::string GetString(std::string_view key, std::string fallback = {}) const {
     return Get(key, std::move(fallback));
-  }
-  // A value of the type that it is read as, which the game still can't use, is told as one of another type.
-  void TellUnreadable(std::string_view key) const {
-    if (Has(key)) Read(key, false);
   }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,19 +24,25 @@ namespace {
 
 constexpr Seconds kPopupDelay = 300ms;
 
+constexpr int kLongestYear = 366;
+
 // "2027-03-10".
 std::string DateText(DateTime time) {
   return Calendar::ToText(Calendar::DateOf(time)).substr(0, 10);
 }
 
-// An older save's day of the year is the latest day of that number up to today.
+// An older save's day of the year is the latest day of that number up to today. Any other number is no day.
 std::vector<std::string> TakenDays() {
-  const SettingsStore& saved = Ports::Current().Settings;
-  if (const int day = saved.GetInt(SavedKeys::DailyGiftDays, -1); day >= 1) {
+  SettingsStore& saved = Ports::Current().Settings;
+  if (const int day = saved.GetInt(SavedKeys::DailyGiftDays, -1); day >= 1 && day <= kLongestYear) {
     const DateTime today = Calendar::Today();
     DateTime taken = Calendar::MakeDate(Calendar::Year(today), 1, day);
     if (taken > today) taken = Calendar::MakeDate(Calendar::Year(today) - 1, 1, day);
     return {DateText(taken)};
+  }
+  if (const auto found = saved.All().find(std::string_view(SavedKeys::DailyGiftDays));
+      found != saved.All().end() && std::holds_alternative<int>(found->second)) {
+    saved.SetAsideUnreadable(SavedKeys::DailyGiftDays);
   }
   const std::string record = saved.GetString(SavedKeys::DailyGiftDays);
   std::vector<std::string> days;

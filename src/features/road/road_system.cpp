@@ -86,8 +86,9 @@ void RoadSystem::Register() {
 
 void RoadSystem::OnStart() {
   EconomyRewardLateStartSystem::OnStart();
-  if (!IsRunId(PlayerData::RoadActiveEventId().Value())) {
-    Ports::Current().Settings.TellUnreadable(SavedKeys::RoadRun.Text());
+  SettingsStore& saved = Ports::Current().Settings;
+  if (saved.Has(SavedKeys::RoadRun.Text()) && !IsRunId(PlayerData::RoadActiveEventId().Value())) {
+    saved.SetAsideUnreadable(SavedKeys::RoadRun.Text());
   }
   KeepProgressOfUnreadableRun();
   EconomySourceItem().Subscribe(this, &RoadSystem::CreditIfNobodyShows);

@@ -580,6 +580,13 @@ void SqliteSettings::Delete(std::string_view key) {
   _values.erase(found);
 }
 
+void SqliteSettings::SetAsideUnreadable(std::string_view key) {
+  if (!_asFound.contains(key)) return Delete(key);
+  _readWell.erase(std::string(key));
+  _misread.emplace(key);
+  if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
+}
+
 void SqliteSettings::DeleteAll() {
   for (const auto& [key, value] : _values) _unsaved.insert(key);
   _values.clear();

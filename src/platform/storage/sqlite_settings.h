@@ -60,6 +60,9 @@ class SqliteSettings : public SettingsStore {
   void Set(std::string_view key, Value value) override;
   void Delete(std::string_view key) override;
   void DeleteAll() override;
+  // One found so is copied aside before the next commit and told by its key; one that the game wrote itself
+  // is deleted.
+  void SetAsideUnreadable(std::string_view key) override;
   // When the file has gone, or was replaced, or the last commit left the connection unable to write, it is
   // opened anew and given everything.
   bool Commit() override;
@@ -130,7 +133,7 @@ class SqliteSettings : public SettingsStore {
   Values _values;
   std::set<std::string, std::less<>> _unsaved;
   // The keys whose values are as the store was found, and those of them that were read as another type, and
-  // not also as their own, since the last commit.
+  // not also as their own, or were found of another form, since the last commit.
   std::set<std::string, std::less<>> _asFound;
   mutable std::set<std::string, std::less<>> _misread, _readWell;
   bool _failing = false;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/saved_key_list.h"
 #include "core/config/game_configuration.h"
 #include "core/services/game_service_locator.h"
 #include "core/time/calendar.h"
 #include "playtest/playtest.h"
 #include "playtest/referee.h"
-#include "playtest/soak/saved_key_list.h"
 
 namespace pluck {
 namespace {
