@@ -200,12 +200,18 @@ TEST_F(PowerUpsJourney, AHardLevelOffersTheExtraSlotOnceForOneAttempt) {
   EXPECT_TRUE(Look().HasButton("Tray/extra_slot"));
 }
 
-TEST_F(PowerUpsJourney, EachAttemptTakesOneExtraSlotOfAStockAndKeepsTheRest) {
+TEST_F(PowerUpsJourney, EachAttemptTakesOneExtraSlotOfAStockAsItsPlayBeginsAndKeepsTheRest) {
   for (const auto& [held, afterFirst, afterRetry] :
        {std::tuple{5, 4, 3}, std::tuple{1'000'000'000, 999'999'999, 999'999'998}}) {
     SCOPED_TRACE(held);
     Give("extra_slot", held);
     LaunchAt(kLateLevel);
+    // Leaving from the offers before the level begins no attempt.
+    GoOn("PopupOfferBooster");
+    EXPECT_EQ(Count("extra_slot"), held);
+    Press("PopupOfferBooster/OnHomePress");
+    WaitForScreen("ViewMainMenu");
+    EXPECT_EQ(Count("extra_slot"), held);
     GoOn();
     EXPECT_EQ(Look().TraySlots, 8);
     EXPECT_EQ(Count("extra_slot"), afterFirst);

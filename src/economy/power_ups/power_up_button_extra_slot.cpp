@@ -17,11 +17,12 @@
 namespace Vaskel {
 namespace {
 
-// In a level that can still use the slot.
+// In a level that is being played and can still use the slot. Not on the offers before it: a player who
+// leaves from there has begun no attempt.
 bool IsInLevel() {
   const auto& states = Get<StateMachine>();
-  return states.CurrentState() && !states.IsIn(states.Menu) && !states.IsIn(states.GameEnded) &&
-         !Get<LevelInPlay>().IsWinBooked();
+  return states.CurrentState() && !states.IsIn(states.Menu) && !states.IsIn(states.StartingReset) &&
+         !states.IsIn(states.GameEnded) && !Get<LevelInPlay>().IsWinBooked();
 }
 
 }  // namespace
@@ -47,6 +48,9 @@ void PowerUpButtonExtraSlot::Setup(GameEffectSO& effect) {
   _animatedAmount = &Get<UIManager>().OnTopCanvas().AddChild<AnimatedAmountText>(
       "ExtraSlotMark", {}, AnimatedAmountText::Parts{.RewardPrefab = GameEffectFlyReward::Template()});
   GameEffectButton::Setup(effect);
+  Get<StateMachine>().ActivePlay.SubscribeBegin(this, [this] {
+    if (!_isFlyingIn) AutoUse();
+  });
 }
 
 void PowerUpButtonExtraSlot::RefreshLook() {
@@ -72,13 +76,18 @@ void PowerUpButtonExtraSlot::FlyIn(Vec3 source) {
   const Camera& trayCamera = *GetNode().GetComponentInParent<Canvas>()->GetCamera();
   _animatedAmount->GetNode().SetPosition(
       Extentions::GetCanvasPosition(GetNode().Position(), trayCamera, *onTop.GetComponentInParent<Canvas>()));
+  _isFlyingIn = true;
   _animatedAmount->DisplayFlyingNoSet(source, {.RewardFlyInit = [this](Node& flying) { DressFlight(flying); },
-                                               .OnFinish = [this] { AutoUse(); },
+                                               .OnFinish =
+                                                   [this] {
+                                                     _isFlyingIn = false;
+                                                     AutoUse();
+                                                   },
                                                .Holder = &onTop});
 }
 
-// One unit opens the slot for the attempt. Outside a level, or once the slot is open, a unit would open
-// nothing, so it is kept for the next attempt.
+// One unit opens the slot for the attempt, as its play begins. Outside play, or once the slot is open, a unit
+// would open nothing, so it is kept for the next attempt.
 void PowerUpButtonExtraSlot::AutoUse() {
   GameEffectSO& effect = *_linkedGameEffect;
   if (effect.Total() <= 0 || !IsInLevel() || !GetIsAvailable() || _trayExtraSlot.IsActivated) return;

@@ -28,6 +28,8 @@ class PowerUpButtonExtraSlot : public GameEffectButton {
   Node* _extraSlotVisuals = nullptr;
   Node* _bgFade = nullptr;
   Node* _bgFull = nullptr;
+  // A unit that flies in is used as it lands.
+  bool _isFlyingIn = false;
 };
 
 }  // namespace Vaskel
