@@ -297,6 +297,8 @@ TEST_F(WinningJourney, QuittingOrBeingKilledBetweenTheLastMatchAndHomeLosesAndDo
       Launch();
       ASSERT_EQ(Look().Coins, kCoins + _prize);
       ASSERT_EQ(Look().Level, 8);
+      // The furthest level won, from which a level that can't be read is mended.
+      ASSERT_EQ(Saved().GetInt("FistTimeCompleted"), 7);
       ASSERT_EQ(Look().Lives, lives);
       ASSERT_FALSE(RewardsLedger::Current().OwesAnything());
       _game.Kill();

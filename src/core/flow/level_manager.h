@@ -140,6 +140,7 @@ class LevelManager : public Component, public LevelInPlay {
   void OnGameEndedBegin(GameStateEventSO& state);
   void OnQuit();
   void SettleLastRun();
+  void KeepFurthestWon() const;
   bool CloseWonLevel();
   Task<> RunLeaveWonLevel(AfterWin next);
   AbTestLevel TestedLevel(int levelNumber) const;

@@ -131,6 +131,7 @@ void LevelManager::OnQuit() {
   const bool isPlaying =
       _stateMachine->IsIn(_stateMachine->ActivePlay) || _stateMachine->IsIn(_stateMachine->Pause);
   if (_isWinBooked) {
+    KeepFurthestWon();
     CloseWonLevel();
   } else if (_attempt && isPlaying) {
     GiveUp();
@@ -145,8 +146,18 @@ void LevelManager::OnQuit() {
 void LevelManager::SettleLastRun() {
   RewardsLedger::Current().Restore(Get<GameConfiguration>());
   _isWinBooked = _unclosedLevelNumber == _playerData->GetLevelNumber();
+  if (_isWinBooked) KeepFurthestWon();
   CloseWonLevel();
   SafetyCollectAllPendingRewards();
+}
+
+// A classic win that a quit or the next launch closes is never reported, so its level is not yet the furthest
+// won, from which a level that can't be read is mended. It is, all the same.
+void LevelManager::KeepFurthestWon() const {
+  if (_stateMachine->GameMode.Value() != GameMode::Classic) return;
+  PlayerInt furthestWon(SavedKeys::FirstTimeCompleted, -1);
+  if (const int levelNumber = _playerData->GetLevelNumber(); furthestWon < levelNumber)
+    furthestWon.Set(levelNumber);
 }
 
 // False when there is no such level, or no longer.
